@@ -1,0 +1,17 @@
+// Runs Google Benchmark inside a QApplication, on the offscreen platform unless told otherwise.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "widgets/fonts.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kestrune::loadKitFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The gallery: every element of the widget kit in each of its states, rendered at 2x for review.
+// Each family of elements contributes its shots from its own file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace kestrune::gallery {
+
+struct Shot {
+    QString name;   // file name without extension, e.g. "button-default-pressed"
+    QImage image;
+};
+using Shots = std::vector<Shot>;
+
+constexpr qreal scale = 2;
+
+// Renders a widget at its current size onto a transparent image at the gallery's scale.
+QImage render(QWidget& widget);
+
+// Controls: buttons, choices and links, frames, status rows, symbols.
+Shots controlShots();
+// Pictures: progress bar, title bar and page frame, artwork.
+Shots pictureShots();
+
+}  // namespace kestrune::gallery
