@@ -1,0 +1,84 @@
+// The one model object behind the wizard: owns the build runner and mirrors its state,
+// knows what is already on disk, and turns the chosen game source into the script's environment.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/build_runner.h"
+#include "engine/main_queue.h"
+#include "engine/observable.h"
+#include "engine/phase.h"
+#include "engine/system_services.h"
+
+namespace kestrune {
+
+using Environment = std::map<std::string, std::string>;
+
+// This process's environment, every variable with its value.
+Environment processEnvironment();
+
+// The script's environment: the inherited one with the installer's variables set,
+// inherited KSTN_GAME and KSTN_INSTALLER removed, and the chosen source passed on as
+// KSTN_GAME (a folder, or a link to one) or KSTN_INSTALLER (anything else).
+Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
+                                     const std::optional<std::string>& source);
+
+class Installer : public Observable {
+public:
+    struct Options {
+        Environment environment = processEnvironment();   // read for KSTI_PAGE, handed on to the script
+        std::optional<std::string> resources = std::nullopt;  // the bundle's Resources; found when unset
+        RunnerPaths runnerPaths = {};
+    };
+
+    Installer(MainQueue& queue, SystemServices services);
+    Installer(MainQueue& queue, SystemServices services, Options options);
+
+    // Published: what is on disk, and the user's choices.
+    const std::optional<std::string>& chosen() const { return chosen_; }
+    bool gameFolderPresent() const { return gameFolderPresent_; }
+    bool appInstalled() const { return appInstalled_; }
+    bool movies() const { return movies_; }
+    void setMovies(bool movies);
+
+    // The runner's state, read through.
+    const Phase& phase() const { return runner_->phase(); }
+    void setPhase(Phase phase);
+    std::int64_t step() const { return runner_->step(); }
+    std::int64_t steps() const { return runner_->steps(); }
+    const std::string& stepTitle() const { return runner_->stepTitle(); }
+    const std::vector<std::string>& tail() const { return runner_->tail(); }
+    std::chrono::system_clock::time_point started() const { return runner_->started(); }
+
+    // Re-examines the disk: is a game present, is the built application installed.
+    void refresh();
+    // Starts a build from the chosen source; with none, from the game already on this machine.
+    void start(const std::optional<std::string>& source);
+    void cancel();
+    void playGame();
+    void showLog();
+    void copyLog();
+
+    BuildRunner& runner() { return *runner_; }
+
+private:
+    void applyPreview(const std::string& page);
+
+    Options options_;
+    Workspace* workspace_;
+    std::unique_ptr<BuildRunner> runner_;
+    std::optional<std::string> chosen_;
+    bool gameFolderPresent_ = false;
+    bool appInstalled_ = false;
+    bool movies_ = true;
+    Subscription forward_;
+    // Callbacks handed to the runner hold this weakly; it dies with the installer.
+    std::shared_ptr<Installer*> self_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,118 @@
+#include "engine/readiness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <sys/statvfs.h>
+
+#include "temp_folder.h"
+
+using namespace kestrune;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string writeTool(const fs::path& folder, const std::string& name, const std::string& body)
+{
+    const fs::path tool = folder / name;
+    std::ofstream(tool) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    return tool.string();
+}
+
+struct ToolCase {
+    const char* name;
+    const char* script;  // $ROOT is replaced by a toolchain root (a folder with spaces in its name)
+    bool withCompiler;   // whether $ROOT/usr/bin/clang exists
+    bool ready;
+};
+
+class ToolsReady : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
+{
+    const ToolCase& c = GetParam();
+    test::TempFolder temp;
+    const fs::path root = temp.path() / "developer dir";
+    fs::create_directories(root / "usr/bin");
+    if (c.withCompiler)
+        std::ofstream(root / "usr/bin/clang") << "";
+
+    std::string script = c.script;
+    for (auto at = script.find("$ROOT"); at != std::string::npos; at = script.find("$ROOT"))
+        script.replace(at, 5, root.string());
+    const std::string tool = writeTool(temp.path(), "xcode-select", script);
+    EXPECT_EQ(commandLineToolsReady(tool), c.ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady, ::testing::Values(
+    ToolCase{"PathWithSpacesAndNewline", "printf '%s\\n' '$ROOT'", true, true},
+    ToolCase{"SurroundingBlanks", "printf '  \\t$ROOT \\r\\n\\n'", true, true},
+    ToolCase{"CompilerMissing", "printf '%s\\n' '$ROOT'", false, false},
+    ToolCase{"NonZeroStatus", "printf '%s\\n' '$ROOT'; exit 1", true, false},
+    ToolCase{"NothingPrinted", "exit 0", true, false},
+    ToolCase{"ChattyOnStandardError", "i=0; while [ $i -lt 20000 ]; do echo noise >&2; i=$((i+1)); done; echo '$ROOT'", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToolsReady, MissingOrUnstartableToolIsNotReady)
+{
+    test::TempFolder temp;
+    EXPECT_FALSE(commandLineToolsReady((temp.path() / "no-such-tool").string()));
+    EXPECT_FALSE(commandLineToolsReady(temp.path().string()));  // a folder cannot be run
+    EXPECT_FALSE(commandLineToolsReady(""));
+}
+
+TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
+{
+    test::TempFolder temp;
+    const fs::path started = temp.path() / "started";
+    const fs::path ended = temp.path() / "ended";
+    const std::string tool = writeTool(temp.path(), "xcode-select",
+        "echo \"$@\" > '" + started.string() + "'; sleep 3; touch '" + ended.string() + "'");
+
+    installCLT(tool);
+    EXPECT_FALSE(fs::exists(ended)) << "installCLT waited for the installer";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream arguments(started);
+    std::string line;
+    std::getline(arguments, line);
+    EXPECT_EQ(line, "--install");
+}
+
+TEST(InstallCLT, MissingToolFailsSilently)
+{
+    installCLT("/nonexistent/xcode-select");
+    installCLT("");
+}
+
+TEST(FreeDisk, UnitsOfTwoToTheThirtieth)
+{
+    EXPECT_EQ(bytesToGB(5ull << 30), 5.0);
+    const double justUnder = bytesToGB((4ull << 30) - 1);
+    EXPECT_LT(justUnder, 4.0);
+    EXPECT_GT(justUnder, 3.999999);
+}
+
+TEST(FreeDisk, MeasuresTheVolumeThatHoldsThePath)
+{
+    test::TempFolder temp;
+    struct statvfs volume {};
+    ASSERT_EQ(statvfs(temp.path().c_str(), &volume), 0);
+    const double expected = bytesToGB(static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize);
+    // Other processes write to the disk meanwhile; a few megabytes either way is the same answer.
+    EXPECT_NEAR(freeDiskGB(temp.path().string()), expected, 0.01);
+    EXPECT_GT(freeDiskGB(temp.path().string()), 0.0);
+}
+
+TEST(FreeDisk, FailedQueryGivesZero)
+{
+    EXPECT_EQ(freeDiskGB("/nonexistent/folder/for/sure"), 0.0);
+}
+
+}  // namespace
