@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/build_watch.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
@@ -79,9 +80,6 @@ public:
     std::uint64_t handledLines() const { return handledLines_; }
 
 private:
-    struct Build;
-    friend struct Build;
-
     void handle(const std::string& line);
     void finished(int status);
     bool childHasEnded() const;
@@ -100,9 +98,8 @@ private:
     Clock::time_point started_ = Clock::now();
     std::vector<std::string> errorLines_;
     std::function<void()> onFinish_;
-    std::shared_ptr<Build> process_;  // the running script, from launch until its end is reported
+    std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported
     std::unique_ptr<KeepAwakeActivity> activity_;
-    bool keepingAwake_ = false;
     bool capturing_ = false;
     bool cancelled_ = false;
 
