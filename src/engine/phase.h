@@ -1,6 +1,7 @@
 // Where a build stands: idle, running, done, or failed with a message for the user.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,8 @@ private:
 
 // "idle", "running", "done" or "failed".
 std::string_view kindName(Phase::Kind kind);
+
+// For test failures and diagnostics: "failed(message)" or the kind's name.
+std::ostream& operator<<(std::ostream& out, const Phase& phase);
 
 }  // namespace kestrune
