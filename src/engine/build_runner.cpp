@@ -1,0 +1,180 @@
+// The runner's main-thread side: start, the line handler, the outcome, cancel and the log.
+#include "engine/build_runner.h"
+
+#include <signal.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/child_process.h"
+#include "engine/locations.h"
+#include "engine/process_tree.h"
+#include "engine/progress_line.h"
+#include "engine/trim.h"
+#include "engine/utf8.h"
+
+namespace kestrune {
+
+namespace {
+
+NoKeepAwake noKeepAwake;
+NoWorkspace noWorkspace;
+NoPasteboard noPasteboard;
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+
+constexpr std::string_view reportStart = "The build stopped at step";
+constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPrograms programs)
+    : mainQueue_(mainQueue),
+      keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
+      workspace_(services.workspace ? *services.workspace : noWorkspace),
+      pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
+      programs_(std::move(programs)) {}
+
+BuildRunner::~BuildRunner() {
+    process_.reset();  // detaches the reader: no more calls back, no waiting
+    activity_.reset();
+}
+
+void BuildRunner::setPhase(Phase phase) {
+    willChange();
+    phase_ = std::move(phase);
+}
+
+void BuildRunner::setStep(std::int64_t step) {
+    willChange();
+    step_ = step;
+}
+
+void BuildRunner::setSteps(std::int64_t steps) {
+    willChange();
+    steps_ = steps;
+}
+
+void BuildRunner::setStepTitle(std::string title) {
+    willChange();
+    stepTitle_ = std::move(title);
+}
+
+void BuildRunner::setTail(std::vector<std::string> tail) {
+    willChange();
+    tail_ = std::move(tail);
+}
+
+void BuildRunner::setStarted(Clock::time_point started) {
+    willChange();
+    started_ = started;
+}
+
+void BuildRunner::setOnFinish(std::function<void()> onFinish) { onFinish_ = std::move(onFinish); }
+
+void BuildRunner::start(const std::string& builder, const std::map<std::string, std::string>& env,
+                        std::vector<std::string> preface, const std::string& reason) {
+    if (phase_.isRunning() && process_) return;
+
+    setStep(0);
+    setStepTitle("Starting");
+    setTail(std::move(preface));
+    errorLines_.clear();
+    capturing_ = false;
+    setStarted(Clock::now());
+    setPhase(Phase::running());
+    lastStatus_.reset();
+    handledLines_ = 0;
+
+    activity_ = keepAwake_.begin(reason);
+
+    auto child = launchChild(programs_.shell, builder, env);
+    if (!child) {
+        finished(127);
+        return;
+    }
+    BuildWatch::Events events;
+    events.line = [this](const std::string& line) { handle(line); };
+    events.ended = [this](int status) {
+        lastStatus_ = status;
+        finished(status);
+    };
+    process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
+}
+
+void BuildRunner::handle(const std::string& line) {
+    ++handledLines_;
+
+    if (const auto progress = readProgressLine(line)) {
+        setStep(progress->step.value_or(step_));
+        setSteps(progress->steps.value_or(steps_));
+        setStepTitle(progress->title ? *progress->title : stepTitle_);
+    }
+
+    if (startsWith(line, reportStart)) {
+        capturing_ = true;
+        errorLines_.clear();
+    }
+
+    std::string trimmedLine = trimmed(line);
+    if (capturing_ && !startsWith(line, "  Full log") && !startsWith(line, "  If you ask") && !trimmedLine.empty())
+        errorLines_.push_back(trimmedLine);
+
+    if (!trimmedLine.empty()) {
+        willChange();
+        tail_.push_back(std::move(trimmedLine));
+        // Shortened 100 lines at a time, not one line per new line.
+        if (tail_.size() > tailLimit) tail_.erase(tail_.begin(), tail_.begin() + 100);
+    }
+}
+
+void BuildRunner::finished(int status) {
+    activity_.reset();
+    process_.reset();
+    if (onFinish_) {
+        const auto onFinish = onFinish_;  // it may replace itself
+        onFinish();
+    }
+    const bool wasCancelled = cancelled_;
+    cancelled_ = false;
+
+    if (wasCancelled) setPhase(Phase::idle());
+    else if (status == 0) setPhase(Phase::done());
+    else if (status == 15 || status == 130) setPhase(Phase::idle());
+    else setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joined(errorLines_)));
+}
+
+void BuildRunner::cancel() {
+    if (!process_ || process_->hasEnded()) return;
+    cancelled_ = true;
+    // The whole tree is collected before any signal, so nobody is reparented away mid-walk.
+    const std::vector<pid_t> below = descendants(process_->pid(), programs_.pgrep);
+    process_->signal(SIGTERM);
+    for (pid_t pid : below) kill(pid, SIGTERM);
+}
+
+void BuildRunner::showLog() { workspace_.reveal(logFile()); }
+
+void BuildRunner::copyLog() {
+    const auto log = readWholeFile(logFile());
+    pasteboard_.setText(log && isValidUtf8(*log) ? *log : joined(tail_));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,110 @@
+// BuildRunner runs the build script under /bin/bash, follows its output lines on the main
+// thread (step, step count, title, a tail of recent lines, the failure report), decides how
+// the build ended, cancels the whole process tree, and reveals or copies the build log.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/build_watch.h"
+#include "engine/main_queue.h"
+#include "engine/observable.h"
+#include "engine/phase.h"
+#include "engine/system_services.h"
+
+namespace kestrune {
+
+// The programs the runner starts; tests point them elsewhere to make a launch fail.
+struct RunnerPrograms {
+    std::string shell = "/bin/bash";
+    std::string pgrep = "/usr/bin/pgrep";
+};
+
+inline constexpr const char* defaultBuildReason = "Building Kestrune Native";
+inline constexpr std::size_t tailLimit = 400;
+
+class BuildRunner : public Observable {
+public:
+    using Clock = std::chrono::system_clock;
+
+    // The queue and the services must outlive the runner.
+    explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {});
+    // Safe while a build runs: it neither waits for the script nor calls anyone back;
+    // the script then loses its reader and is left to end on its own.
+    ~BuildRunner() override;
+    BuildRunner(const BuildRunner&) = delete;
+    BuildRunner& operator=(const BuildRunner&) = delete;
+
+    // Published properties: each setter notifies observers first, also when nothing changes.
+    const Phase& phase() const { return phase_; }
+    std::int64_t step() const { return step_; }
+    std::int64_t steps() const { return steps_; }
+    const std::string& stepTitle() const { return stepTitle_; }
+    const std::vector<std::string>& tail() const { return tail_; }
+    Clock::time_point started() const { return started_; }
+
+    void setPhase(Phase phase);
+    void setStep(std::int64_t step);
+    void setSteps(std::int64_t steps);
+    void setStepTitle(std::string title);
+    void setTail(std::vector<std::string> tail);
+    void setStarted(Clock::time_point started);
+
+    // Called on the main thread when a build ends, before the final phase is published.
+    void setOnFinish(std::function<void()> onFinish);
+
+    // Starts `builder` under the shell with exactly `env` as its environment. Ignored while
+    // a launched script is still running. A launch that fails ends at once as failed.
+    void start(const std::string& builder, const std::map<std::string, std::string>& env,
+               std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
+
+    // Sends SIGTERM to the script and then to every process below it; the build ends as idle
+    // when the script's end is reported.
+    void cancel();
+
+    // Shows the build log in a file manager.
+    void showLog();
+    // Puts the build log on the clipboard, or the tail when the log is missing or not UTF-8.
+    void copyLog();
+
+    // For tools: the last script's termination status (exit code, or the signal number when a
+    // signal ended it); none before the first build ended and after a launch that failed.
+    std::optional<int> lastStatus() const { return lastStatus_; }
+    // For tools: how many output lines reached the line handler since the last start.
+    std::uint64_t handledLines() const { return handledLines_; }
+
+private:
+    void handle(const std::string& line);
+    void finished(int status);
+    bool childHasEnded() const;
+
+    MainQueue& mainQueue_;
+    KeepAwake& keepAwake_;
+    Workspace& workspace_;
+    Pasteboard& pasteboard_;
+    RunnerPrograms programs_;
+
+    Phase phase_;
+    std::int64_t step_ = 0;
+    std::int64_t steps_ = 13;
+    std::string stepTitle_ = "Starting";
+    std::vector<std::string> tail_;
+    Clock::time_point started_ = Clock::now();
+    std::vector<std::string> errorLines_;
+    std::function<void()> onFinish_;
+    std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported
+    std::unique_ptr<KeepAwakeActivity> activity_;
+    bool capturing_ = false;
+    bool cancelled_ = false;
+
+    std::optional<int> lastStatus_;
+    std::uint64_t handledLines_ = 0;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,203 @@
+// The reader thread is detached: it owns its share of the state, so the watch (and the runner
+// above it) can go at any time without waiting for a script or a grandchild to let go.
+#include "engine/build_watch.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+extern "C" {  // glibc 2.36 declares these without C linkage for C++
+#include <sys/pidfd.h>
+}
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/line_cutter.h"
+
+namespace kestrune {
+
+namespace {
+
+// Batches posted but not yet run on the main thread. Each holds at most one read's lines.
+constexpr int maxBatchesInFlight = 4;
+constexpr std::size_t readSize = 64 * 1024;
+
+}  // namespace
+
+struct BuildWatch::Shared {
+    // Fixed at construction.
+    LaunchedChild child;
+    int stopFd = -1;
+    Events events;  // main thread only
+
+    // Main thread only.
+    bool detachedOnMain = false;
+
+    // The hand-over, between the reader and the main thread.
+    std::mutex mutex;
+    std::condition_variable roomOrDetach;
+    MainQueue* queue = nullptr;  // null once detached
+    int batchesInFlight = 0;
+
+    ~Shared() {
+        if (child.outputFd >= 0) close(child.outputFd);
+        if (child.pidfd >= 0) close(child.pidfd);
+        if (stopFd >= 0) close(stopFd);
+    }
+
+    // Waits for room, then posts. False once detached: the reader should stop.
+    bool post(Task task) {
+        std::unique_lock lock(mutex);
+        roomOrDetach.wait(lock, [&] { return queue == nullptr || batchesInFlight < maxBatchesInFlight; });
+        if (queue == nullptr) return false;
+        ++batchesInFlight;
+        queue->post(std::move(task));
+        return true;
+    }
+
+    void batchTaken() {
+        {
+            std::lock_guard lock(mutex);
+            --batchesInFlight;
+        }
+        roomOrDetach.notify_one();
+    }
+};
+
+namespace {
+
+using SharedPtr = std::shared_ptr<BuildWatch::Shared>;
+
+bool postLines(const SharedPtr& shared, std::vector<std::string>& lines) {
+    if (lines.empty()) return true;
+    auto task = [shared, batch = std::move(lines)] {
+        shared->batchTaken();
+        for (const std::string& line : batch) {
+            if (shared->detachedOnMain) return;  // a line's handler may end this build
+            shared->events.line(line);
+        }
+    };
+    lines.clear();
+    return shared->post(std::move(task));
+}
+
+bool postEnd(const SharedPtr& shared, int status) {
+    return shared->post([shared, status] {
+        shared->batchTaken();
+        if (!shared->detachedOnMain) shared->events.ended(status);
+    });
+}
+
+int reap(int pidfd) {
+    siginfo_t info{};
+    while (waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED) != 0) {
+        if (errno != EINTR) return -1;  // reaped by someone else: the status is lost
+    }
+    return info.si_status;  // the exit code, or the signal number for CLD_KILLED / CLD_DUMPED
+}
+
+void stopReading(const SharedPtr& shared) {
+    // A script that writes on finds no reader (EPIPE) instead of blocking on a full pipe.
+    close(shared->child.outputFd);
+    shared->child.outputFd = -1;
+}
+
+// Reads at most `count` bytes, those already in the pipe. False once detached.
+bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count) {
+    std::vector<char> buffer(readSize);
+    std::vector<std::string> lines;
+    while (count > 0) {
+        const ssize_t n = read(shared->child.outputFd, buffer.data(), std::min(count, readSize));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        count -= static_cast<std::size_t>(n);
+        cutter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), lines);
+        if (!postLines(shared, lines)) return false;
+    }
+    return true;
+}
+
+void readUntilEnd(SharedPtr shared) {
+    LineCutter cutter;  // the pending output belongs to this thread alone
+    std::vector<char> buffer(readSize);
+    std::vector<std::string> lines;
+    pollfd watched[3] = {
+        {shared->child.outputFd, POLLIN, 0},
+        {shared->child.pidfd, POLLIN, 0},
+        {shared->stopFd, POLLIN, 0},
+    };
+
+    for (;;) {
+        if (poll(watched, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (watched[2].revents != 0) break;  // detached
+
+        if (watched[0].revents != 0) {
+            const ssize_t n = read(shared->child.outputFd, buffer.data(), buffer.size());
+            if (n > 0) {
+                cutter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), lines);
+                if (!postLines(shared, lines)) break;
+            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                watched[0].fd = -1;  // the pipe's end: only the exit is left to wait for
+            }
+        }
+
+        if (watched[1].revents != 0) {
+            const int status = reap(shared->child.pidfd);
+            int available = 0;
+            if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 && available > 0) {
+                if (!drain(shared, cutter, static_cast<std::size_t>(available))) break;
+            }
+            stopReading(shared);
+            postEnd(shared, status);
+            return;
+        }
+    }
+
+    // Detached while the script may still run.
+    stopReading(shared);
+    reap(shared->child.pidfd);
+}
+
+}  // namespace
+
+BuildWatch::BuildWatch(MainQueue& mainQueue, LaunchedChild child, Events events)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->child = child;
+    shared_->events = std::move(events);
+    shared_->queue = &mainQueue;
+    shared_->stopFd = eventfd(0, EFD_CLOEXEC);
+    std::thread(readUntilEnd, shared_).detach();
+}
+
+BuildWatch::~BuildWatch() {
+    shared_->detachedOnMain = true;
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->queue = nullptr;
+    }
+    shared_->roomOrDetach.notify_all();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(shared_->stopFd, &one, sizeof one);
+}
+
+pid_t BuildWatch::pid() const { return shared_->child.pid; }
+
+bool BuildWatch::hasEnded() const {
+    pollfd exited{shared_->child.pidfd, POLLIN, 0};
+    return poll(&exited, 1, 0) > 0 && (exited.revents & POLLIN) != 0;
+}
+
+void BuildWatch::signal(int signalNumber) const {
+    pidfd_send_signal(shared_->child.pidfd, signalNumber, nullptr, 0);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,404 @@
+// The runner with real bash scripts: lines, progress, outcome, restart, the tail's bound, the
+// child's start, an end that does not wait for the pipe, destruction mid-build, the log.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/build_runner.h"
+#include "engine/locations.h"
+#include "test_main_queue.h"
+
+namespace kestrune {
+namespace {
+
+using namespace std::chrono_literals;
+using Env = std::map<std::string, std::string>;
+
+std::string script(const std::string& name) { return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name; }
+
+Env environment(Env extra = {}) {
+    Env env{{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"LC_ALL", "C"}};
+    for (auto& [name, value] : extra) env[name] = value;
+    return env;
+}
+
+class FakeKeepAwake final : public KeepAwake {
+public:
+    class Activity final : public KeepAwakeActivity {
+    public:
+        explicit Activity(int& ended) : ended_(ended) {}
+        ~Activity() override { ++ended_; }
+
+    private:
+        int& ended_;
+    };
+    std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override {
+        reasons.push_back(reason);
+        return std::make_unique<Activity>(ended);
+    }
+    std::vector<std::string> reasons;
+    int ended = 0;
+};
+
+class FakeWorkspace final : public Workspace {
+public:
+    void openFile(const std::string&) override {}
+    void openUrl(const std::string&) override {}
+    void reveal(const std::string& path) override { revealed.push_back(path); }
+    std::vector<std::string> revealed;
+};
+
+class FakePasteboard final : public Pasteboard {
+public:
+    void setText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// A process id named in the tail after `label`, e.g. "grandchild 1234".
+pid_t pidAfter(const std::vector<std::string>& tail, const std::string& label) {
+    for (const auto& line : tail)
+        if (line.starts_with(label + " ")) return static_cast<pid_t>(std::stoi(line.substr(label.size() + 1)));
+    return -1;
+}
+
+bool tailHas(const BuildRunner& runner, const std::string& prefix) {
+    for (const auto& line : runner.tail())
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+
+class BuildRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeRunner({}); }
+
+    void makeRunner(RunnerPrograms programs) {
+        runner = std::make_unique<BuildRunner>(queue, SystemServices{&keepAwake, &workspace, &pasteboard}, programs);
+        runner->setOnFinish([this] {
+            ++finishes;
+            phaseAtFinish = runner->phase();
+        });
+    }
+
+    void start(const std::string& name, Env extra = {}, std::vector<std::string> preface = {}) {
+        runner->start(script(name), environment(std::move(extra)), std::move(preface));
+    }
+
+    // Runs the main queue until the build has ended.
+    void runToEnd() { ASSERT_TRUE(queue.runUntil([&] { return !runner->phase().isRunning(); })) << "no end in time"; }
+
+    void run(const std::string& name, Env extra = {}) {
+        start(name, std::move(extra));
+        runToEnd();
+    }
+
+    test::TestMainQueue queue;
+    FakeKeepAwake keepAwake;
+    FakeWorkspace workspace;
+    FakePasteboard pasteboard;
+    std::unique_ptr<BuildRunner> runner;
+    int finishes = 0;
+    Phase phaseAtFinish;
+};
+
+TEST_F(BuildRunnerTest, OutputBecomesLinesInOrder) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> tail;
+        std::uint64_t handled;
+    };
+    const Case cases[] = {
+        {"split_line.sh", {"hello"}, 1},
+        {"carriage_return.sh", {"[3/9] Copying the game\r", "plain\r"}, 2},
+        {"empty_lines.sh", {"a", "b"}, 6},
+        {"interleaved.sh", {"out1", "err1", "out2", "err2"}, 4},
+        {"no_final_newline.sh", {"one"}, 1},
+    };
+    for (const Case& c : cases) {
+        run(c.script);
+        EXPECT_EQ(runner->phase(), Phase::done()) << c.script;
+        EXPECT_EQ(runner->tail(), c.tail) << c.script;
+        EXPECT_EQ(runner->handledLines(), c.handled) << c.script;
+    }
+}
+
+TEST_F(BuildRunnerTest, ProgressLineWithCarriageReturnSetsStepAndTitle) {
+    run("carriage_return.sh");
+    EXPECT_EQ(runner->step(), 3);
+    EXPECT_EQ(runner->steps(), 9);
+    EXPECT_EQ(runner->stepTitle(), "Copying the game");
+}
+
+TEST_F(BuildRunnerTest, FailureReportBecomesTheMessage) {
+    run("failure_report.sh");
+    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped at step 4 of 12: Compiling the engine.\n"
+                                             "The compiler could not find the game's headers."));
+    EXPECT_EQ(runner->lastStatus(), 1);
+    EXPECT_EQ(runner->step(), 4);
+    EXPECT_EQ(runner->steps(), 12);
+}
+
+TEST_F(BuildRunnerTest, ExitStatusDecidesTheOutcome) {
+    struct Case {
+        const char* status;
+        int expectedStatus;
+        Phase phase;
+    };
+    const Case cases[] = {
+        {"0", 0, Phase::done()},
+        {"2", 2, Phase::failed("The build stopped unexpectedly.")},
+        {"term", 15, Phase::idle()},
+        {"130", 130, Phase::idle()},
+        {"1", 1, Phase::failed("The build stopped unexpectedly.")},
+    };
+    int expectedFinishes = 0;
+    for (const Case& c : cases) {
+        run("exit_status.sh", {{"FIXTURE_STATUS", c.status}});
+        EXPECT_EQ(runner->phase(), c.phase) << c.status;
+        EXPECT_EQ(runner->lastStatus(), c.expectedStatus) << c.status;
+        EXPECT_EQ(finishes, ++expectedFinishes) << c.status;
+        EXPECT_EQ(phaseAtFinish, Phase::running()) << "onFinish runs before the final phase is published";
+    }
+}
+
+TEST_F(BuildRunnerTest, FailedLaunchEndsAtOnce) {
+    makeRunner({.shell = "/nonexistent/bash"});
+    start("interleaved.sh");
+    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(runner->lastStatus(), std::nullopt);
+    EXPECT_EQ(keepAwake.reasons, std::vector<std::string>{"Building Kestrune Native"});
+    EXPECT_EQ(keepAwake.ended, 1);
+    queue.runFor(200ms);
+    EXPECT_EQ(runner->handledLines(), 0u);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BuildRunnerTest, KeepsAwakeUntilTheEnd) {
+    start("sleeper.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
+    EXPECT_EQ(keepAwake.reasons, std::vector<std::string>{"Building Kestrune Native"});
+    EXPECT_EQ(keepAwake.ended, 0);
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(keepAwake.ended, 1);
+}
+
+TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored) {
+    start("sleeper.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
+    const auto started = runner->started();
+    const auto tail = runner->tail();
+    int notifications = 0;
+    auto subscription = runner->subscribe([&] { ++notifications; });
+
+    start("interleaved.sh", {}, {"preface"});
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(runner->started(), started);
+    EXPECT_EQ(runner->tail(), tail);
+
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount) {
+    run("failure_report.sh");
+    ASSERT_TRUE(runner->phase().isFailed());
+    const auto firstStart = runner->started();
+    std::this_thread::sleep_for(10ms);
+
+    start("exit_status.sh", {{"FIXTURE_STATUS", "2"}}, {"preface line"});
+    EXPECT_EQ(runner->phase(), Phase::running());
+    EXPECT_EQ(runner->step(), 0);
+    EXPECT_EQ(runner->steps(), 12);
+    EXPECT_EQ(runner->stepTitle(), "Starting");
+    EXPECT_EQ(runner->tail(), std::vector<std::string>{"preface line"});
+    EXPECT_GT(runner->started(), firstStart);
+
+    runToEnd();
+    // The earlier report was forgotten: this failure has none of its own.
+    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
+    EXPECT_EQ(runner->tail(), (std::vector<std::string>{"preface line", "ending with 2"}));
+}
+
+TEST_F(BuildRunnerTest, TailKeepsAtMost400Lines) {
+    struct Case {
+        int lines;
+        int first;
+        std::size_t size;
+    };
+    for (const Case c : {Case{400, 1, 400}, Case{401, 101, 301}, Case{500, 101, 400}, Case{501, 201, 301}}) {
+        run("count_lines.sh", {{"FIXTURE_LINES", std::to_string(c.lines)}});
+        ASSERT_EQ(runner->tail().size(), c.size) << c.lines;
+        EXPECT_EQ(runner->tail().front(), std::to_string(c.first)) << c.lines;
+        EXPECT_EQ(runner->tail().back(), std::to_string(c.lines)) << c.lines;
+    }
+}
+
+TEST_F(BuildRunnerTest, EndDoesNotWaitForAGrandchildHoldingThePipe) {
+    start("grandchild_holds_pipe.sh");
+    std::vector<std::string> tailAtEnd;
+    auto subscription = runner->subscribe([&] {
+        if (runner->phase().isRunning()) tailAtEnd = runner->tail();
+    });
+    const auto begun = std::chrono::steady_clock::now();
+    runToEnd();
+    const auto waited = std::chrono::steady_clock::now() - begun;
+    const pid_t grandchild = pidAfter(runner->tail(), "grandchild");
+    if (grandchild > 0) kill(grandchild, SIGKILL);
+
+    EXPECT_EQ(runner->phase(), Phase::done());
+    EXPECT_LT(waited, 50s) << "the end waited for the grandchild's minute";
+    ASSERT_EQ(runner->tail().size(), 3u);
+    EXPECT_EQ(runner->tail().front(), "before");
+    EXPECT_EQ(runner->tail().back(), "after");
+    EXPECT_EQ(tailAtEnd, runner->tail()) << "every line arrived before the end";
+}
+
+TEST_F(BuildRunnerTest, ReportWrittenJustBeforeExitIsNeverLost) {
+    const Phase expected = Phase::failed("The build stopped at step 4 of 12: Compiling the engine.\n"
+                                         "The compiler could not find the game's headers.");
+    for (int i = 0; i < 300; ++i) {
+        run("failure_report.sh");
+        ASSERT_EQ(runner->phase(), expected) << "run " << i;
+    }
+}
+
+TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsDeliveredInMebibyteLines) {
+    run("no_newline_flood.sh");
+    EXPECT_EQ(runner->phase(), Phase::done());
+    EXPECT_EQ(runner->handledLines(), 2u);
+    ASSERT_EQ(runner->tail().size(), 2u);
+    EXPECT_EQ(runner->tail().back(), std::string(1 << 20, 'x'));
+}
+
+TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSignals) {
+    setenv("KESTRUNE_TEST_PARENT_ONLY", "leaked", 1);
+    const int leaky = open("/dev/null", O_RDONLY);  // as a library might, without close-on-exec
+    const auto previousPipe = signal(SIGPIPE, SIG_IGN);
+    sigset_t usr1, previousMask;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &usr1, &previousMask);
+
+    start("child_setup.sh", {{"FIXTURE_VARIABLE", "given"}, {"FIXTURE_LEAKY_FD", std::to_string(leaky)}});
+
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    signal(SIGPIPE, previousPipe);
+    unsetenv("KESTRUNE_TEST_PARENT_ONLY");
+    runToEnd();
+    close(leaky);
+
+    const auto& tail = runner->tail();
+    ASSERT_EQ(tail.size(), 6u) << ::testing::PrintToString(tail);
+    EXPECT_EQ(tail[0], "variable given");
+    EXPECT_EQ(tail[1], "inherited unset");
+    EXPECT_EQ(tail[2], "leaky fd closed");
+    const auto mask = [&](const std::string& name) {
+        for (const auto& line : tail)
+            if (line.starts_with(name + ":")) return std::stoull(line.substr(name.size() + 1), nullptr, 16);
+        return ~0ull;
+    };
+    EXPECT_EQ(mask("SigIgn") & (1ull << (SIGPIPE - 1)), 0u) << "an ignored SIGPIPE was handed down";
+    EXPECT_EQ(mask("SigBlk") & (1ull << (SIGUSR1 - 1)), 0u) << "a blocked signal was handed down";
+    EXPECT_EQ(tail[5], "stdin empty");
+}
+
+TEST_F(BuildRunnerTest, CancelWithoutARunningScriptDoesNothing) {
+    runner->cancel();  // no build at all
+    run("exit_status.sh", {{"FIXTURE_STATUS", "0"}});
+    ASSERT_EQ(runner->phase(), Phase::done());
+
+    // The script has ended but its end has not been handled yet: the cancel must not count.
+    start("exit_status.sh", {{"FIXTURE_STATUS", "2"}});
+    for (int i = 0; i < 2000 && queue.pending() < 2; ++i) std::this_thread::sleep_for(10ms);
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
+}
+
+TEST_F(BuildRunnerTest, CancelledBuildThatReportsAFailureEndsIdle) {
+    start("report_on_term.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "ready"); }));
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(runner->lastStatus(), 1);
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    EXPECT_TRUE(tailHas(*runner, "The build stopped at step 2"));
+
+    // The cancel belonged to that build only.
+    run("exit_status.sh", {{"FIXTURE_STATUS", "1"}});
+    EXPECT_TRUE(runner->phase().isFailed());
+}
+
+TEST_F(BuildRunnerTest, DestroyedWhileRunningNeitherWaitsNorCallsBack) {
+    start("late_writer.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "line 3"); }));
+    const pid_t writer = pidAfter(runner->tail(), "writer");
+    const pid_t grandchild = pidAfter(runner->tail(), "grandchild");
+    int notifications = 0;
+    auto subscription = runner->subscribe([&] { ++notifications; });
+
+    const auto begun = std::chrono::steady_clock::now();
+    runner.reset();
+    const auto waited = std::chrono::steady_clock::now() - begun;
+    queue.runFor(500ms);  // lines already posted must find nobody
+
+    if (writer > 0) kill(writer, SIGKILL);
+    if (grandchild > 0) kill(grandchild, SIGKILL);
+    EXPECT_LT(waited, 30s) << "the destructor waited for the script";
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(keepAwake.ended, 1) << "the keep-awake activity ends with the runner";
+}
+
+class BuildLogTest : public BuildRunnerTest {
+protected:
+    void SetUp() override {
+        BuildRunnerTest::SetUp();
+        std::filesystem::create_directories(std::filesystem::path(logFile()).parent_path());
+        runner->setTail({"tail one", "tail two"});
+    }
+    void TearDown() override { std::filesystem::remove(logFile()); }
+    void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }
+};
+
+TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> log;
+        std::string copied;
+    };
+    const Case cases[] = {
+        {"valid log", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n"},
+        {"empty log", "", ""},
+        {"invalid UTF-8", "step 1\n\xFF\n", "tail one\ntail two"},
+        {"no log", std::nullopt, "tail one\ntail two"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(logFile());
+        if (c.log) writeLog(*c.log);
+        runner->copyLog();
+        ASSERT_FALSE(pasteboard.texts.empty());
+        EXPECT_EQ(pasteboard.texts.back(), c.copied) << c.name;
+    }
+    runner->setTail({});
+    std::filesystem::remove(logFile());
+    runner->copyLog();
+    EXPECT_EQ(pasteboard.texts.back(), "");
+}
+
+TEST_F(BuildLogTest, ShowLogRevealsTheLogFile) {
+    runner->showLog();
+    EXPECT_EQ(workspace.revealed, std::vector<std::string>{logFile()});
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,2 @@
+# Lines 1 to FIXTURE_LINES.
+seq 1 "$FIXTURE_LINES"

@@ -1,0 +1,4 @@
+# Runs until cancelled.
+echo "sleeper $$"
+sleep 60 &
+wait

@@ -1,0 +1,4 @@
+# One line whose bytes arrive in two reads.
+printf 'hel'
+sleep 0.3
+printf 'lo\n'
