@@ -31,9 +31,10 @@ Environment composeScriptEnvironment(Environment inherited, const std::string& r
 class Installer : public Observable {
 public:
     struct Options {
-        Environment environment = processEnvironment();   // read for KSTI_PAGE, handed on to the script
+        // Read for KSTI_PAGE and handed on to the script; this process's own when unset.
+        std::optional<Environment> environment = std::nullopt;
         std::optional<std::string> resources = std::nullopt;  // the bundle's Resources; found when unset
-        RunnerPaths runnerPaths = {};
+        RunnerPrograms programs = {};
     };
 
     Installer(MainQueue& queue, SystemServices services);
@@ -68,6 +69,7 @@ public:
 
 private:
     void applyPreview(const std::string& page);
+    Environment environment() const;
 
     Options options_;
     Workspace* workspace_;

@@ -6,12 +6,14 @@
 #include "engine/bundle.h"
 #include "engine/locations.h"
 #include "engine/run_tool.h"
+#include "engine/utf8.h"
 
 namespace kestrune {
 
 namespace {
 
-std::string trimmed(const std::string& text)
+// The tool prints one line; blanks and line breaks around it are not part of the path.
+std::string withoutSurroundingBlanks(const std::string& text)
 {
     constexpr const char* space = " \t\n\r\v\f";
     const auto first = text.find_first_not_of(space);
@@ -36,7 +38,7 @@ bool commandLineToolsReady(const std::string& tool)
     const auto run = runTool(tool, {"-p"});
     if (!run || run->status != 0)
         return false;
-    const std::string compiler = trimmed(run->output) + "/usr/bin/clang";
+    const std::string compiler = withoutSurroundingBlanks(decodeUtf8Lossy(run->output)) + "/usr/bin/clang";
     return access(compiler.c_str(), F_OK) == 0;
 }
 

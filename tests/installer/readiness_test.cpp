@@ -30,6 +30,8 @@ struct ToolCase {
     bool ready;
 };
 
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+
 class ToolsReady : public ::testing::TestWithParam<ToolCase> {};
 
 TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady, ::testing::Values(
     ToolCase{"SurroundingBlanks", "printf '  \\t$ROOT \\r\\n\\n'", true, true},
     ToolCase{"CompilerMissing", "printf '%s\\n' '$ROOT'", false, false},
     ToolCase{"NonZeroStatus", "printf '%s\\n' '$ROOT'; exit 1", true, false},
-    ToolCase{"NothingPrinted", "exit 0", true, false},
+    ToolCase{"PrintsAFolderThatIsGone", "echo '$ROOT/gone'", true, false},
     ToolCase{"ChattyOnStandardError", "i=0; while [ $i -lt 20000 ]; do echo noise >&2; i=$((i+1)); done; echo '$ROOT'", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,164 @@
+#include "engine/installer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/bundle.h"
+#include "engine/locations.h"
+
+extern char** environ;
+
+namespace kestrune {
+
+namespace {
+
+constexpr const char* scriptPath = "/builder/src/build.sh";
+constexpr const char* innoextractPath = "/builder/bin/innoextract";
+constexpr const char* scriptSearchPath = "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin";
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+// A folder, or a symbolic link to one.
+bool isFolder(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+Environment processEnvironment()
+{
+    Environment environment;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            environment.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
+    return environment;
+}
+
+Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
+                                     const std::optional<std::string>& source)
+{
+    environment["KSTN_DIALOGS"] = "0";
+    environment["PATH"] = scriptSearchPath;
+    environment["KSTN_INNOEXTRACT"] = resources + innoextractPath;
+    // Values the user's shell happened to export must never choose the game source.
+    environment.erase("KSTN_GAME");
+    environment.erase("KSTN_INSTALLER");
+    environment["KSTN_FFMPEG_DOWNLOAD"] = movies ? "1" : "0";
+    if (source)
+        environment[isFolder(*source) ? "KSTN_GAME" : "KSTN_INSTALLER"] = *source;
+    return environment;
+}
+
+Installer::Installer(MainQueue& queue, SystemServices services)
+    : Installer(queue, services, Options{})
+{
+}
+
+Installer::Installer(MainQueue& queue, SystemServices services, Options options)
+    : options_(std::move(options)),
+      workspace_(services.workspace),
+      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
+      self_(std::make_shared<Installer*>(this))
+{
+    std::weak_ptr<Installer*> weakSelf = self_;
+    forward_ = runner_->subscribe([weakSelf] {
+        if (auto self = weakSelf.lock())
+            (*self)->willChange();
+    });
+    runner_->setOnFinish([weakSelf] {
+        if (auto self = weakSelf.lock())
+            (*self)->refresh();
+    });
+    refresh();
+
+    const Environment environment = this->environment();
+    const auto page = environment.find("KSTI_PAGE");
+    if (page != environment.end())
+        applyPreview(page->second);
+}
+
+Environment Installer::environment() const
+{
+    return options_.environment ? *options_.environment : processEnvironment();
+}
+
+void Installer::applyPreview(const std::string& page)
+{
+    if (page == "install") {
+        runner_->setPhase(Phase::running());
+        runner_->setStep(7);
+        runner_->setStepTitle("Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
+        runner_->setStarted(BuildRunner::Clock::now() - std::chrono::seconds(420));
+        runner_->setTail({
+            "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
+            "lithtech.exe  import+analysis 112s",
+            "d3d.ren       import+analysis  38s",
+            "cshell.dll    import+analysis  71s",
+        });
+    } else if (page == "done") {
+        runner_->setPhase(Phase::done());
+    } else if (page == "failed") {
+        runner_->setPhase(Phase::failed(
+            "Not enough free disk space: the build needs about 4 GB free on the disk that holds "
+            "/Users/you/Library/Application Support/Kestrune Native."));
+    }
+}
+
+void Installer::setMovies(bool movies)
+{
+    willChange();
+    movies_ = movies;
+}
+
+void Installer::setPhase(Phase phase)
+{
+    runner_->setPhase(std::move(phase));
+}
+
+void Installer::refresh()
+{
+    const bool gamePresent = exists(gameCopy() + "/lithtech.exe") || exists(wineGame() + "/lithtech.exe");
+    willChange();
+    gameFolderPresent_ = gamePresent;
+
+    // Previews must never offer to launch whatever happens to be installed on this machine.
+    const bool previewing = environment().count("KSTI_PAGE") > 0;
+    const bool installed = !previewing && exists(appPath());
+    willChange();
+    appInstalled_ = installed;
+}
+
+void Installer::start(const std::optional<std::string>& source)
+{
+    if (phase().isRunning())
+        return;
+    const std::optional<std::string> resources = options_.resources ? options_.resources : resourceFolder();
+    if (!resources || !isFolder(*resources))
+        return;
+
+    Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
+    willChange();
+    chosen_ = source;
+    runner_->start(*resources + scriptPath, scriptEnvironment, {}, defaultBuildReason);
+}
+
+void Installer::cancel() { runner_->cancel(); }
+void Installer::showLog() { runner_->showLog(); }
+void Installer::copyLog() { runner_->copyLog(); }
+
+void Installer::playGame()
+{
+    if (workspace_)
+        workspace_->openFile(appPath());
+}
+
+}  // namespace kestrune

@@ -1,0 +1,302 @@
+#include "engine/installer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/locations.h"
+#include "temp_folder.h"
+#include "test_main_queue.h"
+
+using namespace kestrune;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingWorkspace final : public Workspace {
+public:
+    void openFile(const std::string& path) override { opened.push_back(path); }
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    void reveal(const std::string& path) override { revealed.push_back(path); }
+    std::vector<std::string> opened, revealed;
+};
+
+class RecordingPasteboard final : public Pasteboard {
+public:
+    void setText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// A bundle's Resources folder whose build script is the given bash text.
+class FakeBundle {
+public:
+    explicit FakeBundle(const std::string& script)
+    {
+        fs::create_directories(resources() / "builder/src");
+        std::ofstream(resources() / "builder/src/build.sh") << script;
+    }
+    fs::path resources() const { return temp_.path() / "Resources"; }
+    fs::path file(const std::string& name) const { return temp_.path() / name; }
+
+private:
+    test::TempFolder temp_;
+};
+
+// Removes what a test put in the shared (per-process) home folder.
+struct HomeCleaner {
+    ~HomeCleaner()
+    {
+        std::error_code ignored;
+        fs::remove_all(home() + "/Library", ignored);
+        fs::remove_all(home() + "/Applications", ignored);
+    }
+};
+
+Installer::Options optionsFor(const FakeBundle& bundle, Environment environment = {})
+{
+    Installer::Options options;
+    options.environment = std::move(environment);
+    options.resources = bundle.resources().string();
+    return options;
+}
+
+std::map<std::string, std::string> readEnvironmentDump(const fs::path& file)
+{
+    std::map<std::string, std::string> env;
+    std::ifstream in(file);
+    std::string entry;
+    while (std::getline(in, entry, '\0')) {
+        const auto equals = entry.find('=');
+        env.emplace(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+    return env;
+}
+
+TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
+{
+    FakeBundle bundle("for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
+    test::TestMainQueue queue;
+    const std::string dump = bundle.file("env.dump").string();
+    Installer installer(queue, {}, optionsFor(bundle, {{"DUMP", dump}, {"KSTN_GAME", "/stale"}}));
+    installer.setMovies(false);
+
+    const fs::path gameDir = bundle.file("my game");
+    fs::create_directory(gameDir);
+    installer.start(gameDir.string());
+    EXPECT_EQ(installer.chosen(), gameDir.string());
+    ASSERT_TRUE(queue.runUntil([&] { return !installer.phase().isRunning(); }));
+    EXPECT_EQ(installer.phase(), Phase::done());
+
+    auto env = readEnvironmentDump(dump);
+    // bash adds a few of its own; everything else must be exactly what the installer composed.
+    for (const char* own : {"PWD", "SHLVL", "_", "OLDPWD"})
+        env.erase(own);
+    const std::map<std::string, std::string> expected{
+        {"DUMP", dump},
+        {"KSTN_DIALOGS", "0"},
+        {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin"},
+        {"KSTN_INNOEXTRACT", bundle.resources().string() + "/builder/bin/innoextract"},
+        {"KSTN_FFMPEG_DOWNLOAD", "0"},
+        {"KSTN_GAME", gameDir.string()},
+    };
+    EXPECT_EQ(env, expected);
+}
+
+TEST(Installer, RefreshHasRunBeforeObserversSeeTheFinalPhase)
+{
+    HomeCleaner cleaner;
+    FakeBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\necho '[13/13] Done'\n");
+    test::TestMainQueue queue;
+    Installer installer(queue, {}, optionsFor(bundle, {{"HOME", home()}}));
+    ASSERT_FALSE(installer.appInstalled());
+
+    bool installedWhenPhaseWasAnnounced = false;
+    int notifications = 0;
+    auto subscription = installer.subscribe([&] {
+        ++notifications;
+        installedWhenPhaseWasAnnounced = installer.appInstalled();
+    });
+    installer.start(std::nullopt);
+    ASSERT_TRUE(queue.runUntil([&] { return installer.phase().isDone(); }));
+    // The last notification announced the final phase; the disk had been examined already.
+    EXPECT_TRUE(installedWhenPhaseWasAnnounced);
+    EXPECT_TRUE(installer.appInstalled());
+    EXPECT_EQ(installer.step(), 13);
+    EXPECT_GT(notifications, 5);
+}
+
+TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
+{
+    FakeBundle bundle("sleep 30\n");
+    test::TestMainQueue queue;
+    Installer installer(queue, {}, optionsFor(bundle));
+    installer.start("/first/choice");
+    ASSERT_TRUE(installer.phase().isRunning());
+
+    installer.start("/second/choice");
+    EXPECT_EQ(installer.chosen(), "/first/choice");
+
+    installer.cancel();
+    ASSERT_TRUE(queue.runUntil([&] { return !installer.phase().isRunning(); }));
+    EXPECT_EQ(installer.phase(), Phase::idle());
+
+    Installer::Options noBundle;
+    noBundle.environment = Environment{};
+    noBundle.resources = bundle.file("no such folder").string();
+    Installer bundleless(queue, {}, noBundle);
+    bundleless.start("/some/choice");
+    EXPECT_EQ(bundleless.chosen(), std::nullopt);
+    EXPECT_EQ(bundleless.phase(), Phase::idle());
+}
+
+TEST(Installer, FindsTheGameInEitherFolder)
+{
+    HomeCleaner cleaner;
+    test::TestMainQueue queue;
+    Installer::Options options;
+    options.environment = Environment{};
+    Installer installer(queue, {}, options);
+    EXPECT_FALSE(installer.gameFolderPresent());
+
+    fs::create_directories(wineGame());
+    std::ofstream(wineGame() + "/lithtech.exe") << "";
+    installer.refresh();
+    EXPECT_TRUE(installer.gameFolderPresent());
+
+    fs::remove(wineGame() + "/lithtech.exe");
+    fs::create_directories(gameCopy() + "/lithtech.exe");  // any entry counts, a folder too
+    installer.refresh();
+    EXPECT_TRUE(installer.gameFolderPresent());
+
+    fs::remove(gameCopy() + "/lithtech.exe");
+    installer.refresh();
+    EXPECT_FALSE(installer.gameFolderPresent());
+}
+
+struct PreviewCase {
+    const char* value;
+    Phase phase;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
+
+class Preview : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(Preview, FillsSampleStateAndHidesTheInstalledApplication)
+{
+    HomeCleaner cleaner;
+    fs::create_directories(appPath());
+    test::TestMainQueue queue;
+    Installer::Options options;
+    options.environment = Environment{{"KSTI_PAGE", GetParam().value}};
+    Installer installer(queue, {}, options);
+
+    EXPECT_EQ(installer.phase(), GetParam().phase);
+    EXPECT_FALSE(installer.appInstalled());
+    installer.refresh();
+    EXPECT_FALSE(installer.appInstalled());
+}
+
+const std::string diskMessage =
+    "Not enough free disk space: the build needs about 4 GB free on the disk that holds "
+    "/Users/you/Library/Application Support/Kestrune Native.";
+
+INSTANTIATE_TEST_SUITE_P(Values, Preview, ::testing::Values(
+    PreviewCase{"install", Phase::running()},
+    PreviewCase{"done", Phase::done()},
+    PreviewCase{"failed", Phase::failed(diskMessage)},
+    PreviewCase{"Install", Phase::idle()},
+    PreviewCase{"DONE", Phase::idle()},
+    PreviewCase{"", Phase::idle()},
+    PreviewCase{"components", Phase::idle()}));
+
+TEST(Installer, ApplicationIsSeenWithoutPreview)
+{
+    HomeCleaner cleaner;
+    fs::create_directories(appPath());
+    test::TestMainQueue queue;
+    Installer::Options options;
+    options.environment = Environment{};
+    Installer installer(queue, {}, options);
+    EXPECT_TRUE(installer.appInstalled());
+}
+
+TEST(Installer, InstallPreviewShowsStepSevenOfThirteen)
+{
+    test::TestMainQueue queue;
+    Installer::Options options;
+    options.environment = Environment{{"KSTI_PAGE", "install"}};
+    const auto before = std::chrono::system_clock::now();
+    Installer installer(queue, {}, options);
+    const auto after = std::chrono::system_clock::now();
+
+    EXPECT_EQ(installer.step(), 7);
+    EXPECT_EQ(installer.steps(), 13);
+    EXPECT_EQ(installer.stepTitle(), "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
+    EXPECT_THAT(installer.tail(), ::testing::ElementsAre(
+        "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
+        "lithtech.exe  import+analysis 112s",
+        "d3d.ren       import+analysis  38s",
+        "cshell.dll    import+analysis  71s"));
+    EXPECT_GE(installer.started(), before - 420s);
+    EXPECT_LE(installer.started(), after - 420s);
+
+    // No script runs in a preview, and none may start.
+    installer.start("/some/game");
+    EXPECT_EQ(installer.chosen(), std::nullopt);
+    EXPECT_TRUE(installer.phase().isRunning());
+}
+
+TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
+{
+    FakeBundle bundle("echo '[1/13] Copying'\nsleep 1\necho '[2/13] More'\nexit 3\n");
+    test::TestMainQueue queue;
+    int notifications = 0;
+    Observable::Subscription subscription;  // outlives the installer on purpose
+    {
+        Installer installer(queue, {}, optionsFor(bundle));
+        subscription = installer.subscribe([&] { ++notifications; });
+        installer.start(std::nullopt);
+        ASSERT_TRUE(queue.runUntil([&] { return installer.step() == 1; }));
+        notifications = 0;
+    }
+    queue.runFor(2500ms);  // whatever the dead runner's threads post must do nothing
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
+{
+    test::TestMainQueue queue;
+    Installer::Options options;
+    options.environment = Environment{{"KSTI_PAGE", "failed"}};
+    Installer installer(queue, {}, options);
+    int notifications = 0;
+    auto subscription = installer.subscribe([&] { ++notifications; });
+    installer.setPhase(Phase::idle());
+    EXPECT_EQ(installer.phase(), Phase::idle());
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
+{
+    test::TestMainQueue queue;
+    RecordingWorkspace workspace;
+    RecordingPasteboard pasteboard;
+    Installer::Options options;
+    options.environment = Environment{{"KSTI_PAGE", "install"}};
+    Installer installer(queue, {nullptr, &workspace, &pasteboard}, options);
+
+    installer.playGame();
+    installer.showLog();
+    installer.copyLog();
+    EXPECT_THAT(workspace.opened, ::testing::ElementsAre(appPath()));
+    EXPECT_THAT(workspace.revealed, ::testing::ElementsAre(logFile()));
+    ASSERT_EQ(pasteboard.texts.size(), 1u);  // no log file here: the tail is copied
+    EXPECT_EQ(pasteboard.texts[0].substr(0, 7), "[7/13] ");
+}
+
+}  // namespace

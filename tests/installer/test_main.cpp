@@ -1,0 +1,20 @@
+// Runs the installer tests with HOME in a fresh temporary folder: the locations are computed
+// once per process from it, and the tests put games and applications there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string home = (std::filesystem::temp_directory_path() / "kestrune-installer-tests-XXXXXX").string();
+    if (mkdtemp(home.data()) == nullptr) return 1;
+    setenv("HOME", home.c_str(), 1);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return result;
+}
