@@ -94,23 +94,24 @@ TEST(QtMainQueue, ATaskThatSpinsANestedEventLoopDoesNotHaveLaterTasksRunInsideIt
     EXPECT_TRUE(otherEventsRanInsideFirst);
 }
 
-TEST(QtMainQueue, AProducerThatNeverStopsDoesNotStarveTheEventLoop)
+TEST(QtMainQueue, AProducerThatKeepsPostingDoesNotStarveTheEventLoop)
 {
     QtMainQueue queue;
-    bool timerFired = false;
+    constexpr int streamLength = 200000;
     int tasksRun = 0;
+    int tasksRunWhenTimerFired = -1;
 
     // Each task posts the next one, as a steady stream of output lines would.
     std::function<void()> keepPosting = [&] {
         ++tasksRun;
-        if (!timerFired)
+        if (tasksRunWhenTimerFired < 0 && tasksRun < streamLength)
             queue.post(keepPosting);
     };
     queue.post(keepPosting);
-    QTimer::singleShot(0, [&] { timerFired = true; });
+    QTimer::singleShot(0, [&] { tasksRunWhenTimerFired = tasksRun; });
 
-    EXPECT_TRUE(waitUntil([&] { return timerFired; }));
-    EXPECT_GT(tasksRun, 0);
+    ASSERT_TRUE(waitUntil([&] { return tasksRunWhenTimerFired >= 0; }));
+    EXPECT_LT(tasksRunWhenTimerFired, streamLength) << "the timer had to wait for the whole stream";
 }
 
 TEST(QtMainQueue, TasksStillPendingAtDestructionAreDroppedUnrun)
