@@ -14,10 +14,20 @@
 namespace kestrune {
 namespace {
 
+// The loop needs an application object; one serves every benchmark of the run.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "kestrune_platform_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
 // Posts `count` tasks from a second thread with `post` and runs the loop until all have run.
 template <typename Post>
 void floodFromAThread(benchmark::State& state, Post post)
 {
+    ensureApplication();
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         int ran = 0;
@@ -54,11 +64,4 @@ BENCHMARK(BM_QueuedInvokePerTask)->Arg(10000)->Unit(benchmark::kMillisecond)->Us
 }  // namespace
 }  // namespace kestrune
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
