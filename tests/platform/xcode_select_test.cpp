@@ -132,7 +132,6 @@ protected:
                   "while [ ! -e \"$here/release\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
                   "touch \"$here/gone\"\n",
                   true);
-        writeFile(dir.filePath(QStringLiteral("bin/apt-get")), "#!/bin/sh\nexit 0\n", true);
         writeFile(dir.filePath(QStringLiteral("toolchain/usr/bin/gcc")), "", true);
     }
 
@@ -161,6 +160,8 @@ protected:
 
 TEST_F(XcodeSelectInstall, StartsThePackageInstallAndReturnsWithoutWaitingForIt)
 {
+    if (!QFileInfo(QStringLiteral("/usr/bin/apt-get")).isExecutable())
+        GTEST_SKIP() << "not a Debian-like system: there is no /usr/bin/apt-get to install with";
     // The fake pkexec holds on until released, so the tool can only have returned without it.
     const Outcome result = run({QStringLiteral("--install")}, environment(dir.filePath(QStringLiteral("toolchain"))));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
@@ -168,8 +169,8 @@ TEST_F(XcodeSelectInstall, StartsThePackageInstallAndReturnsWithoutWaitingForIt)
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dir.filePath(QStringLiteral("args"))); }))
         << "pkexec was never started";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
-    EXPECT_EQ(read(QStringLiteral("args")),
-              dir.filePath(QStringLiteral("bin/apt-get")) + QStringLiteral("\ninstall\n-y\nclang\n"));
+    // apt-get by its full path: what runs as root is never taken from the caller's PATH.
+    EXPECT_EQ(read(QStringLiteral("args")), QStringLiteral("/usr/bin/apt-get\ninstall\n-y\nclang\n"));
     // It keeps none of the caller's pipes, so a caller reading them to the end is not held up.
     EXPECT_EQ(read(QStringLiteral("fds")), QStringLiteral("/dev/null\n/dev/null\n"));
 }
