@@ -24,7 +24,7 @@ TEST(QtMainQueue, RunsTasksFromManyThreadsOnTheMainThreadInPostingOrder)
 {
     QtMainQueue queue;
     constexpr int threads = 4;
-    constexpr int tasksPerThread = 5000;
+    constexpr int tasksPerThread = 20000;
 
     // The lock makes the order of posting observable: each task carries its place in it.
     std::mutex postingOrder;
@@ -45,11 +45,11 @@ TEST(QtMainQueue, RunsTasksFromManyThreadsOnTheMainThreadInPostingOrder)
             }
         });
     }
+    // The loop runs tasks while the threads are still posting.
+    const bool allRan = waitUntil([&] { return ran.size() == threads * tasksPerThread; });
     for (auto& poster : posters)
         poster.join();
-
-    ASSERT_TRUE(waitUntil([&] { return ran.size() == threads * tasksPerThread; }))
-        << ran.size() << " tasks ran";
+    ASSERT_TRUE(allRan) << ran.size() << " tasks ran";
     for (int i = 0; i < static_cast<int>(ran.size()); ++i)
         ASSERT_EQ(ran[i], i) << "task " << i << " ran out of order";
     EXPECT_TRUE(allOnMainThread);
