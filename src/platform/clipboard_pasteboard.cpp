@@ -1,0 +1,15 @@
+#include "platform/clipboard_pasteboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+namespace kestrune {
+
+void ClipboardPasteboard::setText(const std::string& text)
+{
+    // setText replaces the whole mime data, not just its text part.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,45 @@
+// Opening files and web addresses with the desktop's default applications, and showing a
+// file selected in the file manager (org.freedesktop.FileManager1 on the session bus).
+#pragma once
+
+#include "engine/system_services.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+namespace kestrune {
+
+// Hands a URL to whatever the desktop opens it with; true when something took it.
+using UrlOpener = std::function<bool(const QUrl&)>;
+
+// QDesktopServices::openUrl.
+bool openWithDesktop(const QUrl& url);
+
+class DesktopWorkspace final : public Workspace {
+public:
+    // `sessionBus` and `opener` are swapped for private ones in tests.
+    explicit DesktopWorkspace(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+                              UrlOpener opener = openWithDesktop);
+
+    void openFile(const std::string& path) override;
+    void openUrl(const std::string& url) override;
+
+    // Asks the file manager without waiting for it; if none answers (or it fails),
+    // opens the folder that holds the file instead.
+    void reveal(const std::string& path) override;
+
+    // How long a file manager may take to start and answer before the folder is opened instead.
+    static constexpr int revealTimeoutMs = 10000;
+
+private:
+    void openContainingFolder(const std::string& path);
+
+    QDBusConnection bus_;
+    UrlOpener opener_;
+    QObject replies_;  // parent of the pending file-manager calls; they die with us
+};
+
+}  // namespace kestrune

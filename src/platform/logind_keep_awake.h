@@ -1,0 +1,31 @@
+// Keep-awake through systemd-logind: an "idle" inhibitor lock, held as the file descriptor
+// logind hands out and released by closing it. Idle sleep is blocked; the display may still sleep.
+#pragma once
+
+#include "engine/system_services.h"
+
+#include <QDBusConnection>
+#include <QString>
+
+namespace kestrune {
+
+class LogindKeepAwake final : public KeepAwake {
+public:
+    // Long enough for a healthy logind, short enough not to freeze the window when it is stuck.
+    static constexpr int defaultTimeoutMs = 1500;
+
+    // `bus` is the system bus in the app; tests hand in a private one.
+    explicit LogindKeepAwake(QDBusConnection bus,
+                             QString applicationName = QStringLiteral("Kestrune Native Installer"),
+                             int timeoutMs = defaultTimeoutMs);
+
+    // Null, silently, when there is no bus, no logind, or logind refuses.
+    std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override;
+
+private:
+    QDBusConnection bus_;
+    QString applicationName_;
+    int timeoutMs_;
+};
+
+}  // namespace kestrune
