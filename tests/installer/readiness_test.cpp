@@ -118,3 +118,15 @@ TEST(FreeDisk, FailedQueryGivesZero)
 }
 
 }  // namespace
+
+namespace {
+
+// The bundle's own stand-in, as the wizard will run it.
+TEST(ToolsReady, BundledStandInFindsThisMachinesCompiler)
+{
+    const std::string tool = std::string(KESTRUNE_SOURCE_RESOURCES) + "/platform/xcode-select";
+    ASSERT_TRUE(fs::exists(tool));
+    EXPECT_EQ(commandLineToolsReady(tool), fs::exists("/usr/bin/clang"));
+}
+
+}  // namespace
