@@ -12,6 +12,7 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
