@@ -21,8 +21,6 @@ NoKeepAwake noKeepAwake;
 NoWorkspace noWorkspace;
 NoPasteboard noPasteboard;
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
-
 constexpr std::string_view reportStart = "The build stopped at step";
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 
@@ -111,7 +109,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
         return;
     }
     BuildWatch::Events events;
-    events.line = [this](const std::string& line) { handle(line); };
+    events.line = [this](std::string_view line) { handle(line); };
     events.ended = [this](int status) {
         lastStatus_ = status;
         finished(status);
@@ -119,7 +117,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
 }
 
-void BuildRunner::handle(const std::string& line) {
+void BuildRunner::handle(std::string_view line) {
     ++handledLines_;
 
     if (const auto progress = readProgressLine(line)) {
@@ -128,18 +126,18 @@ void BuildRunner::handle(const std::string& line) {
         setStepTitle(progress->title ? *progress->title : stepTitle_);
     }
 
-    if (startsWith(line, reportStart)) {
+    if (line.starts_with(reportStart)) {
         capturing_ = true;
         errorLines_.clear();
     }
 
-    std::string trimmedLine = trimmed(line);
-    if (capturing_ && !startsWith(line, "  Full log") && !startsWith(line, "  If you ask") && !trimmedLine.empty())
-        errorLines_.push_back(trimmedLine);
+    const std::string_view trimmedLine = trimmed(line);
+    if (capturing_ && !line.starts_with("  Full log") && !line.starts_with("  If you ask") && !trimmedLine.empty())
+        errorLines_.emplace_back(trimmedLine);
 
     if (!trimmedLine.empty()) {
         willChange();
-        tail_.push_back(std::move(trimmedLine));
+        tail_.emplace_back(trimmedLine);
         // Shortened 100 lines at a time, not one line per new line.
         if (tail_.size() > tailLimit) tail_.erase(tail_.begin(), tail_.begin() + 100);
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/build_watch.h"
@@ -80,7 +81,7 @@ public:
     std::uint64_t handledLines() const { return handledLines_; }
 
 private:
-    void handle(const std::string& line);
+    void handle(std::string_view line);
     void finished(int status);
     bool childHasEnded() const;
 

@@ -12,6 +12,7 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -26,7 +27,7 @@ namespace {
 
 // Batches posted but not yet run on the main thread. Each holds at most one read's lines.
 constexpr int maxBatchesInFlight = 4;
-constexpr std::size_t readSize = 64 * 1024;
+constexpr std::size_t readSize = 256 * 1024;
 
 }  // namespace
 
@@ -74,16 +75,17 @@ namespace {
 
 using SharedPtr = std::shared_ptr<BuildWatch::Shared>;
 
-bool postLines(const SharedPtr& shared, std::vector<std::string>& lines) {
+bool postLines(const SharedPtr& shared, LineBatch& lines) {
     if (lines.empty()) return true;
     auto task = [shared, batch = std::move(lines)] {
         shared->batchTaken();
-        for (const std::string& line : batch) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
             if (shared->detachedOnMain) return;  // a line's handler may end this build
-            shared->events.line(line);
+            shared->events.line(batch[i]);
         }
     };
-    lines.clear();
+    lines = LineBatch();
+    lines.reserve(readSize, readSize / 32);
     return shared->post(std::move(task));
 }
 
@@ -111,7 +113,7 @@ void stopReading(const SharedPtr& shared) {
 // Reads at most `count` bytes, those already in the pipe. False once detached.
 bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count) {
     std::vector<char> buffer(readSize);
-    std::vector<std::string> lines;
+    LineBatch lines;
     while (count > 0) {
         const ssize_t n = read(shared->child.outputFd, buffer.data(), std::min(count, readSize));
         if (n < 0 && errno == EINTR) continue;
@@ -126,7 +128,7 @@ bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count) {
 void readUntilEnd(SharedPtr shared) {
     LineCutter cutter;  // the pending output belongs to this thread alone
     std::vector<char> buffer(readSize);
-    std::vector<std::string> lines;
+    LineBatch lines;
     pollfd watched[3] = {
         {shared->child.outputFd, POLLIN, 0},
         {shared->child.pidfd, POLLIN, 0},

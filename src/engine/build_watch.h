@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/child_process.h"
 #include "engine/main_queue.h"
@@ -22,7 +23,7 @@ class BuildWatch {
 public:
     // Both run on the main thread, never after detach().
     struct Events {
-        std::function<void(const std::string& line)> line;
+        std::function<void(std::string_view line)> line;
         std::function<void(int status)> ended;  // exit code, or the signal that ended the script
     };
 

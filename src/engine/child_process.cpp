@@ -39,6 +39,8 @@ std::optional<LaunchedChild> launchChild(const std::string& program, const std::
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
     const int readEnd = pipeFds[0];
     const int writeEnd = pipeFds[1];
+    // A larger pipe means fewer wake-ups when the script floods; the default still works.
+    fcntl(readEnd, F_SETPIPE_SZ, 1 << 20);
 
     SpawnSetup setup;
     posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

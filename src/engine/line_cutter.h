@@ -5,9 +5,30 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
+
+// Lines kept in one buffer, so that a flood of output costs no allocation per line.
+class LineBatch {
+public:
+    void add(std::string_view line);  // valid UTF-8
+    void reserve(std::size_t bytes, std::size_t lines) {
+        text_.reserve(bytes);
+        spans_.reserve(lines);
+    }
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        return std::string_view(text_).substr(spans_[i].first, spans_[i].second);
+    }
+    std::size_t bytes() const { return text_.size(); }
+
+private:
+    std::string text_;
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
+};
 
 class LineCutter {
 public:
@@ -15,12 +36,14 @@ public:
     // many bytes is delivered as a line of its own.
     static constexpr std::size_t pendingLimit = 1 << 20;
 
-    // Appends the complete lines found in `bytes` (and earlier pending bytes) to `lines`.
+    // Adds the complete lines found in `bytes` (and earlier pending bytes) to `lines`.
+    void feed(std::string_view bytes, LineBatch& lines);
     void feed(std::string_view bytes, std::vector<std::string>& lines);
 
     std::size_t pendingSize() const { return pending_.size(); }
 
 private:
+    void deliver(std::string_view line, LineBatch& lines);
     std::string pending_;
 };
 

@@ -14,6 +14,15 @@ struct Observable::Subscription::Entry {
 
 struct Observable::Registry {
     std::vector<std::shared_ptr<Subscription::Entry>> entries;
+    // While observers run, removals only mark entries; they are swept afterwards, so that
+    // notifying needs no copy of the list (it runs once per output line in a flood).
+    int notifying = 0;
+    bool sweepPending = false;
+
+    void sweep() {
+        std::erase_if(entries, [](const auto& entry) { return !entry->active; });
+        sweepPending = false;
+    }
 };
 
 Observable::Observable() : registry_(std::make_shared<Registry>()) {}
@@ -28,14 +37,15 @@ Observable::Subscription Observable::subscribe(Observer observer) {
 }
 
 void Observable::willChange() {
-    auto& entries = registry_->entries;
-    if (entries.empty()) return;
-    // A snapshot, because an observer may subscribe or unsubscribe while we call it.
-    const std::vector<std::shared_ptr<Subscription::Entry>> snapshot = entries;
-    for (const auto& entry : snapshot) {
-        if (!entry->active) continue;  // unsubscribed meanwhile
-        entry->observer();
+    Registry& registry = *registry_;
+    // Observers subscribed meanwhile are told from the next change on.
+    const std::size_t count = registry.entries.size();
+    ++registry.notifying;
+    for (std::size_t i = 0; i < count; ++i) {
+        Subscription::Entry& entry = *registry.entries[i];
+        if (entry.active) entry.observer();
     }
+    if (--registry.notifying == 0 && registry.sweepPending) registry.sweep();
 }
 
 Observable::Subscription::Subscription(Subscription&& other) noexcept : entry_(std::move(other.entry_)) {
@@ -59,11 +69,10 @@ void Observable::Subscription::reset() {
     if (!entry) return;
     entry->active = false;
     if (auto registry = entry->registry.lock()) {
-        auto& entries = registry->entries;
-        entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+        // The observer may be the one running right now: it stays until the sweep.
+        if (registry->notifying > 0) registry->sweepPending = true;
+        else registry->sweep();
     }
-    // The observer itself is not destroyed here: it may be the one running right now;
-    // it goes when the last snapshot holding it does.
 }
 
 }  // namespace kestrune

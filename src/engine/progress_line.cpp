@@ -25,7 +25,7 @@ icu::RegexMatcher& progressMatcher() {
 }
 
 // Length in bytes of the pattern's match at the start of the line, if any.
-std::optional<std::size_t> matchedLength(const std::string& line) {
+std::optional<std::size_t> matchedLength(std::string_view line) {
     UErrorCode status = U_ZERO_ERROR;
     UText text = UTEXT_INITIALIZER;
     utext_openUTF8(&text, line.data(), static_cast<int64_t>(line.size()), &status);
@@ -50,13 +50,13 @@ std::optional<std::int64_t> readNumber(std::string_view digits) {
 
 }  // namespace
 
-std::optional<ProgressLine> readProgressLine(const std::string& line) {
+std::optional<ProgressLine> readProgressLine(std::string_view line) {
     if (line.empty() || line.front() != '[') return std::nullopt;  // cannot match; skip the regex
     const auto length = matchedLength(line);
     if (!length) return std::nullopt;
 
     // The matched text without its "[", split at the first "]": numbers, then the title.
-    const std::string_view matched = std::string_view(line).substr(1, *length - 1);
+    const std::string_view matched = line.substr(1, *length - 1);
     const std::size_t bracket = matched.find(']');
     const std::string_view numbers = matched.substr(0, bracket);
     const std::string_view title = matched.substr(bracket + 1);
@@ -65,7 +65,7 @@ std::optional<ProgressLine> readProgressLine(const std::string& line) {
     ProgressLine progress;
     progress.step = readNumber(numbers.substr(0, slash));
     progress.steps = readNumber(numbers.substr(slash + 1));
-    if (!title.empty()) progress.title = trimmed(title);
+    if (!title.empty()) progress.title = std::string(trimmed(title));
     return progress;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrune {
 
@@ -19,6 +20,6 @@ struct ProgressLine {
 
 // None when the line is not a progress line. Matched with ICU's regular expressions so
 // that "\d" takes any decimal digit and "$" also matches before a final line terminator.
-std::optional<ProgressLine> readProgressLine(const std::string& line);
+std::optional<ProgressLine> readProgressLine(std::string_view line);
 
 }  // namespace kestrune

@@ -12,7 +12,7 @@ bool isTrimmable(UChar32 c) { return c == '\t' || (c >= 0 && u_charType(c) == U_
 
 }  // namespace
 
-std::string trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const int32_t length = static_cast<int32_t>(text.size());
 
@@ -32,7 +32,7 @@ std::string trimmed(std::string_view text) {
         if (!isTrimmable(c)) break;
         end = previous;
     }
-    return std::string(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace kestrune

@@ -6,7 +6,7 @@
 
 namespace kestrune {
 
-// `text` must be valid UTF-8.
-std::string trimmed(std::string_view text);
+// The part of `text` (valid UTF-8) without those characters at either end.
+std::string_view trimmed(std::string_view text);
 
 }  // namespace kestrune

@@ -1,0 +1,225 @@
+#!/bin/bash
+# Kestrune Native DEMO builder.
+#
+# This script stands in for the real builder so that the wizard can be run and watched from a
+# clone of the repository. It keeps the builder's side of the bargain with the wizard (the
+# source check, the log, the copy of the game, thirteen numbered steps, one step run by parallel
+# workers, the failure report, the exit status, the application folder), but it builds no game:
+# between those points it only waits and prints what a real build would be doing.
+#
+# Inputs, from the wizard:
+#   KSTN_GAME             a folder holding lithtech.exe, or
+#   KSTN_INSTALLER        the store's installer file (checked with innoextract), or neither:
+#                         the game already on this computer is used
+#   KSTN_INNOEXTRACT      the innoextract program (default: the one on PATH)
+#   KSTN_FFMPEG_DOWNLOAD  "1" to fetch the movie tool (the demo only says so)
+# Demo controls:
+#   KSTN_DEMO_STEP_SECONDS  seconds per step (default 3, so a whole build takes about 45 s)
+#   KSTN_DEMO_FAIL_AT       the step number at which to stop with a failure report (default none)
+#
+# It writes only under the support folder and the application folder in $HOME.
+
+set -u
+
+STEPS=13
+STEP=0
+TITLE="Starting"
+
+home="${HOME:-}"
+[ -n "$home" ] || home="$(getent passwd "$(id -u)" | cut -d: -f6)"
+while [ "${#home}" -gt 1 ] && [ "${home%/}" != "$home" ]; do home="${home%/}"; done
+SUPPORT_DIR="$home/Library/Application Support/Kestrune Native"
+GAME_COPY="$SUPPORT_DIR/game"
+WINE_GAME="$home/Library/Application Support/Kestrune/game"
+LOG_FILE="$SUPPORT_DIR/logs/build.log"
+APP_PATH="$home/Applications/Kestrune Native.app"
+WORK_DIR="$SUPPORT_DIR/work"
+
+step_seconds="${KSTN_DEMO_STEP_SECONDS:-3}"
+[[ "$step_seconds" =~ ^[0-9]+([.][0-9]+)?$ ]] || step_seconds=3
+fail_at="${KSTN_DEMO_FAIL_AT:-0}"
+[[ "$fail_at" =~ ^[0-9]+$ ]] || fail_at=0
+innoextract="${KSTN_INNOEXTRACT:-$(command -v innoextract || true)}"
+
+mkdir -p "$(dirname "$LOG_FILE")" 2>/dev/null || LOG_FILE=/dev/null
+: > "$LOG_FILE" 2>/dev/null || LOG_FILE=/dev/null
+
+# --- output ----------------------------------------------------------------------------------
+
+log() { printf '%s %s\n' "$(date '+%H:%M:%S')" "$*" >> "$LOG_FILE"; }
+say() { printf '%s\n' "$*"; log "$*"; }
+
+# A fraction of a step's time, for steps that print several lines.
+pause() { sleep "$(awk -v s="$step_seconds" -v d="${1:-1}" 'BEGIN { printf "%.3f", s / d }')"; }
+
+step() {
+  STEP="$1"
+  TITLE="$2"
+  say "[$STEP/$STEPS] $TITLE"
+  if [ "$fail_at" -eq "$STEP" ]; then
+    fail "The demo was asked to fail here (KSTN_DEMO_FAIL_AT=$fail_at)."
+  fi
+}
+
+# The failure report: its first line, indented explanation, the pointers to the log; exit 1.
+fail() {
+  log "FAILED at step $STEP: $*"
+  echo "The build stopped at step $STEP of $STEPS: $TITLE"
+  local line
+  for line in "$@" "This is the demo builder: it builds no game."; do echo "  $line"; done
+  echo
+  echo "  Full log: $LOG_FILE"
+  echo "  If you ask for help, send this log along with your question."
+  exit 1
+}
+
+# A cancelled build: note it, then end by the signal itself so that the wizard sees status 15.
+on_terminate() {
+  log "Stopped on request during step $STEP ($TITLE)."
+  trap - TERM
+  kill -TERM $$
+}
+trap on_terminate TERM
+
+innoextract_works() { [ -n "$innoextract" ] && "$innoextract" --version >/dev/null 2>&1; }
+
+# --- the build ---------------------------------------------------------------------------------
+
+log "Kestrune Native DEMO builder: this is a demo, it builds no game."
+log "Source: KSTN_GAME=${KSTN_GAME-<unset>} KSTN_INSTALLER=${KSTN_INSTALLER-<unset>}"
+log "innoextract: ${innoextract:-<none>}; movie tool download: ${KSTN_FFMPEG_DOWNLOAD:-0}"
+say "Kestrune Native demo builder (a demo: it shows the steps of a build but builds no game)"
+
+step 1 "Checking the game source"
+source_dir=""
+if [ -n "${KSTN_GAME+set}" ]; then
+  [ -d "$KSTN_GAME" ] || fail "The game folder does not exist:" "$KSTN_GAME"
+  [ -e "$KSTN_GAME/lithtech.exe" ] || fail "The folder holds no lithtech.exe, so it is not a Kestrune game folder:" "$KSTN_GAME"
+  source_dir="$KSTN_GAME"
+  say "Game folder: $KSTN_GAME"
+elif [ -n "${KSTN_INSTALLER+set}" ]; then
+  [ -f "$KSTN_INSTALLER" ] || fail "The installer file does not exist:" "$KSTN_INSTALLER"
+  if innoextract_works; then
+    if ! "$innoextract" --info "$KSTN_INSTALLER" >> "$LOG_FILE" 2>&1; then
+      fail "innoextract does not accept this file as a game installer:" "$KSTN_INSTALLER"
+    fi
+    say "Installer accepted by innoextract: $(basename "$KSTN_INSTALLER")"
+  else
+    say "innoextract is not available; the installer could not be checked."
+  fi
+elif [ -e "$GAME_COPY/lithtech.exe" ]; then
+  source_dir="$GAME_COPY"
+  say "Using the game already in $GAME_COPY"
+elif [ -e "$WINE_GAME/lithtech.exe" ]; then
+  source_dir="$WINE_GAME"
+  say "Using the game already in $WINE_GAME"
+else
+  fail "No game was chosen, and none was found on this computer."
+fi
+pause 1
+
+if [ -n "${KSTN_INSTALLER+set}" ] && [ -z "${KSTN_GAME+set}" ]; then
+  step 2 "Extracting the installer with innoextract"
+  innoextract_works || fail "innoextract is needed to unpack the installer but could not be run:" "${innoextract:-<none>}"
+  rm -rf "$WORK_DIR/installer"
+  mkdir -p "$WORK_DIR/installer"
+  if ! "$innoextract" --extract --silent --output-dir "$WORK_DIR/installer" "$KSTN_INSTALLER" >> "$LOG_FILE" 2>&1; then
+    fail "innoextract could not unpack the installer; see the log for its message."
+  fi
+  found="$(find "$WORK_DIR/installer" -maxdepth 3 -name lithtech.exe -print -quit)"
+  [ -n "$found" ] || fail "The installer unpacked, but it holds no lithtech.exe."
+  source_dir="$(dirname "$found")"
+  say "Unpacked $(find "$WORK_DIR/installer" -type f | wc -l) files"
+else
+  step 2 "Reading the game folder"
+  say "$(find "$source_dir" -type f | wc -l) files in the game folder"
+fi
+pause 1
+
+step 3 "Copying the game into the working folder"
+if [ "$source_dir" != "$GAME_COPY" ]; then
+  rm -rf "$GAME_COPY"
+  mkdir -p "$GAME_COPY"
+  cp -R "$source_dir/." "$GAME_COPY/" 2>> "$LOG_FILE" || fail "The game could not be copied into:" "$GAME_COPY"
+fi
+rm -rf "$WORK_DIR/installer"
+say "Game copy ready in $GAME_COPY"
+pause 1
+
+step 4 "Downloading the build tools (about 0.8 GB)"
+for tool in "LLVM toolchain" "Ghidra 11" "Java runtime" "SDL 2 and OpenAL"; do
+  say "  $tool ... demo: nothing downloaded"
+  pause 4
+done
+
+if [ "${KSTN_FFMPEG_DOWNLOAD:-0}" = 1 ]; then
+  step 5 "Downloading ffmpeg for the intro movies (about 28 MB)"
+  say "  demo: nothing downloaded"
+else
+  step 5 "Skipping ffmpeg (intro movies not requested)"
+fi
+pause 1
+
+step 6 "Preparing the Ghidra project"
+say "  5 modules to analyse"
+pause 1
+
+step 7 "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)"
+# Each module runs in a worker of its own, three at a time, as the real analysis does.
+analyse() {
+  local module="$1" share="$2" seconds="$3"
+  sleep "$(awk -v s="$step_seconds" -v f="$share" 'BEGIN { printf "%.3f", s * f }')"
+  say "$(printf '%-13s import+analysis %3ss' "$module" "$seconds")"
+}
+analyse lithtech.exe 1.0 112 &
+analyse d3d.ren 0.4 38 &
+analyse cshell.dll 0.7 71 &
+wait
+analyse object.lto 0.6 64 &
+analyse clientfx.fxd 0.3 29 &
+wait
+
+step 8 "Recovering the engine's data structures"
+pause 2
+say "  412 structures, 2,318 functions named"
+pause 2
+
+step 9 "Generating the native sources"
+pause 1
+
+step 10 "Compiling the engine for Apple Silicon"
+for unit in renderer sound input network; do
+  say "  compiling $unit"
+  pause 4
+done
+
+step 11 "Compiling the game modules"
+for module in cshell object clientfx; do
+  say "  compiling $module"
+  pause 3
+done
+
+step 12 "Bundling Kestrune Native.app"
+bundle="$WORK_DIR/Kestrune Native.app"
+rm -rf "$bundle"
+mkdir -p "$bundle/Contents/MacOS"
+cat > "$bundle/Contents/README.txt" <<'TEXT'
+This folder was left by the Kestrune Native DEMO builder.
+It is not a game: the demo builder shows the steps of a build but builds nothing.
+TEXT
+cat > "$bundle/Contents/MacOS/Kestrune Native" <<'TEXT'
+#!/bin/sh
+echo "This is a placeholder left by the Kestrune Native demo builder; it is not a game."
+TEXT
+chmod +x "$bundle/Contents/MacOS/Kestrune Native"
+pause 1
+
+step 13 "Installing into your Applications folder"
+mkdir -p "$(dirname "$APP_PATH")"
+rm -rf "$APP_PATH"
+mv "$bundle" "$APP_PATH" || fail "The application could not be placed at:" "$APP_PATH"
+pause 1
+
+say "Done. This was a demo build: no game was built."
+say "A placeholder application folder is at $APP_PATH"
+exit 0

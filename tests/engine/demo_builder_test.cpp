@@ -1,0 +1,172 @@
+// The demo builder, run through the real runner: it keeps the builder's side of the bargain
+// (source check, log, game copy, thirteen steps, report, status, a tree that cancels cleanly).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/build_runner.h"
+#include "engine/process_tree.h"
+#include "test_main_queue.h"
+
+namespace kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Env = std::map<std::string, std::string>;
+
+bool isGone(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return true;
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = content.rfind(')');
+    return close != std::string::npos && close + 2 < content.size() && content[close + 2] == 'Z';
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+class DemoBuilder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::path(std::getenv("HOME")) / ("demo-" + std::to_string(++counter_));
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        subscription_ = runner_.subscribe([this] {
+            if (stepsSeen_.empty() || stepsSeen_.back() != runner_.step()) stepsSeen_.push_back(runner_.step());
+        });
+    }
+
+    Env environment(Env extra) {
+        Env env{{"PATH", "/usr/bin:/bin"},
+                {"HOME", home_.string()},
+                {"KSTN_DIALOGS", "0"},
+                {"KSTN_INNOEXTRACT", KESTRUNE_INNOEXTRACT},
+                {"KSTN_FFMPEG_DOWNLOAD", "0"},
+                {"KSTN_DEMO_STEP_SECONDS", "0"}};
+        for (auto& [name, value] : extra) env[name] = value;
+        return env;
+    }
+
+    void start(Env extra) { runner_.start(KESTRUNE_DEMO_BUILDER, environment(std::move(extra))); }
+
+    void runToEnd() {
+        ASSERT_TRUE(queue_.runUntil([&] { return !runner_.phase().isRunning(); }, 60s));
+    }
+
+    fs::path gameFolder() {
+        const fs::path game = home_ / "my game";
+        fs::create_directories(game / "Data");
+        std::ofstream(game / "lithtech.exe") << "MZ";
+        std::ofstream(game / "Data" / "level.dat") << "level";
+        return game;
+    }
+
+    fs::path supportDir() const { return home_ / "Library/Application Support/Kestrune Native"; }
+
+    static inline int counter_ = 0;
+    fs::path home_;
+    test::TestMainQueue queue_;
+    BuildRunner runner_{queue_};
+    Observable::Subscription subscription_;
+    std::vector<std::int64_t> stepsSeen_;
+};
+
+TEST_F(DemoBuilder, BuildsFromAGameFolder) {
+    start({{"KSTN_GAME", gameFolder().string()}});
+    runToEnd();
+    EXPECT_EQ(runner_.phase(), Phase::done());
+    EXPECT_EQ(runner_.step(), 13);
+    EXPECT_EQ(runner_.steps(), 13);
+    const std::vector<std::int64_t> allSteps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    EXPECT_EQ(stepsSeen_, allSteps);
+    EXPECT_TRUE(fs::exists(supportDir() / "game/lithtech.exe"));
+    EXPECT_TRUE(fs::exists(supportDir() / "game/Data/level.dat"));
+    EXPECT_TRUE(fs::is_directory(home_ / "Applications/Kestrune Native.app"));
+    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("demo"), std::string::npos);
+    ASSERT_FALSE(runner_.tail().empty());
+    EXPECT_NE(runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
+}
+
+TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
+    const fs::path junk = home_ / "setup_kestrune_junk.exe";
+    std::ofstream(junk) << "this is not an installer";
+    const fs::path notAGame = home_ / "empty folder";
+    fs::create_directories(notAGame);
+    struct Case {
+        const char* name;
+        Env source;
+    };
+    const Case cases[] = {
+        {"folder without lithtech.exe", {{"KSTN_GAME", notAGame.string()}}},
+        {"missing folder", {{"KSTN_GAME", (home_ / "nowhere").string()}}},
+        {"missing installer", {{"KSTN_INSTALLER", (home_ / "nowhere.exe").string()}}},
+        {"installer innoextract rejects", {{"KSTN_INSTALLER", junk.string()}}},
+        {"no source and no game on this computer", {}},
+    };
+    for (const Case& c : cases) {
+        start(c.source);
+        runToEnd();
+        ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
+        const std::string& message = runner_.phase().message();
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n")) << message;
+        EXPECT_NE(message.find("demo builder"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Full log"), std::string::npos) << message;
+        EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
+        EXPECT_FALSE(fs::exists(supportDir() / "game/lithtech.exe")) << c.name;
+    }
+}
+
+TEST_F(DemoBuilder, FailsAtTheChosenStepWithAReport) {
+    start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_FAIL_AT", "9"}});
+    runToEnd();
+    EXPECT_EQ(runner_.phase(), Phase::failed("The build stopped at step 9 of 13: Generating the native sources\n"
+                                             "The demo was asked to fail here (KSTN_DEMO_FAIL_AT=9).\n"
+                                             "This is the demo builder: it builds no game."));
+    EXPECT_EQ(runner_.step(), 9);
+}
+
+TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer) {
+    const fs::path wineGame = home_ / "Library/Application Support/Kestrune/game";
+    fs::create_directories(wineGame);
+    std::ofstream(wineGame / "lithtech.exe") << "MZ";
+    start({});
+    runToEnd();
+    EXPECT_EQ(runner_.phase(), Phase::done());
+    EXPECT_TRUE(fs::exists(supportDir() / "game/lithtech.exe"));
+}
+
+TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker) {
+    start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_STEP_SECONDS", "3"}});
+    ASSERT_TRUE(queue_.runUntil([&] { return runner_.step() == 7; }, 120s));
+    // The script, three workers and their sleeps, all below this process.
+    std::vector<pid_t> tree;
+    const auto waitUntil = std::chrono::steady_clock::now() + 20s;
+    while (tree.size() < 7 && std::chrono::steady_clock::now() < waitUntil) {
+        queue_.runFor(50ms);
+        tree = descendants(getpid(), "/usr/bin/pgrep");
+    }
+    ASSERT_GE(tree.size(), 7u);
+
+    runner_.cancel();
+    runToEnd();
+    EXPECT_EQ(runner_.phase(), Phase::idle());
+    EXPECT_EQ(runner_.lastStatus(), 15);
+
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    for (pid_t pid : tree) {
+        while (!isGone(pid) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(isGone(pid)) << pid;
+    }
+    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("Stopped on request during step 7"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrune
