@@ -6,8 +6,6 @@
 #include "engine/bundle.h"
 #include "engine/locations.h"
 
-extern char** environ;
-
 namespace kestrune {
 
 namespace {
@@ -30,18 +28,6 @@ bool isFolder(const std::string& path)
 }
 
 }  // namespace
-
-Environment processEnvironment()
-{
-    Environment environment;
-    for (char** entry = environ; entry && *entry; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        if (equals != std::string::npos)
-            environment.emplace(text.substr(0, equals), text.substr(equals + 1));
-    }
-    return environment;
-}
 
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
                                      const std::optional<std::string>& source)

@@ -3,24 +3,19 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/build_runner.h"
+#include "engine/environment.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
 #include "engine/system_services.h"
 
 namespace kestrune {
-
-using Environment = std::map<std::string, std::string>;
-
-// This process's environment, every variable with its value.
-Environment processEnvironment();
 
 // The script's environment: the inherited one with the installer's variables set,
 // inherited KSTN_GAME and KSTN_INSTALLER removed, and the chosen source passed on as

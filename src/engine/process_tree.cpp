@@ -1,56 +1,23 @@
 // One short-lived pgrep per process of the tree, started and awaited one after another.
 #include "engine/process_tree.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 
+#include "engine/run_tool.h"
 #include "engine/utf8.h"
-
-extern char** environ;
 
 namespace kestrune {
 
 namespace {
 
-// pgrep -P PID: standard output to a pipe, standard error to /dev/null, standard input inherited.
+// pgrep -P PID: its standard output read to the end, standard error discarded.
+// Its exit status means nothing here: no children simply prints nothing.
 std::vector<pid_t> children(pid_t pid, const std::string& pgrepPath) {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::string program = pgrepPath;
-    std::string option = "-P";
-    std::string parent = std::to_string(pid);
-    char* argv[] = {program.data(), option.data(), parent.data(), nullptr};
-    pid_t child = -1;
-    const int error = posix_spawn(&child, pgrepPath.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (error != 0) {
-        close(pipeFds[0]);
-        return {};
-    }
-
-    std::string output;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
-        if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
-        else if (n < 0 && errno == EINTR) continue;
-        else break;
-    }
-    close(pipeFds[0]);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
-    return readProcessIds(decodeUtf8Lossy(output));
+    const auto run = runTool(pgrepPath, {"-P", std::to_string(pid)});
+    if (!run) return {};
+    return readProcessIds(decodeUtf8Lossy(run->output));
 }
 
 }  // namespace

@@ -14,10 +14,9 @@
 #include <string>
 
 #include "engine/build_runner.h"
+#include "engine/environment.h"
 #include "json.h"
 #include "monitor_queue.h"
-
-extern char** environ;
 
 namespace {
 
@@ -48,17 +47,6 @@ std::optional<Arguments> readArguments(int argc, char** argv) {
     if (argc - i != 1 || argv[i][0] == '\0' || std::string(argv[i]).starts_with("-")) return std::nullopt;
     arguments.script = argv[i];
     return arguments;
-}
-
-std::map<std::string, std::string> ownEnvironment() {
-    std::map<std::string, std::string> env;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        if (equals == std::string::npos) continue;
-        env.emplace(text.substr(0, equals), text.substr(equals + 1));
-    }
-    return env;
 }
 
 std::string outcomeJson(const BuildRunner& runner) {
@@ -95,7 +83,7 @@ int main(int argc, char** argv) {
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
     const auto startedAt = MonitorQueue::Clock::now();
-    runner.start(arguments->script, ownEnvironment());
+    runner.start(arguments->script, processEnvironment());
 
     std::optional<MonitorQueue::Clock::time_point> cancelAt;
     if (arguments->cancelAfter)
