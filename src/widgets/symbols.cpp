@@ -91,7 +91,7 @@ QPainterPath circleMark(Symbol symbol, double d, double stroke)
 
 }  // namespace
 
-std::optional<Symbol> symbolNamed(QStringView name)
+std::optional<Symbol> symbolNamed(const QString& name)
 {
     static constexpr std::array<std::pair<const char*, Symbol>, 8> names{{
         {"checkmark", Symbol::checkmark},

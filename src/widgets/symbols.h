@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QPainterPath>
-#include <QStringView>
+#include <QString>
 #include <QWidget>
 #include <optional>
 
@@ -24,7 +24,7 @@ enum class Symbol {
 };
 
 // The symbol with the platform's name ("xmark.circle.fill"), if the kit draws it.
-std::optional<Symbol> symbolNamed(QStringView name);
+std::optional<Symbol> symbolNamed(const QString& name);
 
 // The glyph's outline for a symbol drawn at `size` points (the font size a symbol image
 // would be drawn at), centred on the origin. Heavy symbols have thicker strokes; the marks
