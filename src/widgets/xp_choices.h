@@ -63,8 +63,8 @@ public:
     XPLink(const QUrl& url, const QString& text, double size = 11, QWidget* parent = nullptr);
 
     const QUrl& url() const { return url_; }
-    double size() const { return size_; }
-    void setSize(double size);
+    double textSize() const { return size_; }
+    void setTextSize(double size);
     bool isStatic() const;
 
     QSize sizeHint() const override;
