@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -86,7 +87,10 @@ Level diskLevel(double freeGB) { return freeGB >= 4.0 ? Level::ok : Level::bad; 
 
 QString diskText(double freeGB)
 {
-    return QString::asprintf("Free disk space: %.0f GB (about 4 GB are needed).", freeGB);
+    // The C library's formatting, as printf rounds (halves to even), not Qt's.
+    char text[96];
+    std::snprintf(text, sizeof text, "Free disk space: %.0f GB (about 4 GB are needed).", freeGB);
+    return QString::fromUtf8(text);
 }
 
 XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)

@@ -20,6 +20,7 @@ QColor levelColor(Level level);
 
 // A severity symbol, a wrapping text and an optional control pushed to the trailing end.
 class XPStatusRow : public QWidget {
+    Q_OBJECT
 public:
     // Takes ownership of action, which may be null.
     XPStatusRow(Level level, const QString& text, QWidget* action = nullptr, QWidget* parent = nullptr);
@@ -41,6 +42,7 @@ QString diskText(double freeGB);
 // "Checking this Mac": the heading, the tools row (with "Install…" while they are missing),
 // the disk row, and a hint while the tools are missing.
 class XPMacChecks : public QWidget {
+    Q_OBJECT
 public:
     XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent = nullptr);
 

@@ -40,6 +40,7 @@ void drawSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, c
 
 // A symbol standing alone in a layout, like a tinted symbol image: fixed to its ink box.
 class SymbolView : public QWidget {
+    Q_OBJECT
 public:
     SymbolView(Symbol symbol, double size, const QColor& color, QWidget* parent = nullptr);
 

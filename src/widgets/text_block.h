@@ -9,6 +9,7 @@
 namespace kestrune {
 
 class TextBlock : public QWidget {
+    Q_OBJECT
 public:
     TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
 

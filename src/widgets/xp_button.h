@@ -28,6 +28,7 @@ struct XPButtonStyle {
 };
 
 class XPButton : public XPPressable {
+    Q_OBJECT
 public:
     XPButton(const QString& title, bool isDefault = false, std::function<void()> action = {},
              QWidget* parent = nullptr);
