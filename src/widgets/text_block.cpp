@@ -1,5 +1,6 @@
 #include "widgets/text_block.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -35,11 +36,36 @@ int layOut(const QString& text, const QFont& font, double width, Visit visit)
     return count;
 }
 
+// Screen readers read the text as a label's.
+class TextBlockAccessible : public QAccessibleWidget {
+public:
+    explicit TextBlockAccessible(TextBlock* block) : QAccessibleWidget(block, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const TextBlock*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* textBlockFactory(const QString&, QObject* object)
+{
+    if (auto* block = qobject_cast<TextBlock*>(object))
+        return new TextBlockAccessible(block);
+    return nullptr;
+}
+
 }  // namespace
 
 TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
     : QWidget(parent), text_(text), font_(font), color_(color)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(textBlockFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

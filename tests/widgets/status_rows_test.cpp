@@ -1,5 +1,6 @@
 #include "widgets/status_rows.h"
 
+#include <QAccessible>
 #include <QLayout>
 #include <QTest>
 #include <cmath>
@@ -61,6 +62,9 @@ TEST(XPMacChecks, ToolsMissingShowsButtonAndHintLast)
     auto* hint = dynamic_cast<TextBlock*>(items.last());
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Click Install\u2026, follow Apple's window")));
+    QAccessibleInterface* hintFace = QAccessible::queryAccessibleInterface(hint);
+    EXPECT_EQ(hintFace->role(), QAccessible::StaticText);
+    EXPECT_EQ(hintFace->text(QAccessible::Name), hint->text());
     auto* toolsRow = dynamic_cast<XPStatusRow*>(items[1]);
     ASSERT_NE(toolsRow, nullptr);
     EXPECT_EQ(toolsRow->level(), Level::bad);

@@ -159,8 +159,10 @@ void addChoices(Shots& shots)
         auto* row = new QWidget;
         auto* layout = new QVBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new XPRadio("Radio", true, {}));
-        layout->addWidget(check("Check", true, false));
+        layout->addWidget(new XPRadio("Radio on", true, {}));
+        layout->addWidget(new XPRadio("Radio off", false, {}));
+        layout->addWidget(check("Check on", true, false));
+        layout->addWidget(check("Check off", false, false));
         shots.push_back(shoot(QStringLiteral("choices-%1").arg(themeName(theme)), row));
     }
     const QUrl url(QStringLiteral("https://github.com/kestrune/kestrune-native"));
@@ -212,8 +214,12 @@ void addFrames(Shots& shots)
         outline.resize(160, 90);
         shots.push_back({"top-rounded", render(outline)});
     }
-    auto* box = new SunkenBox(new QWidget);
-    shots.push_back(shoot("sunken-box-100x50", box, {100, 50}));
+    shots.push_back(shoot("sunken-box-100x50", new SunkenBox(new QWidget), {100, 50}));
+    for (XPTheme theme : {XPTheme::olive, XPTheme::red}) {
+        ThemeScope scope(theme);
+        shots.push_back(shoot(QStringLiteral("sunken-box-%1").arg(themeName(theme)), new SunkenBox(new QWidget),
+                              {100, 50}));
+    }
     shots.push_back(shoot("scroll-interactive", new SunkenBox(new XPScroll(noticeText())), {360, 160}));
     shots.push_back(shoot("scroll-short", new SunkenBox(new XPScroll(new TextBlock("One short line.", tahoma(),
                                                                                     fixed::black))),
