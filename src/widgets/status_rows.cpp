@@ -73,12 +73,9 @@ QString XPStatusRow::text() const { return text_->text(); }
 void XPStatusRow::setStatus(Level level, const QString& text)
 {
     level_ = level;
-    // The symbol's shape follows the level, so the view is replaced rather than recoloured.
-    auto* symbol = new SymbolView(levelSymbol(level), symbolSizeInRows, levelColor(level), this);
-    static_cast<QHBoxLayout*>(layout())->replaceWidget(symbol_, symbol);
-    delete symbol_;
-    symbol_ = symbol;
-    text_->setText(text);
+    symbol_->setSymbol(levelSymbol(level), levelColor(level));
+    if (text != text_->text())
+        text_->setText(text);
 }
 
 // ---- XPMacChecks ----

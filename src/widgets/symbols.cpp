@@ -169,9 +169,13 @@ SymbolView::SymbolView(Symbol symbol, double size, const QColor& color, QWidget*
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SymbolView::setColor(const QColor& color)
+void SymbolView::setSymbol(Symbol symbol, const QColor& color)
 {
+    const bool resized = symbolSize(symbol, size_) != symbolSize(symbol_, size_);
+    symbol_ = symbol;
     color_ = color;
+    if (resized)
+        updateGeometry();
     update();
 }
 

@@ -44,8 +44,9 @@ class SymbolView : public QWidget {
 public:
     SymbolView(Symbol symbol, double size, const QColor& color, QWidget* parent = nullptr);
 
-    void setColor(const QColor& color);
+    void setSymbol(Symbol symbol, const QColor& color);
     Symbol symbol() const { return symbol_; }
+    const QColor& color() const { return color_; }
     QSize sizeHint() const override;
 
 protected:

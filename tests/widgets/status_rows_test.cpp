@@ -100,6 +100,25 @@ TEST(XPMacChecks, ToolsInstalledLeavesThreeItemsAndNoGap)
     EXPECT_LT(panel.sizeHint().height(), heightMissing);
 }
 
+TEST(XPMacChecks, ShownPanelFollowsNewFindings)
+{
+    XPMacChecks panel(false, 52, {});
+    panel.setFixedWidth(488);
+    panel.show();
+    panel.setFindings(true, 2.5);
+    EXPECT_EQ(panel.shownItems().size(), 3);
+    auto* diskRow = dynamic_cast<XPStatusRow*>(panel.shownItems()[2]);
+    ASSERT_NE(diskRow, nullptr);
+    auto* symbol = diskRow->findChild<SymbolView*>();
+    EXPECT_TRUE(symbol->isVisible());
+    EXPECT_EQ(symbol->symbol(), Symbol::xmarkCircleFill);
+    EXPECT_EQ(symbol->color(), levelColor(Level::bad));
+    panel.setFindings(false, 40);
+    EXPECT_EQ(panel.shownItems().size(), 4);
+    EXPECT_TRUE(panel.installButton()->isVisible());
+    EXPECT_EQ(symbol->symbol(), Symbol::checkmarkCircleFill);
+}
+
 TEST(XPStatusRow, LongTextWrapsAndTheSymbolStaysCentredOnIt)
 {
     XPStatusRow row(Level::bad,
