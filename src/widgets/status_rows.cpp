@@ -17,8 +17,6 @@ namespace {
 // Symbols stand at the size of the text around them, as symbol images do.
 constexpr double symbolSizeInRows = 13;
 
-QString translated(const char* text) { return QCoreApplication::translate("XPMacChecks", text); }
-
 }  // namespace
 
 Symbol levelSymbol(Level level)
@@ -96,12 +94,15 @@ XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> instal
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(9);
-    stack->addWidget(new TextBlock(translated("Checking this Mac"), tahoma(11, true), fixed::black, this));
+    const QString heading = QCoreApplication::translate("XPMacChecks", "Checking this Mac");
+    stack->addWidget(new TextBlock(heading, tahoma(11, true), fixed::black, this));
     installButton_ = new XPButton(QStringLiteral("Install\u2026"), false, std::move(installCLT));
     toolsRow_ = new XPStatusRow(Level::ok, {}, installButton_, this);
     diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
-    hint_ = new TextBlock(translated("Click Install\u2026, follow Apple's window (about 10 minutes), "
-                                     "then come back here. This page notices by itself."),
+    // Translatable texts are keyed by themselves.
+    hint_ = new TextBlock(QCoreApplication::translate("XPMacChecks",
+                                                      "Click Install\u2026, follow Apple's window (about 10 minutes), "
+                                                      "then come back here. This page notices by itself."),
                           tahoma(), colorFromHex(0x555555), this);
     stack->addWidget(toolsRow_);
     stack->addWidget(diskRow_);
