@@ -59,6 +59,10 @@ public:
     // The drawn scroll bar, or nullptr where xpStatic holds or nothing needs scrolling.
     QWidget* scrollBar() const;
 
+    // It takes what its container offers: no minimum, the content's own size as its wish.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
