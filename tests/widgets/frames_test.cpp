@@ -1,6 +1,6 @@
 #include "widgets/frames.h"
 
-#include <QLabel>
+#include <QClipboard>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -220,20 +220,49 @@ TEST(XPScroll, InteractiveFormDrawsItsBar)
     EXPECT_GT(thumb, 100);
 }
 
-TEST(XPScroll, ContentTextCanBeSelected)
+TEST(XPScroll, ContentTextCanBeSelectedAndCopied)
 {
-    auto* label = new QLabel(longText());
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    XPScroll scroll(label);
+    auto* text = new TextBlock(longText(), tahoma(), Qt::black);
+    text->setSelectable(true);
+    XPScroll scroll(text);
     scroll.resize(300, 160);
     scroll.show();
-    QTest::mousePress(label, Qt::LeftButton, {}, {2, 6});
-    QMouseEvent drag(QEvent::MouseMove, QPointF(120, 40), label->mapToGlobal(QPointF(120, 40)), Qt::NoButton,
+    // Drag from the start of the first line to the middle of the second.
+    QTest::mousePress(text, Qt::LeftButton, {}, {0, 6});
+    QMouseEvent drag(QEvent::MouseMove, QPointF(40, 19), text->mapToGlobal(QPointF(40, 19)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &drag);
-    QTest::mouseRelease(label, Qt::LeftButton, {}, {120, 40});
-    EXPECT_TRUE(label->hasSelectedText());
-    EXPECT_TRUE(label->selectedText().startsWith("Line 1 of"));
+    QApplication::sendEvent(text, &drag);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, {40, 19});
+    EXPECT_TRUE(text->selectedText().startsWith("Line 1 of a long notice.\nLine"));
+    EXPECT_EQ(text->focusPolicy(), Qt::ClickFocus);
+
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text->selectedText());
+
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text->selectedText(), longText());
+}
+
+TEST(TextBlock, PlainTextIsNotSelectable)
+{
+    TextBlock text("Checking this Mac", tahoma(11, true), Qt::black);
+    text.resize(text.sizeHint());
+    QTest::mousePress(&text, Qt::LeftButton, {}, {0, 6});
+    QTest::mouseRelease(&text, Qt::LeftButton, {}, {60, 6});
+    text.selectAll();
+    EXPECT_TRUE(text.selectedText().isEmpty());
+    EXPECT_EQ(text.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(TextBlock, LinesFollowTheKitsLineHeight)
+{
+    TextBlock text("one\ntwo\nthree", tahoma(), Qt::black);
+    EXPECT_EQ(text.sizeHint().height(), 3 * 13);
+    const QString sentence = "A status text that is long enough to wrap onto further lines in a narrow row.";
+    TextBlock wrapped(sentence, tahoma(), Qt::black);
+    EXPECT_EQ(wrapped.heightForWidth(wrapped.sizeHint().width()), 13);
+    EXPECT_GE(wrapped.heightForWidth(150), 3 * 13);
+    EXPECT_EQ(wrapped.heightForWidth(150) % 13, 0);
 }
 
 }  // namespace

@@ -225,6 +225,13 @@ void addFrames(Shots& shots)
                                                                                     fixed::black))),
                           {360, 60}));
     {
+        auto* text = new TextBlock("[7/13] Analysing the code with Ghidra\nA selected output line.", monospaced(10),
+                                   fixed::black);
+        text->setSelectable(true);
+        text->selectAll();
+        shots.push_back(shoot("text-selected", new SunkenBox(text)));
+    }
+    {
         auto* scroll = new SunkenBox(new XPScroll(noticeText()));
         Backdrop frame(scroll);
         scroll->setFixedSize(360, 160);
