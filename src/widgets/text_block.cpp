@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
@@ -205,6 +206,13 @@ void TextBlock::mouseMoveEvent(QMouseEvent* event)
         return QWidget::mouseMoveEvent(event);
     caret_ = indexAt(event->position());
     update();
+    // Dragging past the edge of a scrolling area scrolls it, so a long log can be selected whole.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget()) {
+            const QPoint inContent = mapTo(area->widget(), event->position().toPoint());
+            area->ensureVisible(inContent.x(), inContent.y(), 0, 0);
+            break;
+        }
 }
 
 void TextBlock::mouseDoubleClickEvent(QMouseEvent* event)

@@ -241,6 +241,14 @@ TEST(XPScroll, ContentTextCanBeSelectedAndCopied)
 
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(text->selectedText(), longText());
+
+    // Dragging below the area scrolls it.
+    QTest::mousePress(text, Qt::LeftButton, {}, {0, 6});
+    QMouseEvent below(QEvent::MouseMove, QPointF(40, 200), text->mapToGlobal(QPointF(40, 200)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &below);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, {40, 200});
+    EXPECT_GT(scroll.scrollPosition(), 0);
 }
 
 TEST(TextBlock, PlainTextIsNotSelectable)
