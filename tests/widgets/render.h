@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLayout>
 #include <QWidget>
 
 namespace kestrune::test {

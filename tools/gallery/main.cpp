@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <cstdio>
 
@@ -28,24 +29,28 @@ namespace {
 QImage contactSheet(const Shots& shots)
 {
     constexpr int sheetWidth = 2400, margin = 24, labelHeight = 28;
+    QFont label("DejaVu Sans");
+    label.setPixelSize(16);
+    const QFontMetrics labelMetrics(label);
+
     int x = margin, y = margin, rowHeight = 0;
     std::vector<QPoint> places;
     for (const Shot& shot : shots) {
         const QSize size = shot.image.size();
-        if (x + size.width() > sheetWidth - margin && x > margin) {
+        // A cell is as wide as its picture or its label, whichever is wider.
+        const int cellWidth = std::max(size.width(), labelMetrics.horizontalAdvance(shot.name));
+        if (x + cellWidth > sheetWidth - margin && x > margin) {
             x = margin;
             y += rowHeight + labelHeight + margin;
             rowHeight = 0;
         }
         places.push_back({x, y});
-        x += std::max(size.width(), 160) + margin;
+        x += cellWidth + margin;
         rowHeight = std::max(rowHeight, size.height());
     }
     QImage sheet(sheetWidth, y + rowHeight + labelHeight + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0xD0, 0xD0, 0xD0));
     QPainter painter(&sheet);
-    QFont label("DejaVu Sans");
-    label.setPixelSize(16);
     painter.setFont(label);
     for (std::size_t i = 0; i < shots.size(); ++i) {
         QImage image = shots[i].image;
