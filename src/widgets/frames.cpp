@@ -1,0 +1,238 @@
+#include "widgets/frames.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "widgets/palette.h"
+#include "widgets/xp_static.h"
+
+namespace kestrune {
+
+// ---- Etched ----
+
+Etched::Etched(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(2);
+}
+
+QSize Etched::sizeHint() const { return {0, 2}; }
+
+void Etched::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(QRectF(0, 0, width(), 1), fixed::disabledGrey);
+    painter.fillRect(QRectF(0, 1, width(), 1), fixed::white);
+}
+
+// ---- TopRounded ----
+
+QPainterPath TopRounded::path(const QRectF& rect) const
+{
+    const double maxX = rect.right(), maxY = rect.bottom();
+    QPainterPath outline;
+    outline.moveTo(0, maxY);
+    outline.lineTo(0, corner);
+    outline.quadTo(0, 0, corner, 0);
+    outline.lineTo(maxX - corner, 0);
+    outline.quadTo(maxX, 0, maxX, corner);
+    outline.lineTo(maxX, maxY);
+    outline.closeSubpath();
+    return outline;
+}
+
+// ---- SunkenBox ----
+
+namespace {
+
+// The border lies over the content, as a frame does; it never takes a click.
+class SunkenBorder : public QWidget {
+public:
+    explicit SunkenBorder(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        // A 1-point line centred on the edge would put half of it outside the widget, where
+        // nothing can be drawn; moved half a point inwards it covers the edge pixels exactly.
+        QPen pen(xpListEdge(), 1);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+}  // namespace
+
+SunkenBox::SunkenBox(QWidget* content, QWidget* parent) : QWidget(parent), content_(content)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content_);
+    border_ = new SunkenBorder(this);
+    border_->raise();
+}
+
+void SunkenBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), fixed::white);
+}
+
+void SunkenBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A layout cannot stack the border over the content, so it follows the box by hand.
+    border_->setGeometry(rect());
+}
+
+// ---- XPScroll ----
+
+// The drawn scroll bar: a thin rounded thumb at the right edge, over the content like the
+// Mac's overlay scroller. It drives the scroll area's own (hidden) scroll bar.
+class XPScroll::Bar : public QWidget {
+public:
+    static constexpr int barWidth = 10;
+
+    Bar(QScrollBar* model, QWidget* parent) : QWidget(parent), model_(model)
+    {
+        connect(model_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(model_, &QScrollBar::rangeChanged, this, [this] { setVisible(model_->maximum() > 0); });
+        setVisible(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (xpStatic(this))
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, dragOffset_ >= 0 ? 128 : 82));
+        const QRectF thumb = thumbRect();
+        painter.drawRoundedRect(thumb, thumb.width() / 2, thumb.width() / 2);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (xpStatic(this) || event->button() != Qt::LeftButton)
+            return event->ignore();
+        const QRectF thumb = thumbRect();
+        const double y = event->position().y();
+        if (y >= thumb.top() && y <= thumb.bottom()) {
+            dragOffset_ = y - thumb.top();
+            update();
+        } else {
+            // A click beside the thumb moves one page towards the click.
+            const int step = model_->pageStep();
+            model_->setValue(model_->value() + (y < thumb.top() ? -step : step));
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (dragOffset_ < 0)
+            return;
+        const QRectF thumb = thumbRect();
+        const double travel = trackHeight() - thumb.height();
+        if (travel <= 0)
+            return;
+        const double top = event->position().y() - dragOffset_ - margin;
+        const double fraction = std::clamp(top / travel, 0.0, 1.0);
+        model_->setValue(model_->minimum() +
+                         static_cast<int>(std::lround(fraction * (model_->maximum() - model_->minimum()))));
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        dragOffset_ = -1;
+        update();
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (xpStatic(this))
+            return event->ignore();
+        QCoreApplication::sendEvent(model_, event);
+    }
+
+private:
+    static constexpr double margin = 2;
+
+    double trackHeight() const { return height() - 2 * margin; }
+
+    QRectF thumbRect() const
+    {
+        const double range = model_->maximum() - model_->minimum();
+        const double track = trackHeight();
+        const double length = std::clamp(track * model_->pageStep() / (range + model_->pageStep()),
+                                         std::min(20.0, track), track);
+        const double fraction = range > 0 ? (model_->value() - model_->minimum()) / range : 0;
+        return {width() - margin - 6, margin + fraction * (track - length), 6, length};
+    }
+
+    QScrollBar* model_;
+    double dragOffset_ = -1;  // where in the thumb the drag holds it; negative when not dragging
+};
+
+XPScroll::XPScroll(QWidget* content, QWidget* parent)
+    : QWidget(parent), content_(content), area_(new QScrollArea(this))
+{
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The platform's scroll bar would bring the desktop theme's look; ours is drawn over the area.
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setWidgetResizable(true);
+    area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area_->setWidget(content_);
+    // Whatever is behind (a sunken box's white field) shows through, under every desktop theme.
+    area_->setAutoFillBackground(false);
+    area_->viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    area_->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area_);
+    bar_ = new Bar(area_->verticalScrollBar(), this);
+    bar_->raise();
+}
+
+bool XPScroll::isStatic() const { return xpStatic(this); }
+
+int XPScroll::scrollPosition() const { return area_->verticalScrollBar()->value(); }
+
+QWidget* XPScroll::scrollBar() const
+{
+    return !isStatic() && area_->verticalScrollBar()->maximum() > 0 ? bar_ : nullptr;
+}
+
+bool XPScroll::eventFilter(QObject* watched, QEvent* event)
+{
+    // A rendered picture shows the top of the content and nothing scrolls it.
+    if (watched == area_->viewport() && event->type() == QEvent::Wheel && isStatic())
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void XPScroll::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    bar_->setGeometry(width() - Bar::barWidth, 0, Bar::barWidth, height());
+}
+
+}  // namespace kestrune

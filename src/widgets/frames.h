@@ -1,0 +1,71 @@
+// The kit's frames: the etched separator, the window's rounded-top outline, the sunken
+// list-box frame and the vertically scrolling area.
+#pragma once
+
+#include <QPainterPath>
+#include <QWidget>
+
+class QScrollArea;
+
+namespace kestrune {
+
+// Two 1-point lines, #ACA899 over white, as wide as the container offers.
+class Etched : public QWidget {
+public:
+    explicit Etched(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The window's outline: square at the bottom, the two top corners rounded by 8 points.
+struct TopRounded {
+    static constexpr double corner = 8;
+    // The outline of a shape whose own bounds end at rect's right and bottom edges
+    // (its left and top edges are x = 0 and y = 0).
+    QPainterPath path(const QRectF& rect) const;
+};
+
+// A white field with a thin blue-grey border around its content; adds no margin.
+class SunkenBox : public QWidget {
+public:
+    // Takes ownership of content.
+    explicit SunkenBox(QWidget* content, QWidget* parent = nullptr);
+    QWidget* content() const { return content_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* content_;
+    QWidget* border_;
+};
+
+// A vertically scrolling area: the content gets the area's width and its natural height,
+// stands at the top, and scrolls with the wheel or the drawn scroll bar when it is taller.
+// Where xpStatic holds it is a plain clipped area: no bar, no scrolling, the content's top shown.
+class XPScroll : public QWidget {
+public:
+    // Takes ownership of content.
+    explicit XPScroll(QWidget* content, QWidget* parent = nullptr);
+    QWidget* content() const { return content_; }
+    // How far the content is scrolled, in points from its top.
+    int scrollPosition() const;
+    // The drawn scroll bar, or nullptr where xpStatic holds or nothing needs scrolling.
+    QWidget* scrollBar() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Bar;
+    bool isStatic() const;
+    QWidget* content_;
+    QScrollArea* area_;
+    Bar* bar_;
+};
+
+}  // namespace kestrune

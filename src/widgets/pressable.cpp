@@ -1,0 +1,97 @@
+#include "widgets/pressable.h"
+
+#include <QAccessibleWidget>
+#include <cmath>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace kestrune {
+
+namespace {
+
+class PressableAccessible : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(XPPressable* control)
+        : QAccessibleWidget(control, control->accessibleRole()) {}
+
+    QAccessible::Role role() const override { return control()->accessibleRole(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            const QString name = control()->accessibleName();
+            return name.isEmpty() ? control()->title() : name;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.pressed = control()->isDown();
+        if (const std::optional<bool> on = control()->accessibleChecked()) {
+            state.checkable = true;
+            state.checked = *on;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!control()->isEnabled() || role() == QAccessible::StaticText)
+            return {};
+        return {pressAction()};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && !actionNames().isEmpty())
+            control()->click();
+    }
+
+private:
+    XPPressable* control() const { return static_cast<XPPressable*>(widget()); }
+};
+
+QAccessibleInterface* pressableFactory(const QString&, QObject* object)
+{
+    if (auto* control = dynamic_cast<XPPressable*>(object))
+        return new PressableAccessible(control);
+    return nullptr;
+}
+
+}  // namespace
+
+void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+               const QColor& color, Qt::Alignment horizontal)
+{
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text);
+    const double x = horizontal & Qt::AlignHCenter ? box.center().x() - width / 2 : box.left();
+    // Centre the ascent-plus-descent line, not Qt's line height, which varies with the face.
+    const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QPointF(x, std::round(baseline)), text);
+    painter.restore();
+}
+
+XPPressable::XPPressable(const QString& title, QWidget* parent) : QAbstractButton(parent), title_(title)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pressableFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(title);
+}
+
+void XPPressable::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+void XPPressable::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
+
+}  // namespace kestrune
