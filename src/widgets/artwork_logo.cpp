@@ -79,7 +79,7 @@ void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const
         target.moveCenter(square.center());
         // Scaled down ahead with area averaging, then laid as a brush so the rounded edge is
         // anti-aliased (a clip path would cut it hard).
-        const qreal scale = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+        const qreal scale = std::abs(painter.deviceTransform().m11());
         const QImage pixels = picture.scaled((target.size() * scale).toSize(), Qt::IgnoreAspectRatio,
                                              Qt::SmoothTransformation);
         QBrush brush(pixels);
@@ -95,7 +95,7 @@ void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const
 void RoundedPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const qreal scale = painter.device()->devicePixelRatioF();
+    const qreal scale = std::abs(painter.deviceTransform().m11());
     const QSize pixels = size() * scale;
     if (content_.size() != pixels || content_.devicePixelRatio() != scale) {
         content_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

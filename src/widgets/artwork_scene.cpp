@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/palette.h"
 
@@ -158,7 +159,7 @@ void SceneArt::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The target's scale, not the screen's: the PNG renderer paints into a 2x image.
-    const qreal scale = painter.device()->devicePixelRatioF();
+    const qreal scale = std::abs(painter.deviceTransform().m11());
     const QSize pixels = size() * scale;
     if (cache_.size() != pixels || cache_.devicePixelRatio() != scale) {
         cache_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
