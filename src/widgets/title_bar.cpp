@@ -94,16 +94,18 @@ void XPCaptionButton::paintEvent(QPaintEvent*)
     const QRectF square(0, 0, edge, edge);
     painter.setPen(Qt::NoPen);
     painter.setBrush(face);
-    painter.drawRoundedRect(square, captionCorner, captionCorner);
+    // The face ends under the middle of the white edge, so no colour shows outside it.
+    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner - 0.5, captionCorner - 0.5);
 
     drawSymbol(painter, symbol_, square.center(), 10, fixed::white, true);
 
-    // The white edge lies wholly inside the square, half a point in, so it stays crisp.
+    // The white edge lies wholly inside the square, half a point in, so it stays crisp; its
+    // outer side then follows the face's own rounded outline.
     QPen pen(fixed::white, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner, captionCorner);
+    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner - 0.5, captionCorner - 0.5);
 }
 
 XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWidget* parent) : QWidget(parent)
