@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/artwork_shadow.h"
@@ -72,16 +73,16 @@ void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const
     if (picture.isNull()) {
         painter.fillPath(shape, logoFallbackColour());
     } else {
-        const QSizeF scaled = QSizeF(picture.size())
-                                  .scaled(square.size(), fit == PictureFit::fit ? Qt::KeepAspectRatio
-                                                                                : Qt::KeepAspectRatioByExpanding);
-        QRectF target(QPointF(), scaled);
+        // Fit scales until one side meets the square, fill until both sides cover it.
+        const double across = square.width() / picture.width(), down = square.height() / picture.height();
+        const double factor = fit == PictureFit::fit ? std::min(across, down) : std::max(across, down);
+        QRectF target(QPointF(), QSizeF(picture.size()) * factor);
         target.moveCenter(square.center());
         // Scaled down ahead with area averaging, then laid as a brush so the rounded edge is
         // anti-aliased (a clip path would cut it hard).
         const qreal scale = std::abs(painter.deviceTransform().m11());
-        const QImage pixels = picture.scaled((target.size() * scale).toSize(), Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
+        const int pixelWidth = std::max(1, static_cast<int>(std::lround(target.width() * scale)));
+        const QImage pixels = picture.scaledToWidth(pixelWidth, Qt::SmoothTransformation);
         QBrush brush(pixels);
         brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
                                .scale(target.width() / pixels.width(), target.height() / pixels.height()));
