@@ -204,13 +204,12 @@ XPScroll::XPScroll(QWidget* content, QWidget* parent)
     area_->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
     area_->viewport()->installEventFilter(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(area_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     bar_ = new Bar(area_->verticalScrollBar(), this);
     bar_->raise();
 }
+
+QSize XPScroll::sizeHint() const { return content_->sizeHint(); }
 
 bool XPScroll::isStatic() const { return xpStatic(this); }
 
@@ -232,6 +231,8 @@ bool XPScroll::eventFilter(QObject* watched, QEvent* event)
 void XPScroll::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // No layout: the area follows this widget exactly, however small, and the bar lies over it.
+    area_->setGeometry(rect());
     bar_->setGeometry(width() - Bar::barWidth, 0, Bar::barWidth, height());
 }
 

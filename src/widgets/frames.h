@@ -11,6 +11,7 @@ namespace kestrune {
 
 // Two 1-point lines, #ACA899 over white, as wide as the container offers.
 class Etched : public QWidget {
+    Q_OBJECT
 public:
     explicit Etched(QWidget* parent = nullptr);
     QSize sizeHint() const override;
@@ -29,6 +30,7 @@ struct TopRounded {
 
 // A white field with a thin blue-grey border around its content; adds no margin.
 class SunkenBox : public QWidget {
+    Q_OBJECT
 public:
     // Takes ownership of content.
     explicit SunkenBox(QWidget* content, QWidget* parent = nullptr);
@@ -47,6 +49,7 @@ private:
 // stands at the top, and scrolls with the wheel or the drawn scroll bar when it is taller.
 // Where xpStatic holds it is a plain clipped area: no bar, no scrolling, the content's top shown.
 class XPScroll : public QWidget {
+    Q_OBJECT
 public:
     // Takes ownership of content.
     explicit XPScroll(QWidget* content, QWidget* parent = nullptr);
@@ -55,6 +58,10 @@ public:
     int scrollPosition() const;
     // The drawn scroll bar, or nullptr where xpStatic holds or nothing needs scrolling.
     QWidget* scrollBar() const;
+
+    // It takes what its container offers: no minimum, the content's own size as its wish.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,7 @@ void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const 
                const QColor& color, Qt::Alignment horizontal = Qt::AlignLeft);
 
 class XPPressable : public QAbstractButton {
+    Q_OBJECT
 public:
     XPPressable(const QString& title, QWidget* parent);
 

@@ -91,7 +91,7 @@ QPainterPath circleMark(Symbol symbol, double d, double stroke)
 
 }  // namespace
 
-std::optional<Symbol> symbolNamed(QStringView name)
+std::optional<Symbol> symbolNamed(const QString& name)
 {
     static constexpr std::array<std::pair<const char*, Symbol>, 8> names{{
         {"checkmark", Symbol::checkmark},
@@ -169,9 +169,13 @@ SymbolView::SymbolView(Symbol symbol, double size, const QColor& color, QWidget*
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SymbolView::setColor(const QColor& color)
+void SymbolView::setSymbol(Symbol symbol, const QColor& color)
 {
+    const bool resized = symbolSize(symbol, size_) != symbolSize(symbol_, size_);
+    symbol_ = symbol;
     color_ = color;
+    if (resized)
+        updateGeometry();
     update();
 }
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QPainterPath>
-#include <QStringView>
+#include <QString>
 #include <QWidget>
 #include <optional>
 
@@ -24,7 +24,7 @@ enum class Symbol {
 };
 
 // The symbol with the platform's name ("xmark.circle.fill"), if the kit draws it.
-std::optional<Symbol> symbolNamed(QStringView name);
+std::optional<Symbol> symbolNamed(const QString& name);
 
 // The glyph's outline for a symbol drawn at `size` points (the font size a symbol image
 // would be drawn at), centred on the origin. Heavy symbols have thicker strokes; the marks
@@ -40,11 +40,13 @@ void drawSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, c
 
 // A symbol standing alone in a layout, like a tinted symbol image: fixed to its ink box.
 class SymbolView : public QWidget {
+    Q_OBJECT
 public:
     SymbolView(Symbol symbol, double size, const QColor& color, QWidget* parent = nullptr);
 
-    void setColor(const QColor& color);
+    void setSymbol(Symbol symbol, const QColor& color);
     Symbol symbol() const { return symbol_; }
+    const QColor& color() const { return color_; }
     QSize sizeHint() const override;
 
 protected:

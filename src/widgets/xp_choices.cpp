@@ -124,7 +124,7 @@ XPLink::XPLink(const QUrl& url, const QString& text, double size, QWidget* paren
     connect(this, &QAbstractButton::clicked, this, &XPLink::open);
 }
 
-void XPLink::setSize(double size)
+void XPLink::setTextSize(double size)
 {
     size_ = size;
     updateGeometry();

@@ -11,6 +11,7 @@ namespace kestrune {
 // A radio button with its label. It shows the state its creator gives it and reports clicks;
 // the creator decides which radio button of a group is on and calls setOn.
 class XPRadio : public XPPressable {
+    Q_OBJECT
 public:
     XPRadio(const QString& title, bool on, std::function<void()> action, QWidget* parent = nullptr);
 
@@ -31,6 +32,7 @@ private:
 // A check box bound both ways to a flag its creator owns: it reads the flag on every redraw
 // and a click writes back its negation. A locked check box shows the flag but never changes it.
 class XPCheck : public XPPressable {
+    Q_OBJECT
 public:
     struct Binding {
         std::function<bool()> get;
@@ -59,12 +61,13 @@ private:
 // Underlined blue text that opens a web address with the desktop's browser.
 // Where xpStatic holds it is plain text: same look, no pointer, no action.
 class XPLink : public XPPressable {
+    Q_OBJECT
 public:
     XPLink(const QUrl& url, const QString& text, double size = 11, QWidget* parent = nullptr);
 
     const QUrl& url() const { return url_; }
-    double size() const { return size_; }
-    void setSize(double size);
+    double textSize() const { return size_; }
+    void setTextSize(double size);
     bool isStatic() const;
 
     QSize sizeHint() const override;

@@ -1,0 +1,238 @@
+#include "widgets/text_block.h"
+
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "widgets/fonts.h"
+#include "widgets/palette.h"
+
+namespace kestrune {
+
+namespace {
+
+// The text laid out for one width: a layout per paragraph, each line placed on the kit's own
+// line pitch with its ink (ascent plus descent) in the middle of its line box.
+struct Laid {
+    struct Paragraph {
+        std::unique_ptr<QTextLayout> layout;
+        int start;  // index of its first character in the whole text
+    };
+    std::vector<Paragraph> paragraphs;
+    int lines = 0;
+};
+
+// Lines no wider than width; a negative width never wraps.
+Laid layOut(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    const double step = lineHeight(font);
+    const double inset = (step - metrics.ascent() - metrics.descent()) / 2;
+    Laid laid;
+    int start = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width < 0 ? 1e6 : width);
+            const double baseline = std::round(laid.lines * step + inset + metrics.ascent());
+            line.setPosition({0, baseline - line.ascent()});
+            ++laid.lines;
+        }
+        layout->endLayout();
+        laid.paragraphs.push_back({std::move(layout), start});
+        start += paragraph.size() + 1;
+    }
+    return laid;
+}
+
+// Screen readers read the text as a label's.
+class TextBlockAccessible : public QAccessibleWidget {
+public:
+    explicit TextBlockAccessible(TextBlock* block) : QAccessibleWidget(block, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const TextBlock*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* textBlockFactory(const QString&, QObject* object)
+{
+    if (auto* block = qobject_cast<TextBlock*>(object))
+        return new TextBlockAccessible(block);
+    return nullptr;
+}
+
+// The Mac's standard text selection: pale blue behind unchanged text.
+const QColor selectionColour = colorFromHex(0xB3D7FF);
+
+}  // namespace
+
+TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+    : QWidget(parent), text_(text), font_(font), color_(color)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(textBlockFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void TextBlock::setText(const QString& text)
+{
+    text_ = text;
+    anchor_ = caret_ = 0;
+    updateGeometry();
+    update();
+}
+
+void TextBlock::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void TextBlock::setSelectable(bool selectable)
+{
+    selectable_ = selectable;
+    anchor_ = caret_ = 0;
+    // Text takes focus only so that the copy key reaches it; controls never take focus.
+    setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
+    setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
+    update();
+}
+
+QString TextBlock::selectedText() const
+{
+    const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    return text_.mid(from, to - from);
+}
+
+void TextBlock::selectAll()
+{
+    if (!selectable_)
+        return;
+    anchor_ = 0;
+    caret_ = text_.size();
+    update();
+}
+
+QSize TextBlock::sizeHint() const
+{
+    const Laid laid = layOut(text_, font_, -1);
+    double widest = 0;
+    for (const Laid::Paragraph& paragraph : laid.paragraphs)
+        for (int i = 0; i < paragraph.layout->lineCount(); ++i)
+            widest = std::max(widest, paragraph.layout->lineAt(i).naturalTextWidth());
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(laid.lines * lineHeight(font_)))};
+}
+
+QSize TextBlock::minimumSizeHint() const
+{
+    return {std::min(sizeHint().width(), QFontMetrics(font_).averageCharWidth() * 8),
+            static_cast<int>(std::ceil(lineHeight(font_)))};
+}
+
+int TextBlock::heightForWidth(int width) const
+{
+    return static_cast<int>(std::ceil(layOut(text_, font_, width).lines * lineHeight(font_)));
+}
+
+void TextBlock::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(color_);
+    const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    const Laid laid = layOut(text_, font_, width());
+    for (const Laid::Paragraph& paragraph : laid.paragraphs) {
+        QList<QTextLayout::FormatRange> selection;
+        const int start = std::max(from - paragraph.start, 0);
+        const int end = std::min(to - paragraph.start, int(paragraph.layout->text().size()));
+        if (from < to && start < end) {
+            QTextLayout::FormatRange range{start, end - start, {}};
+            range.format.setBackground(selectionColour);
+            range.format.setForeground(color_);
+            selection.append(range);
+        }
+        paragraph.layout->draw(&painter, {0, 0}, selection);
+    }
+}
+
+int TextBlock::indexAt(QPointF point) const
+{
+    const Laid laid = layOut(text_, font_, width());
+    const int row = std::clamp(static_cast<int>(point.y() / lineHeight(font_)), 0, std::max(laid.lines - 1, 0));
+    int seen = 0;
+    for (const Laid::Paragraph& paragraph : laid.paragraphs) {
+        const int count = paragraph.layout->lineCount();
+        if (row < seen + count)
+            return paragraph.start + paragraph.layout->lineAt(row - seen).xToCursor(point.x());
+        seen += count;
+    }
+    return text_.size();
+}
+
+void TextBlock::mousePressEvent(QMouseEvent* event)
+{
+    if (!selectable_ || event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    anchor_ = caret_ = indexAt(event->position());
+    update();
+}
+
+void TextBlock::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!selectable_ || !(event->buttons() & Qt::LeftButton))
+        return QWidget::mouseMoveEvent(event);
+    caret_ = indexAt(event->position());
+    update();
+}
+
+void TextBlock::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!selectable_ || event->button() != Qt::LeftButton)
+        return QWidget::mouseDoubleClickEvent(event);
+    // A double click selects the word under the pointer.
+    const int at = indexAt(event->position());
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_);
+    words.setPosition(at);
+    anchor_ = words.isAtBoundary() && words.boundaryReasons() & QTextBoundaryFinder::StartOfItem
+                  ? at
+                  : std::max<qsizetype>(words.toPreviousBoundary(), 0);
+    words.setPosition(at);
+    caret_ = std::max<qsizetype>(words.toNextBoundary(), anchor_);
+    update();
+}
+
+void TextBlock::keyPressEvent(QKeyEvent* event)
+{
+    if (selectable_ && event->matches(QKeySequence::Copy)) {
+        if (const QString selected = selectedText(); !selected.isEmpty())
+            QGuiApplication::clipboard()->setText(selected);
+        return;
+    }
+    if (selectable_ && event->matches(QKeySequence::SelectAll))
+        return selectAll();
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace kestrune

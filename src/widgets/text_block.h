@@ -1,0 +1,50 @@
+// Wrapped text drawn with the kit's own line height (Wine's Tahoma reports a cramped one),
+// in one font and one colour that no desktop theme can change; optionally selectable and copyable.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+namespace kestrune {
+
+class TextBlock : public QWidget {
+    Q_OBJECT
+public:
+    TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+
+    // Selectable text can be marked with the mouse and copied with the copy key (Ctrl+C).
+    void setSelectable(bool selectable);
+    bool isSelectable() const { return selectable_; }
+    QString selectedText() const;
+    void selectAll();
+
+    // Its natural width is one line per paragraph; narrower, it wraps and grows in height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int indexAt(QPointF point) const;
+    QString text_;
+    QFont font_;
+    QColor color_;
+    bool selectable_ = false;
+    // The selection runs between these two character indexes (in either order); equal: none.
+    int anchor_ = 0;
+    int caret_ = 0;
+};
+
+}  // namespace kestrune
