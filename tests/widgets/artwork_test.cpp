@@ -263,7 +263,7 @@ TEST(GitHubLink, ShowsTheSourceAddressWithoutItsScheme)
     EXPECT_EQ(link.url(), url);
     EXPECT_EQ(link.title(), url.host() + url.path());
     EXPECT_FALSE(link.title().contains("://"));
-    EXPECT_EQ(link.size(), 10);
+    EXPECT_EQ(link.textSize(), 10);
     EXPECT_FALSE(link.isStatic());
     link.setParent(&page);
     setXpStatic(&page, true);
