@@ -179,6 +179,8 @@ TEST(XPProgress, RedrawsOnlyItselfWhileShownAndNeverAfterHidden)
 
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return barPaints.count >= 1 && windowPaints.count >= 1; }, 20'000));
+    // Let the first exposure settle before counting.
+    QTest::qWait(300);
     windowPaints.count = 0;
     barPaints.count = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return barPaints.count >= 3; }, 20'000));
