@@ -201,7 +201,10 @@ Shots pictureShots()
         auto* fallback = new RoundedPicture(AppIconArt::square, QImage(), PictureFit::fill, 180, {0.35, 14, 10});
         fallback->setParent(&icon);
         fallback->move(100, 100);
-        shots.push_back({"appicon-fallback", render(icon)});
+        // A quarter of the 2x picture is enough to see the fallback square and its shadow.
+        QImage fallbackIcon = render(icon).scaledToWidth(AppIconArt::frame / 2, Qt::SmoothTransformation);
+        fallbackIcon.setDevicePixelRatio(scale / 4);
+        shots.push_back({"appicon-fallback-quarter", fallbackIcon});
         delete square;
     }
     {
