@@ -28,7 +28,6 @@ public:
         lines->setSpacing(4);
         lines->addWidget(new TextLine(title, georgiaBold(14), colorFromHex(0x3B2410)));
         auto* explanation = new TextLine(subtitle, tahoma(), colorFromHex(0x5A3E22));
-        explanation->setContentsMargins(0, 0, 0, 0);
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(14, 0, 0, 0);
         indented->addWidget(explanation);

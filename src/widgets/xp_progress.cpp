@@ -23,7 +23,7 @@ constexpr double cornerRadius = 3;
 int blockCount(double width)
 {
     const double count = std::trunc((width - 2 * margin) / blockPitch);
-    return count < 1 ? 1 : static_cast<int>(std::min(count, 1e6));
+    return count >= 1 ? static_cast<int>(std::min(count, 1e6)) : 1;
 }
 
 // Blocks before this index are filled. Clamped far outside any real bar so the sweep's
