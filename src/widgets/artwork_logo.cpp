@@ -1,0 +1,124 @@
+#include "widgets/artwork_logo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/artwork_shadow.h"
+
+namespace kestrune {
+
+namespace {
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString resourceFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
+}
+
+void setResourceFolder(const QString& folder)
+{
+    folderOverride() = folder;
+}
+
+QImage loadLogoImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const QImage& logoImage()
+{
+    static const QImage logo = loadLogoImage(resourceFolder() + "/logo.jpg");
+    return logo;
+}
+
+QColor logoFallbackColour()
+{
+    return QColor(0x1B, 0x2A, 0x6B);
+}
+
+RoundedPicture::RoundedPicture(double size, const QImage& picture, PictureFit fit, double cornerRadius,
+                               PictureShadow shadow, QWidget* parent)
+    : QWidget(parent), picture_(picture), fit_(fit), cornerRadius_(cornerRadius)
+{
+    const int edge = static_cast<int>(std::lround(size));
+    setFixedSize(edge, edge);
+    // The effect draws outside the widget's bounds, where the shadow falls.
+    setGraphicsEffect(new SoftShadowEffect(shadow.opacity, shadow.blur, QPointF(0, shadow.offsetY), this));
+}
+
+void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const QImage& picture, PictureFit fit,
+                                  double cornerRadius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(square, cornerRadius, cornerRadius);
+    if (picture.isNull()) {
+        painter.fillPath(shape, logoFallbackColour());
+    } else {
+        // Fit scales until one side meets the square, fill until both sides cover it.
+        const double across = square.width() / picture.width(), down = square.height() / picture.height();
+        const double factor = fit == PictureFit::fit ? std::min(across, down) : std::max(across, down);
+        QRectF target(QPointF(), QSizeF(picture.size()) * factor);
+        target.moveCenter(square.center());
+        // Scaled down ahead with area averaging, then laid as a brush so the rounded edge is
+        // anti-aliased (a clip path would cut it hard).
+        const qreal scale = std::abs(painter.deviceTransform().m11());
+        const int pixelWidth = std::max(1, static_cast<int>(std::lround(target.width() * scale)));
+        const QImage pixels = picture.scaledToWidth(pixelWidth, Qt::SmoothTransformation);
+        QBrush brush(pixels);
+        brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
+                               .scale(target.width() / pixels.width(), target.height() / pixels.height()));
+        QPainterPath area;
+        area.addRect(target);
+        painter.fillPath(shape.intersected(area), brush);
+    }
+    painter.restore();
+}
+
+void RoundedPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const qreal scale = std::abs(painter.deviceTransform().m11());
+    const QSize pixels = size() * scale;
+    if (content_.size() != pixels || content_.devicePixelRatio() != scale) {
+        content_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        content_.setDevicePixelRatio(scale);
+        content_.fill(Qt::transparent);
+        QPainter contentPainter(&content_);
+        paintContent(contentPainter, rect(), picture_, fit_, cornerRadius_);
+    }
+    painter.drawImage(QPointF(0, 0), content_);
+}
+
+Logo::Logo(double size, QWidget* parent)
+    : RoundedPicture(size, logoImage(), PictureFit::fit, 0.16 * size, {0.6, 0.04 * size, 0.02 * size}, parent)
+{
+    setAccessibleName(tr("Kestrune Native logo"));
+}
+
+AppIconArt::AppIconArt(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(frame, frame);
+    auto* picture = new RoundedPicture(square, logoImage(), PictureFit::fill, 180, {0.35, 14, 10}, this);
+    picture->move((frame - square) / 2, (frame - square) / 2);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,159 @@
+#include "widgets/title_bar.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "widgets/artwork_logo.h"
+#include "widgets/fonts.h"
+#include "widgets/palette.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double captionCorner = 3;
+
+void minimizeKeyWindow()
+{
+    if (QWidget* window = QApplication::activeWindow())
+        window->showMinimized();
+}
+
+}  // namespace
+
+TextLine::TextLine(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+    : QWidget(parent), text_(text), font_(font), colour_(colour)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text);
+}
+
+void TextLine::setShadow(HardShadow shadow)
+{
+    shadow_ = shadow;
+    updateGeometry();
+    update();
+}
+
+void TextLine::setText(const QString& text)
+{
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize TextLine::sizeHint() const
+{
+    const QFontMetricsF metrics(font_);
+    const double extra = shadow_ ? std::abs(shadow_->offset.x()) : 0;
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_) + extra)),
+            static_cast<int>(std::ceil(lineHeight(font_)))};
+}
+
+QSize TextLine::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void TextLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font_);
+    const QFontMetricsF metrics(font_);
+    const double extra = shadow_ ? std::abs(shadow_->offset.x()) : 0;
+    const QString shown = metrics.elidedText(text_, Qt::ElideRight, width() - extra);
+    // The ink line (ascent plus descent) is centred, whatever line height the face reports.
+    const QPointF baseline(0, std::round(height() / 2.0 + (metrics.ascent() - metrics.descent()) / 2));
+    if (shadow_) {
+        painter.setPen(shadow_->colour);
+        painter.drawText(baseline + shadow_->offset, shown);
+    }
+    painter.setPen(colour_);
+    painter.drawText(baseline, shown);
+}
+
+XPCaptionButton::XPCaptionButton(Symbol symbol, bool red, const QString& title, QWidget* parent)
+    : XPPressable(title, parent), symbol_(symbol), red_(red)
+{
+    setFixedSize(edge, edge);
+}
+
+void XPCaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Top and bottom: the close button is red in every theme; the other follows the theme.
+    const QColor top = red_ ? colorFromHex(0xE9886C) : themed({0x5C8EF5, 0xB4C874, 0xF4A08E});
+    const QColor bottom = red_ ? colorFromHex(0xC8381A) : themed({0x2253D8, 0x6B8634, 0xB52A18});
+    QLinearGradient face(0, 0, 0, edge);
+    face.setColorAt(0, top);
+    face.setColorAt(1, bottom);
+    const QRectF square(0, 0, edge, edge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(face);
+    // The face ends under the middle of the white edge, so no colour shows outside it.
+    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner - 0.5, captionCorner - 0.5);
+
+    drawSymbol(painter, symbol_, square.center(), 10, fixed::white, true);
+
+    // The white edge lies wholly inside the square, half a point in, so it stays crisp; its
+    // outer side then follows the face's own rounded outline.
+    QPen pen(fixed::white, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner - 0.5, captionCorner - 0.5);
+}
+
+XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWidget* parent) : QWidget(parent)
+{
+    if (!onClose)
+        onClose = [] { QCoreApplication::quit(); };
+    setFixedHeight(barHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* caption = new TextLine(title, trebuchet(13), fixed::white);
+    caption->setShadow({QColor(0, 0, 0, 153), QPointF(1, 1)});  // black at 60 %
+    minimize_ = captionButton("minus", false, minimizeKeyWindow);
+    close_ = captionButton("xmark", true, std::move(onClose));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(6);
+    row->addWidget(new Logo(22), 0, Qt::AlignVCenter);
+    row->addWidget(caption, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(minimize_, 0, Qt::AlignVCenter);
+    row->addWidget(close_, 0, Qt::AlignVCenter);
+}
+
+XPCaptionButton* XPTitleBar::captionButton(const QString& symbolName, bool red, std::function<void()> action)
+{
+    const Symbol symbol = symbolNamed(symbolName).value_or(Symbol::xmark);
+    auto* button = new XPCaptionButton(symbol, red, symbol == Symbol::minus ? tr("Minimize") : tr("Close"));
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+void XPTitleBar::paintEvent(QPaintEvent*)
+{
+    // Five stops, top to bottom; one column per theme (blue, olive, red).
+    static const ThemeColors stops[5] = {
+        {0x0997FF, 0xC3D488, 0xF2826E}, {0x0053EE, 0x9DB75A, 0xCC2A18}, {0x0050EE, 0x8EA94C, 0xBE200F},
+        {0x0066FF, 0x9CB65B, 0xD2321E}, {0x003DD7, 0x6A8532, 0x8E1206},
+    };
+    static const double locations[5] = {0.0, 0.12, 0.5, 0.9, 1.0};
+    QLinearGradient background(0, 0, 0, height());
+    for (int i = 0; i < 5; ++i)
+        background.setColorAt(locations[i], themed(stops[i]));
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+}
+
+}  // namespace kestrune

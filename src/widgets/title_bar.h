@@ -1,0 +1,83 @@
+// The painted caption strip that replaces the platform's title bar: the logo, the window
+// title with a hard shadow, and the minimise and close caption buttons.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "widgets/pressable.h"
+#include "widgets/symbols.h"
+
+namespace kestrune {
+
+// One line of painted text in a fixed colour, optionally with a hard drop shadow;
+// cut with an ellipsis when the line is given less than its width.
+class TextLine : public QWidget {
+    Q_OBJECT
+public:
+    struct HardShadow {
+        QColor colour;
+        QPointF offset;
+    };
+
+    TextLine(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
+    void setShadow(HardShadow shadow);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QFont font_;
+    QColor colour_;
+    std::optional<HardShadow> shadow_;
+};
+
+// A 21-point caption button: a white symbol on a gradient square with a white edge.
+class XPCaptionButton : public XPPressable {
+    Q_OBJECT
+public:
+    static constexpr int edge = 21;
+    XPCaptionButton(Symbol symbol, bool red, const QString& title, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {edge, edge}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Symbol symbol_;
+    bool red_;
+};
+
+class XPTitleBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int barHeight = 30;
+
+    // Without onClose, the close button asks the application to quit.
+    explicit XPTitleBar(const QString& title, std::function<void()> onClose = {}, QWidget* parent = nullptr);
+
+    // A caption button for a symbol named as the platform names it ("minus", "xmark");
+    // red selects the close button's colours.
+    static XPCaptionButton* captionButton(const QString& symbolName, bool red, std::function<void()> action);
+
+    XPCaptionButton* minimizeButton() const { return minimize_; }
+    XPCaptionButton* closeButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    XPCaptionButton* minimize_;
+    XPCaptionButton* close_;
+};
+
+}  // namespace kestrune

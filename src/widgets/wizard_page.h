@@ -1,0 +1,25 @@
+// The frame of every inner wizard page: a header band with the page's title, a one-line
+// explanation and the logo, an etched line, and the page's content below with a margin.
+#pragma once
+
+#include <QWidget>
+
+namespace kestrune {
+
+class XPWizardPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int headerHeight = 62;
+
+    // Takes ownership of content.
+    XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent = nullptr);
+
+    QWidget* header() const { return header_; }
+    QWidget* content() const { return content_; }
+
+private:
+    QWidget* header_;
+    QWidget* content_;
+};
+
+}  // namespace kestrune
