@@ -12,21 +12,15 @@
 
 #include "engine/build_runner.h"
 #include "engine/locations.h"
+#include "process_probe.h"
 #include "test_main_queue.h"
 
 namespace kestrune {
 namespace {
 
 using namespace std::chrono_literals;
+using test::isGone;
 
-// Gone, or a zombie waiting for a parent that may never reap it.
-bool isGone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return true;
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = content.rfind(')');
-    return close != std::string::npos && close + 2 < content.size() && content[close + 2] == 'Z';
-}
 
 std::vector<pid_t> readyPids(const std::vector<std::string>& tail) {
     std::vector<pid_t> pids;

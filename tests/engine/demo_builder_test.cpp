@@ -11,6 +11,7 @@
 
 #include "engine/build_runner.h"
 #include "engine/process_tree.h"
+#include "process_probe.h"
 #include "test_main_queue.h"
 
 namespace kestrune {
@@ -18,15 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::isGone;
 using Env = std::map<std::string, std::string>;
 
-bool isGone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return true;
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = content.rfind(')');
-    return close != std::string::npos && close + 2 < content.size() && content[close + 2] == 'Z';
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream file(path);

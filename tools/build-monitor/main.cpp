@@ -16,7 +16,7 @@
 #include "engine/build_runner.h"
 #include "engine/environment.h"
 #include "json.h"
-#include "monitor_queue.h"
+#include "engine/loop_queue.h"
 
 namespace {
 
@@ -77,17 +77,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    MonitorQueue queue;
+    LoopQueue queue;
     BuildRunner runner(queue);
     bool ended = false;
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
-    const auto startedAt = MonitorQueue::Clock::now();
+    const auto startedAt = LoopQueue::Clock::now();
     runner.start(arguments->script, processEnvironment());
 
-    std::optional<MonitorQueue::Clock::time_point> cancelAt;
+    std::optional<LoopQueue::Clock::time_point> cancelAt;
     if (arguments->cancelAfter)
-        cancelAt = startedAt + std::chrono::duration_cast<MonitorQueue::Clock::duration>(
+        cancelAt = startedAt + std::chrono::duration_cast<LoopQueue::Clock::duration>(
                                    std::chrono::duration<double>(*arguments->cancelAfter));
     while (!ended) {
         if (!queue.runOne(cancelAt) && cancelAt) {

@@ -1,5 +1,5 @@
-// Runs the installer tests with HOME in a fresh temporary folder: the locations are computed
-// once per process from it, and the tests put games and applications there.
+// Runs a test program with HOME in a fresh temporary folder, so that the locations (computed
+// once per process) and anything a script writes there never touch the real home folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    std::string home = (std::filesystem::temp_directory_path() / "kestrune-installer-tests-XXXXXX").string();
+    std::string home = (std::filesystem::temp_directory_path() / "kestrune-engine-tests-XXXXXX").string();
     if (mkdtemp(home.data()) == nullptr) return 1;
     setenv("HOME", home.c_str(), 1);
 
