@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine innoextract procps
+  fonts-wine fonts-dejavu-core innoextract procps
   xvfb xdotool imagemagick
   dbus python3 python3-dbusmock python3-dbus
 )
