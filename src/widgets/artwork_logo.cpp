@@ -96,16 +96,9 @@ void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const
 void RoundedPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const qreal scale = std::abs(painter.deviceTransform().m11());
-    const QSize pixels = size() * scale;
-    if (content_.size() != pixels || content_.devicePixelRatio() != scale) {
-        content_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        content_.setDevicePixelRatio(scale);
-        content_.fill(Qt::transparent);
-        QPainter contentPainter(&content_);
+    content_.draw(painter, size(), [&](QPainter& contentPainter) {
         paintContent(contentPainter, rect(), picture_, fit_, cornerRadius_);
-    }
-    painter.drawImage(QPointF(0, 0), content_);
+    });
 }
 
 Logo::Logo(double size, QWidget* parent)

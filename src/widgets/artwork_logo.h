@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/scaled_cache.h"
+
 namespace kestrune {
 
 // Where the kit finds its pictures: <folder of the executable>/../Resources, unless a test or
@@ -49,7 +51,7 @@ private:
     QImage picture_;
     PictureFit fit_;
     double cornerRadius_;
-    QImage content_;  // the clipped picture at the last target scale
+    ScaledCache content_;  // the clipped picture at the last target scale
 };
 
 // The logo at size x size points: fitted, corners 0.16 x size, shadow 60 % with blur 0.04 x size.

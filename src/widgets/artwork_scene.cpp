@@ -151,24 +151,14 @@ void SceneArt::setDawn(bool dawn)
     if (dawn_ == dawn)
         return;
     dawn_ = dawn;
-    cache_ = QImage();
+    cache_.clear();
     update();
 }
 
 void SceneArt::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The target's scale, not the screen's: the PNG renderer paints into a 2x image.
-    const qreal scale = std::abs(painter.deviceTransform().m11());
-    const QSize pixels = size() * scale;
-    if (cache_.size() != pixels || cache_.devicePixelRatio() != scale) {
-        cache_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        cache_.setDevicePixelRatio(scale);
-        cache_.fill(Qt::transparent);
-        QPainter scenePainter(&cache_);
-        paintScene(scenePainter, size(), dawn_);
-    }
-    painter.drawImage(QPointF(0, 0), cache_);
+    cache_.draw(painter, size(), [&](QPainter& scenePainter) { paintScene(scenePainter, size(), dawn_); });
 }
 
 }  // namespace kestrune

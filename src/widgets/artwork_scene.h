@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "widgets/scaled_cache.h"
+
 class QPainter;
 
 namespace kestrune {
@@ -40,7 +42,7 @@ protected:
 private:
     bool dawn_;
     // The scene's pixels depend only on its size, its scale and dawn: painted once per change.
-    QImage cache_;
+    ScaledCache cache_;
 };
 
 }  // namespace kestrune
