@@ -4,9 +4,6 @@
 // above the idle process. The file is made at run time in a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,9 +14,8 @@
 #include <thread>
 
 #include "engine/build_runner.h"
+#include "engine/run_tool.h"
 #include "test_main_queue.h"
-
-extern char** environ;
 
 namespace {
 
@@ -62,17 +58,8 @@ long statusKilobytes(const std::string& field) {
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double secondsOfWcL(const fs::path& file) {
-    std::string program = "/usr/bin/wc";
-    std::string option = "-l";
-    std::string path = file.string();
-    char* argv[] = {program.data(), option.data(), path.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto begun = Clock::now();
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) waitpid(pid, nullptr, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    runTool("/usr/bin/wc", {"-l", file.string()});
     return std::chrono::duration<double>(Clock::now() - begun).count();
 }
 

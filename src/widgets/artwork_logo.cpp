@@ -22,14 +22,14 @@ QString& folderOverride()
 
 }  // namespace
 
-QString resourceFolder()
+QString kitResourceFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
 }
 
-void setResourceFolder(const QString& folder)
+void setKitResourceFolder(const QString& folder)
 {
     folderOverride() = folder;
 }
@@ -44,7 +44,7 @@ QImage loadLogoImage(const QString& path)
 
 const QImage& logoImage()
 {
-    static const QImage logo = loadLogoImage(resourceFolder() + "/logo.jpg");
+    static const QImage logo = loadLogoImage(kitResourceFolder() + "/logo.jpg");
     return logo;
 }
 

@@ -105,7 +105,7 @@ QImage wideSample()
 Shots pictureShots()
 {
     // The kit looks for logo.jpg beside the installed program; the gallery uses the source tree's.
-    setResourceFolder(QStringLiteral(KESTRUNE_SOURCE_RESOURCES));
+    setKitResourceFolder(QStringLiteral(KESTRUNE_SOURCE_RESOURCES));
 
     Shots shots;
 
