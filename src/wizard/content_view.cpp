@@ -1,0 +1,261 @@
+#include "wizard/content_view.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "engine/readiness.h"
+#include "widgets/frames.h"
+#include "widgets/palette.h"
+#include "widgets/title_bar.h"
+#include "widgets/xp_button.h"
+#include "wizard/screens.h"
+
+namespace kestrune {
+
+namespace {
+
+// Lies over everything the view holds: takes away what falls outside the rounded-top outline
+// (smoothly, so the cut corners stay crisp at any scale) and strokes the outline over it.
+class OutlineOverlay : public QWidget {
+public:
+    explicit OutlineOverlay(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPainterPath outline = ContentView::outline();
+        QPainterPath outside;
+        outside.addRect(QRectF(rect()).adjusted(-1, -1, 1, 1));
+        outside = outside.subtracted(outline);
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(outside, Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPen pen(xpBorder(), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        painter.strokePath(outline, pen);
+    }
+};
+
+WizardHooks withDefaults(WizardHooks hooks)
+{
+    if (!hooks.toolsReady)
+        hooks.toolsReady = [] { return commandLineToolsReady(); };
+    if (!hooks.freeGB)
+        hooks.freeGB = [] { return freeDiskGB(); };
+    if (!hooks.terminate)
+        hooks.terminate = [] { QCoreApplication::quit(); };
+    return hooks;
+}
+
+ScreenServices withDefaults(ScreenServices services)
+{
+    if (!services.chooseSource)
+        services.chooseSource = [](QWidget*) { return std::optional<std::string>(); };
+    if (!services.applicationIcon)
+        services.applicationIcon = [](const std::string&, int) { return QImage(); };
+    if (!services.installTools)
+        services.installTools = [] { installCLT(); };
+    return services;
+}
+
+// The local paths a drag carries, in its order; empty when its first item is no local file
+// (a web address dragged from a browser, say).
+std::vector<std::string> localPaths(const QMimeData* mime)
+{
+    std::vector<std::string> paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    const QList<QUrl> urls = mime->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return paths;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return paths;
+}
+
+}  // namespace
+
+ContentView::ContentView(WizardSetup setup, QWidget* parent) : QWidget(parent), setup_(std::move(setup))
+{
+    if (setup_.useProcessEnvironment && setup_.environment.empty())
+        setup_.environment = processEnvironment();
+    if (!setup_.installer.environment)
+        setup_.installer.environment = setup_.environment;
+    setup_.hooks = withDefaults(std::move(setup_.hooks));
+    setup_.screens = withDefaults(std::move(setup_.screens));
+
+    installer_ = std::make_unique<Installer>(*setup_.queue, setup_.services, setup_.installer);
+    state_ = std::make_unique<WizardState>(*installer_, *setup_.queue, setup_.hooks, setup_.environment);
+
+    setFixedSize(viewWidth, viewHeight);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAcceptDrops(true);
+
+    titleBar_ = new XPTitleBar(tr("Kestrune Native Setup"), [this] { state_->close(); });
+
+    auto* pageHolder = new QWidget;
+    pageArea_ = new QVBoxLayout(pageHolder);
+    pageArea_->setContentsMargins(0, 0, 0, 0);
+    pageArea_->setSpacing(0);
+
+    auto* rowHolder = new QWidget;
+    buttonRow_ = new QHBoxLayout(rowHolder);
+    buttonRow_->setContentsMargins(14, 10, 14, 10);
+    buttonRow_->setSpacing(8);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(titleBar_);
+    stack->addWidget(pageHolder, 1);
+    stack->addWidget(new Etched);
+    stack->addWidget(rowHolder);
+
+    auto* overlay = new OutlineOverlay(this);
+    overlay->setGeometry(rect());
+    overlay->raise();
+
+    stateWatch_ = state_->subscribe([this] { scheduleRefresh(); });
+    clock_.setInterval(1000);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, [this] { state_->timerTick(); });
+
+    refresh();
+}
+
+ContentView::~ContentView()
+{
+    // The screens read the state while they go: take them down first.
+    stateWatch_.reset();
+    delete screen_;
+    screen_ = nullptr;
+}
+
+QPainterPath ContentView::outline()
+{
+    return TopRounded().path(QRectF(0, 0, viewWidth, viewHeight));
+}
+
+QList<QWidget*> ContentView::rowButtons() const
+{
+    QList<QWidget*> buttons;
+    for (int i = 0; i < buttonRow_->count(); ++i)
+        if (QWidget* widget = buttonRow_->itemAt(i)->widget())
+            buttons.append(widget);
+    return buttons;
+}
+
+void ContentView::scheduleRefresh()
+{
+    if (refreshScheduled_)
+        return;
+    refreshScheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void ContentView::refresh()
+{
+    refreshScheduled_ = false;
+    const auto kind = screenKindFor(state_->page(), installer_->phase().kind());
+    if (static_cast<int>(kind) != screenKey_) {
+        WizardScreen* fresh = makeScreen(kind, *state_, setup_.screens);
+        if (screen_) {
+            pageArea_->replaceWidget(screen_, fresh);
+            screen_->hide();
+            screen_->deleteLater();
+        } else {
+            pageArea_->addWidget(fresh, 1);
+        }
+        screen_ = fresh;
+        screenKey_ = static_cast<int>(kind);
+    }
+    screen_->refresh();
+    rebuildButtons();
+}
+
+void ContentView::rebuildButtons()
+{
+    std::vector<WizardButton> wanted = state_->buttons();
+    if (wanted == shownButtons_)
+        return;
+    while (QLayoutItem* item = buttonRow_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    buttonRow_->addStretch(1);
+    for (const WizardButton& button : wanted) {
+        const ButtonAction action = button.action;
+        auto* shown = new XPButton(QString::fromStdString(button.title), button.isDefault,
+                                   [this, action] { state_->press(action); });
+        shown->setEnabled(button.enabled);
+        buttonRow_->addWidget(shown);
+    }
+    shownButtons_ = std::move(wanted);
+}
+
+void ContentView::paintEvent(QPaintEvent*)
+{
+    // The dialog face behind the pages; the overlay trims it to the outline.
+    QPainter painter(this);
+    painter.fillRect(rect(), xpBeige());
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!clock_.isActive())
+        clock_.start();
+}
+
+void ContentView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+}
+
+void ContentView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (localPaths(event->mimeData()).empty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    state_->setTargeted(true);
+}
+
+void ContentView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void ContentView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    state_->setTargeted(false);
+    event->accept();
+}
+
+void ContentView::dropEvent(QDropEvent* event)
+{
+    state_->setTargeted(false);
+    if (state_->drop(localPaths(event->mimeData())))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,18 @@
+// Placeholder until the screen is drawn.
+#pragma once
+
+#include "wizard/wizard_screen.h"
+
+namespace kestrune {
+
+class FailedScreen : public WizardScreen {
+    Q_OBJECT
+public:
+    FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
+        : WizardScreen(state, services, parent)
+    {
+    }
+    void refresh() override {}
+};
+
+}  // namespace kestrune

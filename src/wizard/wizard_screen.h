@@ -1,0 +1,42 @@
+// The base of every screen the wizard's page area shows: a widget drawn from the wizard's state
+// and the installer's values, brought up to date by refresh() after each change.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kestrune {
+
+class WizardState;
+
+// What screens ask of the desktop beyond the model; swapped in tests.
+struct ScreenServices {
+    // Runs the file chooser and returns the chosen file or folder, or none when cancelled.
+    std::function<std::optional<std::string>(QWidget* parent)> chooseSource;
+    // The built application's icon at the given size in points; null when there is none.
+    std::function<QImage(const std::string& appFolder, int size)> applicationIcon;
+    // Starts the system's installer for the compiler toolchain.
+    std::function<void()> installTools;
+};
+
+class WizardScreen : public QWidget {
+    Q_OBJECT
+public:
+    WizardScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
+        : QWidget(parent), state_(state), services_(services)
+    {
+    }
+
+    // Brings every shown value up to date with the state. Called after each change of the
+    // wizard's state or the installer's values, batched; cheap when nothing it shows changed.
+    virtual void refresh() = 0;
+
+protected:
+    WizardState& state_;
+    const ScreenServices& services_;
+};
+
+}  // namespace kestrune

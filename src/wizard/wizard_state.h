@@ -1,0 +1,145 @@
+// The wizard's own state and rules, apart from any drawing: which page shows, what the user
+// chose, the button row of every page and phase, navigation, the one-second tick with its
+// re-checks, the reaction to the build's phase, drops and the file chooser's answer.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/environment.h"
+#include "engine/installer.h"
+#include "engine/main_queue.h"
+#include "engine/observable.h"
+#include "engine/phase.h"
+
+namespace kestrune {
+
+enum class Page { welcome, license, select, components, install };
+
+// The first page and whether the notice starts accepted, from KSTI_PAGE (unset: none).
+struct FirstPage {
+    Page page;
+    bool accepted;
+};
+FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
+
+// What a button of the row does when pressed.
+enum class ButtonAction {
+    none,        // a disabled placeholder
+    back,        // back()
+    next,        // next(); "Install" on the components page
+    quit,        // ends the program at once
+    cancelBuild, // stops the running build
+    finish,      // opens the built application when asked, then ends the program
+    leaveFailed, // from the failed screen back to the source page
+    tryAgain,    // runs the build again with the same choice
+};
+
+struct WizardButton {
+    std::string title;
+    bool isDefault = false;
+    bool enabled = true;
+    ButtonAction action = ButtonAction::none;
+    friend bool operator==(const WizardButton&, const WizardButton&) = default;
+};
+
+// The row, left to right, for a page and (on the install page) the build's phase.
+std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext);
+
+// The wizard's links to the machine, swapped in tests.
+struct WizardHooks {
+    std::function<bool()> toolsReady;            // the compiler toolchain is installed
+    std::function<double()> freeGB;              // free space on the home volume, in 2^30 bytes
+    std::function<void()> terminate;             // ends the program at once, without a question
+};
+
+class WizardState : public Observable {
+public:
+    using Clock = std::chrono::system_clock;
+    static constexpr double neededGB = 4.0;
+
+    // `environment` is read for KSTI_PAGE. The installer must outlive the state.
+    WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment);
+    ~WizardState() override;
+
+    Installer& installer() const { return inst_; }
+
+    // Published fields.
+    Page page() const { return page_; }
+    bool accepted() const { return accepted_; }
+    bool useExisting() const { return useExisting_; }
+    const std::string& path() const { return path_; }
+    bool launch() const { return launch_; }
+    bool cltOK() const { return cltOK_; }
+    double freeGB() const { return freeGB_; }
+    bool targeted() const { return targeted_; }
+    bool showDetails() const { return showDetails_; }
+    Clock::time_point tick() const { return tick_; }
+
+    void setAccepted(bool accepted);
+    void setUseExisting(bool useExisting);
+    void setLaunch(bool launch);
+    void setShowDetails(bool showDetails);
+    // A drag that carries local files hovers over the window (true) or left it (false).
+    void setTargeted(bool targeted);
+
+    // Navigation.
+    bool canNext() const;
+    void next();
+    void back();
+
+    // The button row as it stands, and what pressing one of its actions does.
+    std::vector<WizardButton> buttons() const;
+    void press(ButtonAction action);
+
+    // The title bar's close button, and any other closing of the window: stops a running
+    // build, then ends the program.
+    void close();
+
+    // The one-second timer: renews the clock and, on the components page, re-checks the machine.
+    void timerTick(Clock::time_point now = Clock::now());
+
+    // Local file paths dropped on the window, first item first. False when refused
+    // (not the source page, or nothing to take); the first path is taken as it is.
+    bool drop(const std::vector<std::string>& paths);
+
+    // The file chooser's answer: a path, or none when the user cancelled.
+    void chosen(const std::optional<std::string>& path);
+
+    // The elapsed whole seconds of the running build, as the installing screen shows them.
+    long long elapsedSeconds() const;
+
+private:
+    void setPage(Page page);
+    void setPath(std::string path);
+    void recheckMachine();
+    void startBuild();
+    void installerChanged();
+    void reactToPhase();
+
+    Installer& inst_;
+    MainQueue& queue_;
+    WizardHooks hooks_;
+
+    Page page_;
+    bool accepted_;
+    bool useExisting_ = false;
+    std::string path_;
+    bool launch_ = true;
+    bool cltOK_ = false;
+    double freeGB_ = 0;
+    bool targeted_ = false;
+    bool showDetails_ = false;
+    Clock::time_point tick_ = Clock::now();
+
+    Phase lastPhase_;
+    bool phaseCheckPosted_ = false;
+    Subscription installerWatch_;
+    std::shared_ptr<WizardState*> self_;  // posted checks hold this weakly
+};
+
+}  // namespace kestrune

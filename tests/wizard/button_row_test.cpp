@@ -1,0 +1,71 @@
+// The button row of every page and phase, and the first page that KSTI_PAGE selects.
+#include <gtest/gtest.h>
+
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+namespace {
+
+using K = Phase::Kind;
+using A = ButtonAction;
+
+struct RowCase {
+    Page page;
+    K phase;
+    bool canNext;
+    std::vector<WizardButton> row;
+};
+
+TEST(ButtonRow, FollowsPageAndPhase)
+{
+    const std::vector<RowCase> cases = {
+        {Page::welcome, K::idle, true,
+         {{"< Back", false, false, A::back}, {"Next >", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+        {Page::license, K::idle, false,
+         {{"< Back", false, true, A::back}, {"Next >", true, false, A::next}, {"Cancel", false, true, A::quit}}},
+        {Page::select, K::failed, true,
+         {{"< Back", false, true, A::back}, {"Next >", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+        {Page::components, K::done, true,
+         {{"< Back", false, true, A::back}, {"Install", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+        {Page::components, K::idle, false,
+         {{"< Back", false, true, A::back}, {"Install", true, false, A::next}, {"Cancel", false, true, A::quit}}},
+        {Page::install, K::running, false,
+         {{"< Back", false, false, A::none}, {"Next >", false, false, A::none}, {"Cancel", false, true, A::cancelBuild}}},
+        {Page::install, K::idle, false,
+         {{"< Back", false, false, A::none}, {"Next >", false, false, A::none}, {"Cancel", false, true, A::cancelBuild}}},
+        {Page::install, K::done, false, {{"Finish", true, true, A::finish}}},
+        {Page::install, K::failed, false,
+         {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, true, A::tryAgain},
+          {"Cancel", false, true, A::quit}}},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.page) * 10 + static_cast<int>(c.phase));
+        EXPECT_EQ(buttonRowFor(c.page, c.phase, c.canNext), c.row);
+    }
+}
+
+TEST(FirstPage, FollowsKstiPageExactly)
+{
+    struct Case {
+        std::optional<std::string> value;
+        Page page;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, Page::welcome, false}, {"license", Page::license, true},
+        {"select", Page::select, true},       {"components", Page::components, true},
+        {"install", Page::install, true},     {"done", Page::install, true},
+        {"failed", Page::install, true},      {"welcome", Page::welcome, true},
+        {"", Page::welcome, true},            {"Install", Page::welcome, true},
+        {"select ", Page::welcome, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.value_or("<unset>"));
+        const FirstPage first = firstPageFor(c.value);
+        EXPECT_EQ(first.page, c.page);
+        EXPECT_EQ(first.accepted, c.accepted);
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
