@@ -1,18 +1,26 @@
-// Placeholder until the screen is drawn.
+// What the build will bring (the build tools, always; the intro movies, by choice) and whether
+// this machine is ready for it, re-checked every second while the page shows.
 #pragma once
 
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
 
+class XPCheck;
+class XPMacChecks;
+
 class ComponentsScreen : public WizardScreen {
     Q_OBJECT
 public:
-    ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
-        : WizardScreen(state, services, parent)
-    {
-    }
-    void refresh() override {}
+    ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    void refresh() override;
+
+    XPCheck* moviesCheck() const { return movies_; }
+    XPMacChecks* macChecks() const { return checks_; }
+
+private:
+    XPCheck* movies_;
+    XPMacChecks* checks_;
 };
 
 }  // namespace kestrune

@@ -1,18 +1,28 @@
-// Placeholder until the screen is drawn.
+// The notice the user must accept before going on: the text in a scrolling box and the two
+// radio buttons that show and set whether it is accepted.
 #pragma once
 
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
 
+class XPRadio;
+
+// The four paragraphs of the notice, with an empty line between them.
+QString licenseNotice();
+
 class LicenseScreen : public WizardScreen {
     Q_OBJECT
 public:
-    LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
-        : WizardScreen(state, services, parent)
-    {
-    }
-    void refresh() override {}
+    LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    void refresh() override;
+
+    XPRadio* acceptRadio() const { return accept_; }
+    XPRadio* declineRadio() const { return decline_; }
+
+private:
+    XPRadio* accept_;
+    XPRadio* decline_;
 };
 
 }  // namespace kestrune

@@ -1,0 +1,79 @@
+#include "wizard/components_screen.h"
+
+#include <QBoxLayout>
+
+#include "widgets/fonts.h"
+#include "widgets/frames.h"
+#include "widgets/palette.h"
+#include "widgets/status_rows.h"
+#include "widgets/symbols.h"
+#include "widgets/text_block.h"
+#include "widgets/wizard_page.h"
+#include "widgets/xp_choices.h"
+#include "wizard/page_parts.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+namespace {
+
+const QColor noteGrey = colorFromHex(0x555555);
+
+// The build tools are always part of the build: a greyed, always-ticked symbol, no control.
+QWidget* buildToolsLine()
+{
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
+    row->addWidget(paragraph(QObject::tr("Build tools: Ghidra, Java 21 and Unicorn (about 0.8 GB, downloaded for you)"),
+                             tahoma(), noteGrey),
+                   1, Qt::AlignVCenter);
+    return line;
+}
+
+// The etched line with 4 points of space above and below it.
+QWidget* spacedEtched()
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(new Etched);
+    return holder;
+}
+
+}  // namespace
+
+ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
+    : WizardScreen(state, services, parent)
+{
+    Installer& installer = state.installer();
+    movies_ = new XPCheck(tr("Intro movies: download ffmpeg (about 28 MB)"),
+                          {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
+    checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] { services.installTools(); });
+
+    auto* content = new QWidget;
+    auto* stack = leadingStack(content, 9);
+    stack->addWidget(buildToolsLine());
+    stack->addWidget(movies_, 0, Qt::AlignLeft);
+    stack->addWidget(spacedAbove(
+        paragraph(tr("Without it the game still works, but skips its logo and intro movies."), tahoma(), noteGrey), 0,
+        19));
+    stack->addWidget(spacedEtched());
+    stack->addWidget(checks_);
+    stack->addStretch(1);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(wizardPage(tr("Select Components"), tr("Choose what Setup should install on your Mac."), content));
+}
+
+void ComponentsScreen::refresh()
+{
+    movies_->update();
+    if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB())
+        checks_->setFindings(state_.cltOK(), state_.freeGB());
+}
+
+}  // namespace kestrune

@@ -1,0 +1,53 @@
+#include "wizard/page_parts.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "widgets/text_block.h"
+#include "widgets/wizard_page.h"
+
+namespace kestrune {
+
+FilledPanel::FilledPanel(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
+
+void FilledPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+}
+
+TextBlock* paragraph(const QString& text, const QFont& font, const QColor& colour)
+{
+    return new TextBlock(text, font, colour);
+}
+
+QWidget* spacedAbove(QWidget* item, int above, int leading)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(leading, above, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(item);
+    return holder;
+}
+
+XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content)
+{
+    return new XPWizardPage(title, subtitle, content);
+}
+
+void showIf(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+QBoxLayout* leadingStack(QWidget* owner, int spacing)
+{
+    auto* stack = new QVBoxLayout(owner);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(spacing);
+    return stack;
+}
+
+}  // namespace kestrune

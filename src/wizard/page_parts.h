@@ -1,0 +1,44 @@
+// Small pieces the wizard's screens are built from: a panel filled with one colour, wrapped
+// text in the kit's fonts, extra space above an item, and the framed inner page.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace kestrune {
+
+class TextBlock;
+class XPWizardPage;
+
+// A plain area in one colour, whatever the desktop's palette says.
+class FilledPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilledPanel(const QColor& colour, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+// Wrapped text that follows the width it is given; black unless told otherwise.
+TextBlock* paragraph(const QString& text, const QFont& font, const QColor& colour = Qt::black);
+
+// The item with `above` points of extra space over it (and `leading` points on its left).
+QWidget* spacedAbove(QWidget* item, int above, int leading = 0);
+
+// An inner page: the header band with its title and subtitle, the etched line, the content.
+XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content);
+
+// Shows or hides the widget, touching it only when that changes.
+void showIf(QWidget* widget, bool shown);
+
+// A vertical stack with no margin and `spacing` points between items. Items added without an
+// alignment take the stack's width (wrapped text, boxes); controls are added at the leading edge.
+QBoxLayout* leadingStack(QWidget* owner, int spacing);
+
+}  // namespace kestrune

@@ -1,0 +1,51 @@
+#include "wizard/welcome_screen.h"
+
+#include <QBoxLayout>
+
+#include "widgets/artwork_banner.h"
+#include "widgets/fonts.h"
+#include "widgets/text_block.h"
+#include "widgets/xp_button.h"
+#include "wizard/page_parts.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
+    : WizardScreen(state, services, parent)
+{
+    auto* text = new FilledPanel(Qt::white);
+    auto* stack = leadingStack(text, 12);
+    stack->setContentsMargins(18, 18, 18, 18);
+    stack->addWidget(paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true)));
+    stack->addWidget(paragraph(
+        tr("This wizard builds a native Apple Silicon version of Kestrune on your Mac, from your own copy of the game."),
+        tahoma()));
+    stack->addWidget(paragraph(
+        tr("It needs about 4 GB of free space and an internet connection, and takes 10 to 25 minutes."), tahoma()));
+    installedLine_ = spacedAbove(paragraph(tr("Kestrune Native is already installed on this Mac."), tahoma(11, true)), 4);
+    stack->addWidget(installedLine_);
+    // Opens the built application; the wizard stays open.
+    playButton_ = new XPButton(tr("Play Kestrune Native"), false, [&state] { state.installer().playGame(); });
+    stack->addWidget(playButton_, 0, Qt::AlignLeft);
+    stack->addStretch(1);
+    stack->addWidget(paragraph(tr("Click Next to continue."), tahoma()));
+    stack->addWidget(new GitHubLink, 0, Qt::AlignLeft);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new Banner(false));
+    row->addWidget(text, 1);
+
+    refresh();
+}
+
+void WelcomeScreen::refresh()
+{
+    const bool installed = state_.installer().appInstalled();
+    showIf(installedLine_, installed);
+    showIf(playButton_, installed);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,105 @@
+// A wizard on the Qt event loop for tests: a real Installer and WizardState behind a root view,
+// with the machine checks swapped for values the test sets and termination recorded.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLayout>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "platform/qt_main_queue.h"
+#include "widgets/xp_static.h"
+#include "wizard/content_view.h"
+
+namespace kestrune::test {
+
+struct FakeMachine {
+    bool toolsReady = true;
+    double freeGB = 100;
+    int toolChecks = 0;
+    int terminations = 0;
+};
+
+struct WizardOptions {
+    Environment environment;                       // KSTI_PAGE and whatever the script should see
+    std::optional<std::string> resources;          // the bundle's Resources; none: a build cannot start
+    SystemServices services;
+    ScreenServices screens;
+};
+
+class WizardFixture {
+public:
+    explicit WizardFixture(WizardOptions options = {})
+    {
+        WizardSetup setup;
+        setup.queue = &queue_;
+        setup.services = options.services;
+        setup.environment = options.environment;
+        setup.useProcessEnvironment = false;
+        setup.installer.environment = options.environment;
+        setup.installer.resources = options.resources ? options.resources : std::optional<std::string>("/nonexistent");
+        setup.hooks.toolsReady = [this] {
+            ++machine.toolChecks;
+            return machine.toolsReady;
+        };
+        setup.hooks.freeGB = [this] { return machine.freeGB; };
+        setup.hooks.terminate = [this] { ++machine.terminations; };
+        setup.screens = options.screens;
+        view = std::make_unique<ContentView>(std::move(setup));
+    }
+
+    WizardState& state() { return view->state(); }
+    Installer& installer() { return view->installer(); }
+
+    // Runs the event loop (and so the main queue) until `done` holds or the time is up.
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QTest::qWait(5);
+        }
+        return true;
+    }
+
+    // Lets queued work (the phase reaction, the view's refresh) run.
+    void settle() { QTest::qWait(30); }
+
+    FakeMachine machine;
+    QtMainQueue queue_;
+    std::unique_ptr<ContentView> view;
+};
+
+// The root view as a picture at `scale`, as the PNG renderer makes it.
+inline QImage renderView(ContentView& view, qreal scale)
+{
+    setXpStatic(&view, true);
+    view.ensurePolished();
+    if (view.layout())
+        view.layout()->activate();
+    QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+}  // namespace kestrune::test
+
+namespace kestrune::test {
+
+// The opacity (0 to 255) at a point given in points.
+inline int pixelAlpha(const QImage& image, qreal x, qreal y)
+{
+    const qreal scale = image.devicePixelRatio();
+    return qAlpha(image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)));
+}
+
+}  // namespace kestrune::test
