@@ -1,0 +1,317 @@
+// The wizard's state without any drawing: navigation, the forward button's condition, the
+// re-checks of the machine, drops and the chooser's answer, the close action, and the reaction
+// to the build's phase, with a real installer and real bash builders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cmath>
+#include <fstream>
+
+#include "engine/environment.h"
+#include "engine/loop_queue.h"
+#include "test_bundle.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Machine {
+    bool toolsReady = true;
+    double freeGB = 100;
+    int toolChecks = 0;
+    int terminations = 0;
+};
+
+class WizardStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeWizard({}); }
+
+    void makeWizard(Environment extra, double pause = 0.05)
+    {
+        state.reset();
+        installer.reset();
+        Environment environment = processEnvironment();
+        environment.erase("KSTI_PAGE");
+        for (auto& [name, value] : extra)
+            environment[name] = value;
+        bundle = std::make_unique<TestBundle>(threeStepBuilder(failFlag(), pause));
+        Installer::Options options;
+        options.environment = environment;
+        options.resources = bundle->resources().string();
+        installer = std::make_unique<Installer>(queue, SystemServices{}, options);
+        WizardHooks hooks;
+        hooks.toolsReady = [this] {
+            ++machine.toolChecks;
+            return machine.toolsReady;
+        };
+        hooks.freeGB = [this] { return machine.freeGB; };
+        hooks.terminate = [this] { ++machine.terminations; };
+        state = std::make_unique<WizardState>(*installer, queue, hooks, environment);
+    }
+
+    std::string failFlag() const { return (std::filesystem::temp_directory_path() / "kestrune-wizard-fail").string(); }
+
+    void goTo(Page page)
+    {
+        while (state->page() != page) {
+            if (state->page() == Page::select && state->path().empty() && !state->useExisting())
+                state->chosen("/games/setup_kestrune.exe");
+            state->next();
+        }
+    }
+
+    bool waitForPhase(Phase::Kind kind)
+    {
+        return queue.runUntil([&] { return installer->phase().kind() == kind; }, 20s);
+    }
+
+    Machine machine;
+    LoopQueue queue;
+    std::unique_ptr<TestBundle> bundle;
+    std::unique_ptr<Installer> installer;
+    std::unique_ptr<WizardState> state;
+};
+
+TEST_F(WizardStateTest, WalksForwardAndBackWithTheRightForwardCondition)
+{
+    EXPECT_EQ(state->page(), Page::welcome);
+    EXPECT_TRUE(state->canNext());
+    state->back();
+    EXPECT_EQ(state->page(), Page::welcome);
+
+    state->next();
+    EXPECT_EQ(state->page(), Page::license);
+    EXPECT_FALSE(state->canNext()) << "the notice is not accepted yet";
+    state->press(ButtonAction::next);
+    EXPECT_EQ(state->page(), Page::license) << "a disabled forward button does nothing";
+    state->setAccepted(true);
+    EXPECT_TRUE(state->canNext());
+
+    state->next();
+    EXPECT_EQ(state->page(), Page::select);
+    EXPECT_FALSE(state->useExisting()) << "no game on this machine";
+    EXPECT_FALSE(state->canNext());
+    state->chosen("/games/setup_kestrune.exe");
+    EXPECT_TRUE(state->canNext());
+
+    const int checksBefore = machine.toolChecks;
+    state->next();
+    EXPECT_EQ(state->page(), Page::components);
+    EXPECT_EQ(machine.toolChecks, checksBefore + 1) << "entering the page checks the machine";
+    EXPECT_TRUE(state->canNext());
+
+    state->back();
+    EXPECT_EQ(state->page(), Page::select);
+    state->back();
+    EXPECT_EQ(state->page(), Page::license);
+    state->back();
+    EXPECT_EQ(state->page(), Page::welcome);
+    EXPECT_TRUE(state->accepted()) << "going back keeps the acceptance";
+}
+
+TEST_F(WizardStateTest, InstallNeedsTheToolsAndFourGigabytes)
+{
+    struct Case {
+        bool tools;
+        double free;
+        bool canInstall;
+    };
+    for (const Case& c : {Case{true, 4.0, true}, Case{true, 3.99, false}, Case{false, 100, false},
+                          Case{true, 0, false}, Case{true, std::nan(""), false}}) {
+        machine.toolsReady = c.tools;
+        machine.freeGB = c.free;
+        makeWizard({{"KSTI_PAGE", "components"}});
+        SCOPED_TRACE(std::to_string(c.free));
+        EXPECT_EQ(state->page(), Page::components);
+        EXPECT_EQ(state->canNext(), c.canInstall);
+        EXPECT_EQ(state->buttons()[1].enabled, c.canInstall);
+        EXPECT_EQ(state->buttons()[1].title, "Install");
+    }
+}
+
+TEST_F(WizardStateTest, TheTickRechecksTheMachineOnlyOnTheComponentsPage)
+{
+    machine.toolsReady = false;
+    makeWizard({});
+    const int checks = machine.toolChecks;
+    state->timerTick();
+    EXPECT_EQ(machine.toolChecks, checks) << "no checks on the welcome page";
+
+    goTo(Page::components);
+    EXPECT_FALSE(state->canNext());
+    state->timerTick();
+    EXPECT_FALSE(state->canNext());
+    machine.toolsReady = true;  // the tools were installed between two ticks
+    const auto now = std::chrono::system_clock::now();
+    state->timerTick(now);
+    EXPECT_TRUE(state->canNext()) << "Install is enabled without a click";
+    EXPECT_EQ(state->tick(), now);
+
+    machine.freeGB = 3.5;  // and space ran out
+    state->timerTick();
+    EXPECT_FALSE(state->canNext());
+}
+
+TEST_F(WizardStateTest, LeavingTheLicenceSelectsAGameAlreadyHereUnlessAPathWasChosen)
+{
+    GameOnThisMachine game;
+    installer->refresh();
+    goTo(Page::license);
+    state->setAccepted(true);
+    state->next();
+    EXPECT_TRUE(state->useExisting());
+    EXPECT_TRUE(state->canNext()) << "the game already here needs no path";
+
+    // A path dropped on the source page, then back and forward again: the choice stays.
+    state->drop({"/downloads/setup.exe"});
+    EXPECT_FALSE(state->useExisting());
+    state->back();
+    state->next();
+    EXPECT_FALSE(state->useExisting());
+    EXPECT_EQ(state->path(), "/downloads/setup.exe");
+}
+
+TEST_F(WizardStateTest, DropsLandOnlyOnTheSourcePageAndTakeTheFirstItemLiterally)
+{
+    const std::string odd = "/tmp/a game \xC3\xA9t\xC3\xA9\nsecond line/setup.exe";
+    const std::vector<std::vector<std::string>> drops = {{}, {odd}, {odd, "/b", "/c"}};
+    for (Page page : {Page::welcome, Page::license, Page::select, Page::components}) {
+        for (const auto& items : drops) {
+            makeWizard({{"KSTI_PAGE", page == Page::welcome ? "welcome" : page == Page::license ? "license"
+                                                          : page == Page::select      ? "select"
+                                                                                      : "components"}});
+            state->setUseExisting(true);
+            const bool taken = state->drop(items);
+            const bool expected = page == Page::select && !items.empty();
+            SCOPED_TRACE(std::to_string(static_cast<int>(page)) + "/" + std::to_string(items.size()));
+            EXPECT_EQ(taken, expected);
+            EXPECT_EQ(state->path(), expected ? odd : "");
+            EXPECT_EQ(state->useExisting(), !expected);
+        }
+    }
+}
+
+TEST_F(WizardStateTest, ACancelledChooserChangesNothing)
+{
+    goTo(Page::select);
+    state->chosen("/first");
+    state->setUseExisting(true);
+    state->chosen(std::nullopt);
+    EXPECT_EQ(state->path(), "/first");
+    EXPECT_TRUE(state->useExisting());
+}
+
+TEST_F(WizardStateTest, ABuildRunsToTheFinishedScreenWithTheChosenSource)
+{
+    goTo(Page::components);
+    state->press(ButtonAction::next);
+    EXPECT_EQ(state->page(), Page::install);
+    ASSERT_TRUE(waitForPhase(Phase::Kind::done));
+    EXPECT_EQ(installer->chosen(), std::optional<std::string>("/games/setup_kestrune.exe"));
+    EXPECT_EQ(installer->tail()[1], "source=/games/setup_kestrune.exe");
+    queue.drain();
+    EXPECT_EQ(state->page(), Page::install);
+    EXPECT_EQ(state->buttons(), (std::vector<WizardButton>{{"Finish", true, true, ButtonAction::finish}}));
+
+    state->setLaunch(false);
+    state->press(ButtonAction::finish);
+    EXPECT_EQ(machine.terminations, 1);
+}
+
+TEST_F(WizardStateTest, ACancelledBuildReturnsToTheComponentsPage)
+{
+    makeWizard({}, 30);
+    goTo(Page::components);
+    state->next();
+    ASSERT_TRUE(queue.runUntil([&] { return installer->step() == 2; }, 20s));
+    state->press(ButtonAction::cancelBuild);
+    ASSERT_TRUE(waitForPhase(Phase::Kind::idle));
+    queue.drain();
+    EXPECT_EQ(state->page(), Page::components);
+    EXPECT_EQ(state->buttons()[1].title, "Install");
+    EXPECT_EQ(machine.terminations, 0);
+}
+
+TEST_F(WizardStateTest, AFailureOffersBackAndTryAgain)
+{
+    std::ofstream(failFlag()) << "";
+    struct Remove {
+        std::string path;
+        ~Remove() { std::filesystem::remove(path); }
+    } removeFlag{failFlag()};
+
+    GameOnThisMachine game;
+    installer->refresh();
+    goTo(Page::license);
+    state->setAccepted(true);
+    state->next();  // the game here is preselected
+    ASSERT_TRUE(state->useExisting());
+    state->next();
+    state->next();
+    ASSERT_TRUE(waitForPhase(Phase::Kind::failed));
+    queue.drain();
+    EXPECT_EQ(installer->phase().message(), "The build stopped at step 2 of 3: Building.\nNothing was built.");
+    EXPECT_EQ(installer->chosen(), std::nullopt) << "the game here is used: no path";
+
+    // Try Again runs the same choice once more and stays on the page.
+    state->press(ButtonAction::tryAgain);
+    EXPECT_TRUE(installer->phase().isRunning());
+    ASSERT_TRUE(waitForPhase(Phase::Kind::failed));
+    queue.drain();
+    EXPECT_EQ(state->page(), Page::install);
+
+    // With a path chosen instead, Try Again passes it.
+    state->press(ButtonAction::leaveFailed);
+    state->chosen("/other/setup.exe");
+    state->next();
+    state->next();
+    ASSERT_TRUE(waitForPhase(Phase::Kind::failed));
+    queue.drain();
+    state->press(ButtonAction::tryAgain);
+    EXPECT_EQ(installer->chosen(), std::optional<std::string>("/other/setup.exe"));
+    ASSERT_TRUE(waitForPhase(Phase::Kind::failed));
+    queue.drain();
+
+    // Back ends on the source page with the phase idle, after every reaction has run.
+    state->press(ButtonAction::leaveFailed);
+    EXPECT_EQ(state->page(), Page::select);
+    queue.drain();
+    EXPECT_EQ(state->page(), Page::select);
+    EXPECT_TRUE(installer->phase().isIdle());
+}
+
+TEST_F(WizardStateTest, ClosingStopsARunningBuildFirst)
+{
+    // Not building: it only ends the program.
+    state->close();
+    EXPECT_EQ(machine.terminations, 1);
+    EXPECT_TRUE(installer->phase().isIdle());
+
+    makeWizard({}, 30);
+    machine.terminations = 0;
+    goTo(Page::components);
+    state->next();
+    ASSERT_TRUE(queue.runUntil([&] { return installer->step() == 2; }, 20s));
+    state->close();
+    EXPECT_EQ(machine.terminations, 1);
+    ASSERT_TRUE(waitForPhase(Phase::Kind::idle)) << "the build was cancelled";
+}
+
+TEST_F(WizardStateTest, ElapsedSecondsTruncateTowardZero)
+{
+    makeWizard({{"KSTI_PAGE", "install"}});
+    const auto started = installer->started();
+    struct Case {
+        std::chrono::milliseconds after;
+        long long seconds;
+    };
+    for (const Case& c : {Case{0ms, 0}, Case{-900ms, 0}, Case{59900ms, 59}, Case{3599000ms, 3599}, Case{3600000ms, 3600}}) {
+        state->timerTick(started + c.after);
+        EXPECT_EQ(state->elapsedSeconds(), c.seconds) << c.after.count();
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::test
