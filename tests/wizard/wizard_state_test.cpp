@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/environment.h"
 #include "engine/loop_queue.h"
@@ -28,7 +29,7 @@ class WizardStateTest : public ::testing::Test {
 protected:
     void SetUp() override { makeWizard({}); }
 
-    void makeWizard(Environment extra, double pause = 0.05)
+    void makeWizard(Environment extra, double pause = 0.05, std::string script = "")
     {
         state.reset();
         installer.reset();
@@ -36,7 +37,7 @@ protected:
         environment.erase("KSTI_PAGE");
         for (auto& [name, value] : extra)
             environment[name] = value;
-        bundle = std::make_unique<TestBundle>(threeStepBuilder(failFlag(), pause));
+        bundle = std::make_unique<TestBundle>(script.empty() ? threeStepBuilder(failFlag(), pause) : script);
         Installer::Options options;
         options.environment = environment;
         options.resources = bundle->resources().string();
@@ -191,6 +192,22 @@ TEST_F(WizardStateTest, DropsLandOnlyOnTheSourcePageAndTakeTheFirstItemLiterally
             EXPECT_EQ(state->useExisting(), !expected);
         }
     }
+}
+
+TEST_F(WizardStateTest, ADroppedPathReachesTheBuildUnchanged)
+{
+    TempFolder work;
+    const std::string record = (work.path() / "seen").string();
+    makeWizard({{"KSTI_PAGE", "select"}}, 0, "printf '%s' \"$KSTN_INSTALLER\" > '" + record + "'\n");
+    const std::string odd = "/tmp/a game \xC3\xA9t\xC3\xA9\nsecond line/setup $HOME `x`.exe";
+    ASSERT_TRUE(state->drop({odd}));
+    state->next();
+    state->next();
+    ASSERT_TRUE(waitForPhase(Phase::Kind::done));
+    std::ifstream in(record);
+    std::stringstream seen;
+    seen << in.rdbuf();
+    EXPECT_EQ(seen.str(), odd);
 }
 
 TEST_F(WizardStateTest, ACancelledChooserChangesNothing)
