@@ -16,6 +16,7 @@ public:
     MiddleElidedLine(const QFont& font, QWidget* parent = nullptr);
     void setText(const QString& text, const QColor& colour);
     const QString& text() const { return text_; }
+    const QColor& colour() const { return colour_; }
     // What fits in the width the line has now.
     QString shownText() const;
 
