@@ -65,6 +65,18 @@ protected:
     }
 
     fs::path supportDir() const { return home_ / "Library/Application Support/Kestrune Native"; }
+    fs::path gameCopy() const { return supportDir() / "game"; }
+    fs::path appPath() const { return home_ / "Applications/Kestrune Native.app"; }
+
+    // A game in `folder`, as a previous build or the user left it.
+    static void placeGame(const fs::path& folder) {
+        fs::create_directories(folder / "Data");
+        std::ofstream(folder / "lithtech.exe") << "MZ";
+        std::ofstream(folder / "Data" / "level.dat") << "level";
+    }
+    static bool gameIsWhole(const fs::path& folder) {
+        return readFile(folder / "lithtech.exe") == "MZ" && readFile(folder / "Data" / "level.dat") == "level";
+    }
 
     static inline int counter_ = 0;
     fs::path home_;
@@ -116,6 +128,70 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
         EXPECT_EQ(message.find("Full log"), std::string::npos) << message;
         EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
         EXPECT_FALSE(fs::exists(supportDir() / "game/lithtech.exe")) << c.name;
+    }
+}
+
+// The game copy chosen under another spelling is still the copy: used in place, never removed.
+TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling) {
+    const fs::path link = home_ / "link to the copy";
+    struct Case {
+        const char* name;
+        std::string spelling;
+    };
+    const Case cases[] = {
+        {"plain", gameCopy().string()},
+        {"trailing slash", gameCopy().string() + "/"},
+        {"symbolic link", link.string()},
+        {"link and trailing slash", link.string() + "/"},
+        {"/./ inside", (home_ / "Library/Application Support/./Kestrune Native/game").string()},
+        {"/../ inside", (supportDir() / "logs/../game").string()},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(gameCopy());
+        placeGame(gameCopy());
+        fs::remove(link);
+        fs::create_directory_symlink(gameCopy(), link);
+        start({{"KSTN_GAME", c.spelling}});
+        runToEnd();
+        EXPECT_EQ(runner_.phase(), Phase::done()) << c.name;
+        EXPECT_TRUE(gameIsWhole(gameCopy())) << c.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    }
+}
+
+// A source in the folders the build replaces would be removed under its own feet; so would a
+// source that holds the copy. Each is refused before anything is touched.
+TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
+    struct Case {
+        const char* name;
+        fs::path source;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"inside the copy", gameCopy() / "backup", "inside the build's own copy of the game"},
+        {"inside the copy, through a link", home_ / "link to the copy" / "backup", "inside the build's own copy"},
+        {"inside the working folder", supportDir() / "work/installer/app", "inside the build's working folder"},
+        {"the application folder", appPath(), "inside the application folder"},
+        {"inside the application folder", appPath() / "Contents/game", "inside the application folder"},
+        {"holding the copy", supportDir(), "holds the build's own copy"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(gameCopy());
+        placeGame(gameCopy());
+        fs::remove(home_ / "link to the copy");
+        fs::create_directory_symlink(gameCopy(), home_ / "link to the copy");
+        placeGame(c.source);
+        start({{"KSTN_GAME", c.source.string()}});
+        runToEnd();
+        ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
+        const std::string& message = runner_.phase().message();
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n")) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
+        EXPECT_TRUE(gameIsWhole(c.source)) << c.name;
+        EXPECT_TRUE(gameIsWhole(gameCopy())) << c.name;
+        fs::remove_all(c.source / "lithtech.exe");
+        fs::remove_all(c.source / "Data");
     }
 }
 
