@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -100,6 +101,62 @@ TEST_F(DemoBuilder, BuildsFromAGameFolder) {
     EXPECT_NE(readFile(supportDir() / "logs/build.log").find("demo"), std::string::npos);
     ASSERT_FALSE(runner_.tail().empty());
     EXPECT_NE(runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
+}
+
+// Big-endian 32-bit number at `offset`.
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+// Runs `command` under sh and returns what it printed.
+std::string outputOf(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[1024];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder) {
+    start({{"KSTN_GAME", gameFolder().string()}});
+    runToEnd();
+    ASSERT_EQ(runner_.phase(), Phase::done());
+
+    const fs::path appRun = appPath() / "AppRun";
+    ASSERT_TRUE(fs::is_regular_file(appRun));
+    EXPECT_NE(fs::status(appRun).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    // The logo as a 256 x 256 PNG: the signature, then the IHDR chunk with width and height.
+    const std::string icon = readFile(appPath() / ".DirIcon");
+    ASSERT_GE(icon.size(), 33u);
+    EXPECT_EQ(icon.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(icon.substr(12, 4), "IHDR");
+    EXPECT_EQ(bigEndianAt(icon, 16), 256u);
+    EXPECT_EQ(bigEndianAt(icon, 20), 256u);
+
+    const std::string note = "This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here.\n";
+    EXPECT_EQ(readFile(appPath() / "PLACEHOLDER.txt"), note);
+
+    // Without xdg-open it prints the note, and keeps the note's file.
+    fs::remove(appPath() / "PLACEHOLDER.txt");
+    EXPECT_EQ(outputOf("env -i PATH=/nonexistent '" + appRun.string() + "'"), note);
+    EXPECT_EQ(readFile(appPath() / "PLACEHOLDER.txt"), note);
+
+    // With xdg-open it opens the note, detached, and prints nothing.
+    const fs::path tools = home_ / "tools";
+    const fs::path opened = home_ / "opened";
+    fs::create_directories(tools);
+    std::ofstream(tools / "xdg-open") << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
+    fs::permissions(tools / "xdg-open", fs::perms::owner_all);
+    EXPECT_EQ(outputOf("env -i PATH=" + tools.string() + " '" + appRun.string() + "'"), "");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(readFile(opened), (appPath() / "PLACEHOLDER.txt").string() + "\n");
 }
 
 TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {

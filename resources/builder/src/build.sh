@@ -259,6 +259,28 @@ cat > "$bundle/Contents/MacOS/Kestrune Native" <<'TEXT'
 echo "This is a placeholder left by the Kestrune Native demo builder; it is not a game."
 TEXT
 chmod +x "$bundle/Contents/MacOS/Kestrune Native"
+# On Linux the application folder is an application directory: AppRun is what starts it, and
+# .DirIcon its icon (the logo, shipped as a PNG since no image converter can be counted on).
+placeholder_note="This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here."
+printf '%s\n' "$placeholder_note" > "$bundle/PLACEHOLDER.txt"
+cat > "$bundle/AppRun" <<'TEXT'
+#!/bin/sh
+# Left by the Kestrune Native demo builder: it says it is a placeholder, in a window when it can.
+here="${APPDIR:-${0%/*}}"
+[ "$here" != "$0" ] || here=.
+note="$here/PLACEHOLDER.txt"
+text="This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here."
+[ -f "$note" ] || printf '%s\n' "$text" > "$note" 2>/dev/null
+if command -v xdg-open >/dev/null 2>&1 && [ -f "$note" ]; then
+  # Detached: the viewer outlives this script, and nothing of it reaches the caller.
+  (xdg-open "$note" </dev/null >/dev/null 2>&1 &)
+else
+  printf '%s\n' "$text"
+fi
+TEXT
+chmod +x "$bundle/AppRun"
+icon="$(dirname "${BASH_SOURCE[0]}")/../placeholder/DirIcon.png"
+cp "$icon" "$bundle/.DirIcon" 2>> "$LOG_FILE" || log "No icon for the placeholder application: $icon"
 pause 1
 
 step 13 "Installing into your Applications folder"
