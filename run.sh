@@ -12,6 +12,4 @@ trap 'rm -rf "$game"' EXIT
 echo "placeholder, not a game" > "$game/lithtech.exe"
 
 echo "Running the demo build (about 45 seconds; KSTN_DEMO_STEP_SECONDS sets the pace)..." >&2
-KSTN_GAME="$game" KSTN_DIALOGS=0 KSTN_FFMPEG_DOWNLOAD=0 \
-KSTN_INNOEXTRACT="$bundle/Resources/builder/bin/innoextract" \
-  "$bundle/bin/kestrune-build-monitor" "$@" "$bundle/Resources/builder/src/build.sh"
+"$bundle/bin/kestrune-build-monitor" --game "$game" --no-movies "$@" "$bundle/Resources/builder/src/build.sh"

@@ -3,13 +3,11 @@
 
 #include <signal.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/child_process.h"
 #include "engine/locations.h"
 #include "engine/process_tree.h"
 #include "engine/progress_line.h"
+#include "engine/regular_file.h"
 #include "engine/trim.h"
 #include "engine/utf8.h"
 
@@ -31,14 +29,6 @@ std::string joined(const std::vector<std::string>& lines) {
         text += lines[i];
     }
     return text;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return content;
 }
 
 }  // namespace
@@ -171,7 +161,8 @@ void BuildRunner::cancel() {
 void BuildRunner::showLog() { workspace_.reveal(logFile()); }
 
 void BuildRunner::copyLog() {
-    const auto log = readWholeFile(logFile());
+    // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw.
+    const auto log = readRegularFile(logFile());
     pasteboard_.setText(log && isValidUtf8(*log) ? *log : joined(tail_));
 }
 

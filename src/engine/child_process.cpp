@@ -12,6 +12,8 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 
 #include <vector>
 
+#include "engine/child_signal.h"
+
 namespace kestrune {
 
 namespace {
@@ -35,6 +37,9 @@ struct SpawnSetup {
 
 std::optional<LaunchedChild> launchChild(const std::string& program, const std::string& argument,
                                          const std::map<std::string, std::string>& environment) {
+    // The script's end is known only if we reap it ourselves.
+    restoreDefaultChildSignal();
+
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
     const int readEnd = pipeFds[0];

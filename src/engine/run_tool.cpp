@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/child_signal.h"
+
 extern char** environ;
 
 namespace kestrune {
@@ -18,6 +20,9 @@ namespace {
 // Every other descriptor is closed in the child, signals are reset to their defaults.
 pid_t spawn(const std::string& program, const std::vector<std::string>& args, int stdoutFd)
 {
+    // The tool's status is known only if we reap it ourselves.
+    restoreDefaultChildSignal();
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (stdoutFd >= 0)

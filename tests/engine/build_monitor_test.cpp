@@ -1,52 +1,80 @@
-// kestrune-build-monitor as a black box on the demo builder: one JSON object on standard
-// output, exit 0 whatever the outcome, 2 with a usage line for bad arguments.
+// kestrune-build-monitor as a black box on the demo builder and on a script that prints its
+// environment: one JSON object on standard output, exit 0 whatever the outcome, 2 with a usage
+// line for bad arguments; the script sees the environment the installer composes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "temp_folder.h"
 
 namespace kestrune {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char* usageLine =
+    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT\n";
+constexpr const char* installerPath = "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin";
+// Starts the rest of its command line with SIGCHLD ignored, as some parents leave it.
+constexpr const char* withChildSignalIgnored = "bash -c 'trap \"\" CHLD; exec \"$@\"' launcher ";
+
 struct Result {
     std::string output;
+    std::string errors;
     int exitCode = -1;
 };
 
-// `environment` is a list of NAME=value words for env(1); paths must not hold spaces.
-Result runMonitor(const std::string& environment, const std::string& arguments) {
-    const std::string command = "env -i PATH=/usr/bin:/bin HOME=" + std::string(std::getenv("HOME")) + " " +
-                                environment + " " + KESTRUNE_BUILD_MONITOR + " " + arguments + " 2>/dev/null";
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// Runs `command` under sh; standard output and standard error kept apart.
+Result runCommand(const std::string& command) {
+    test::TempFolder temp;
+    const fs::path errors = temp.path() / "stderr";
     Result result;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>" + errors.string()).c_str(), "r");
     if (pipe == nullptr) return result;
     char buffer[4096];
     std::size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = readFile(errors);
     return result;
 }
+
+// `environment` is a list of NAME=value words for env(1); paths must not hold spaces.
+Result runMonitor(const std::string& environment, const std::string& arguments, const std::string& launcher = "") {
+    return runCommand(launcher + "env -i PATH=/usr/bin:/bin HOME=" + std::string(std::getenv("HOME")) + " " +
+                      environment + " " + KESTRUNE_BUILD_MONITOR + " " + arguments);
+}
+
+std::string script(const std::string& name) { return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name; }
 
 class BuildMonitor : public ::testing::Test {
 protected:
     void SetUp() override {
-        game_ = std::filesystem::path(std::getenv("HOME")) / "monitor-game";
-        std::filesystem::create_directories(game_);
+        game_ = fs::path(std::getenv("HOME")) / "monitor-game";
+        fs::create_directories(game_);
         std::ofstream(game_ / "lithtech.exe") << "MZ";
     }
     std::string demo(const std::string& more) const {
-        return "KSTN_GAME=" + game_.string() + " KSTN_INNOEXTRACT=" KESTRUNE_INNOEXTRACT " " + more;
+        return "--game " + game_.string() + " --no-movies " + more + " " + KESTRUNE_DEMO_BUILDER;
     }
-    std::filesystem::path game_;
+    fs::path game_;
 };
 
 TEST_F(BuildMonitor, ReportsADoneBuild) {
-    const Result r = runMonitor(demo("KSTN_DEMO_STEP_SECONDS=0"), KESTRUNE_DEMO_BUILDER);
+    const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=0", demo(""));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,"step":13,"steps":13,)"))
         << r.output;
@@ -56,7 +84,7 @@ TEST_F(BuildMonitor, ReportsADoneBuild) {
 }
 
 TEST_F(BuildMonitor, ReportsAFailureAtTheChosenStep) {
-    const Result r = runMonitor(demo("KSTN_DEMO_STEP_SECONDS=0 KSTN_DEMO_FAIL_AT=4"), KESTRUNE_DEMO_BUILDER);
+    const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=0 KSTN_DEMO_FAIL_AT=4", demo(""));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(
         R"({"phase":"failed","message":"The build stopped at step 4 of 13: Downloading the build tools (about 0.8 GB)\n)"
@@ -66,17 +94,122 @@ TEST_F(BuildMonitor, ReportsAFailureAtTheChosenStep) {
 }
 
 TEST_F(BuildMonitor, CancelsAfterTheGivenTime) {
-    const Result r = runMonitor(demo("KSTN_DEMO_STEP_SECONDS=2"), std::string("--cancel-after 1.5 ") + KESTRUNE_DEMO_BUILDER);
+    const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=2", demo("--cancel-after 1.5"));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(R"({"phase":"idle","message":null,"status":15,)")) << r.output;
 }
 
-TEST_F(BuildMonitor, BadArgumentsExitTwoWithNothingOnStandardOutput) {
-    for (const char* arguments : {"", "--cancel-after", "--cancel-after abc x.sh", "--cancel-after -1 x.sh",
-                                  "a.sh b.sh", "--verbose x.sh"}) {
-        const Result r = runMonitor("", arguments);
-        EXPECT_EQ(r.exitCode, 2) << arguments;
-        EXPECT_EQ(r.output, "") << arguments;
+TEST_F(BuildMonitor, TheLongestWaitDoesNotCancelAtOnce) {
+    for (const char* seconds : {"86400", "8.64e4"}) {
+        const Result r = runMonitor("", std::string("--cancel-after ") + seconds + " " + script("split_line.sh"));
+        EXPECT_EQ(r.exitCode, 0) << seconds;
+        EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,)")) << seconds << r.output;
+    }
+}
+
+TEST_F(BuildMonitor, BadArgumentsExitTwoWithTheUsageAndNothingOnStandardOutput) {
+    const std::string file = (game_ / "lithtech.exe").string();
+    const std::string folder = game_.string();
+    const std::string arguments[] = {
+        "",
+        "--cancel-after",
+        "--cancel-after abc x.sh",
+        "--cancel-after -1 x.sh",
+        "a.sh b.sh",
+        "--verbose x.sh",
+        // Waits that are not a finite number of seconds from 0 to a day.
+        "--cancel-after 1e10 x.sh",
+        "--cancel-after 86400.5 x.sh",
+        "--cancel-after inf x.sh",
+        "--cancel-after nan x.sh",
+        "--cancel-after 1e400 x.sh",
+        "--cancel-after -0.001 x.sh",
+        "--cancel-after 1 --cancel-after 2 x.sh",
+        // Sources: one at most, each of its kind, each with a value.
+        "--game " + folder + " --installer " + file + " x.sh",
+        "--installer " + file + " --game " + folder + " x.sh",
+        "--game " + folder + " --game " + folder + " x.sh",
+        "--game " + file + " x.sh",
+        "--game " + folder + "/nowhere x.sh",
+        "--installer " + folder + " x.sh",
+        "--game x.sh",
+        "--installer",
+        "--no-movies --no-movies x.sh",
+        "--no-movies",
+        "x.sh --no-movies",
+    };
+    for (const std::string& a : arguments) {
+        const Result r = runMonitor("", a);
+        EXPECT_EQ(r.exitCode, 2) << a;
+        EXPECT_EQ(r.output, "") << a;
+        EXPECT_NE(r.errors.find(usageLine), std::string::npos) << a << "\n" << r.errors;
+    }
+}
+
+// The parent's SIGCHLD disposition survives exec; ignored, the kernel would reap the script.
+TEST_F(BuildMonitor, ADoneBuildStaysDoneWhenStartedWithChildSignalIgnored) {
+    const Result ignored = runCommand(std::string(withChildSignalIgnored) + "grep SigIgn /proc/self/status");
+    ASSERT_EQ(std::stoull(ignored.output.substr(ignored.output.find(':') + 1), nullptr, 16) & (1ull << (SIGCHLD - 1)),
+              1ull << (SIGCHLD - 1))
+        << "the launcher does not leave SIGCHLD ignored: " << ignored.output;
+
+    const Result r = runMonitor("", script("split_line.sh"), withChildSignalIgnored);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,)")) << r.output;
+}
+
+// The script's view of the variables the installer sets, from the monitor's JSON tail.
+class MonitorEnvironment : public BuildMonitor {
+protected:
+    std::string run(const std::string& inherited, const std::string& options) {
+        const Result r = runMonitor(inherited, options + " " + script("print_environment.sh"));
+        EXPECT_EQ(r.exitCode, 0) << options << r.errors;
+        return r.output;
+    }
+    static std::string has(const std::string& name, const std::string& value) {
+        return "\"" + name + "=" + value + "\"";
+    }
+    static std::string unset(const std::string& name) { return "\"" + name + " unset\""; }
+    static std::string innoextract() {
+        return fs::path(KESTRUNE_BUILD_MONITOR).parent_path().string() + "/../Resources/builder/bin/innoextract";
+    }
+};
+
+TEST_F(MonitorEnvironment, TheSourceOptionsSetOneVariableAndDropInheritedOnes) {
+    const std::string installer = (game_ / "setup_kestrune.exe").string();
+    std::ofstream(installer) << "not really";
+    const std::string inherited = "KSTN_GAME=/inherited/game KSTN_INSTALLER=/inherited/setup.exe";
+    struct Case {
+        std::string options;
+        std::string game;       // the expected text for KSTN_GAME
+        std::string installer;  // and for KSTN_INSTALLER
+    };
+    const Case cases[] = {
+        {"--game " + game_.string(), has("KSTN_GAME", game_.string()), unset("KSTN_INSTALLER")},
+        {"--installer " + installer, unset("KSTN_GAME"), has("KSTN_INSTALLER", installer)},
+        {"--installer " + installer + ".missing", unset("KSTN_GAME"), has("KSTN_INSTALLER", installer + ".missing")},
+        {"", unset("KSTN_GAME"), unset("KSTN_INSTALLER")},
+    };
+    for (const Case& c : cases) {
+        const std::string output = run(inherited, c.options);
+        EXPECT_NE(output.find(c.game), std::string::npos) << c.options << "\n" << output;
+        EXPECT_NE(output.find(c.installer), std::string::npos) << c.options << "\n" << output;
+    }
+}
+
+TEST_F(MonitorEnvironment, SetsTheInstallersVariablesAndKeepsTheRest) {
+    const std::string inherited = "PATH=/somewhere/else KSTN_DIALOGS=1 KSTN_FFMPEG_DOWNLOAD=0 KSTN_INNOEXTRACT=/x KEPT=yes";
+    struct Case {
+        const char* options;
+        const char* download;
+    };
+    for (const Case& c : {Case{"", "1"}, Case{"--no-movies", "0"}}) {
+        const std::string output = run(inherited, c.options);
+        EXPECT_NE(output.find(has("KSTN_FFMPEG_DOWNLOAD", c.download)), std::string::npos) << c.options << output;
+        EXPECT_NE(output.find(has("PATH", installerPath)), std::string::npos) << output;
+        EXPECT_NE(output.find(has("KSTN_DIALOGS", "0")), std::string::npos) << output;
+        EXPECT_NE(output.find(has("KSTN_INNOEXTRACT", innoextract())), std::string::npos) << output;
+        EXPECT_NE(output.find(has("KEPT", "yes")), std::string::npos) << output;
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "engine/build_runner.h"
@@ -366,7 +369,7 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(logFile()).parent_path());
         runner->setTail({"tail one", "tail two"});
     }
-    void TearDown() override { std::filesystem::remove(logFile()); }
+    void TearDown() override { std::filesystem::remove_all(logFile()); }
     void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }
 };
 
@@ -393,6 +396,47 @@ TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail) {
     std::filesystem::remove(logFile());
     runner->copyLog();
     EXPECT_EQ(pasteboard.texts.back(), "");
+}
+
+TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"a folder", [] { fs::create_directories(fs::path(logFile()) / "inside"); }},
+        {"a link to a folder", [] { fs::create_directory_symlink(fs::path(logFile()).parent_path(), logFile()); }},
+        // A regular file whose first read fails with EIO, as on a failing disk.
+        {"a file whose reads fail", [] { fs::create_symlink("/proc/self/mem", logFile()); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(logFile());
+        c.place();
+        pasteboard.texts.clear();
+        EXPECT_NO_THROW(runner->copyLog()) << c.name;
+        EXPECT_EQ(pasteboard.texts, std::vector<std::string>{"tail one\ntail two"}) << c.name;
+    }
+}
+
+// Opening a FIFO for reading waits for a writer; copyLog must not.
+TEST_F(BuildLogTest, CopyLogDoesNotWaitForAFifoAtTheLogsPath) {
+    ASSERT_EQ(mkfifo(logFile().c_str(), 0600), 0);
+    std::promise<void> copied;
+    std::future<void> done = copied.get_future();
+    std::thread copier([&] {
+        runner->copyLog();
+        copied.set_value();
+    });
+    const bool prompt = done.wait_for(5s) == std::future_status::ready;
+    if (!prompt) {
+        // Hand the blocked open a writer, so that the thread can end.
+        const int writer = open(logFile().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    copier.join();
+    EXPECT_TRUE(prompt) << "copyLog waited for a writer";
+    EXPECT_EQ(pasteboard.texts, std::vector<std::string>{"tail one\ntail two"});
 }
 
 TEST_F(BuildLogTest, ShowLogRevealsTheLogFile) {

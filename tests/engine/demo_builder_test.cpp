@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -65,6 +66,18 @@ protected:
     }
 
     fs::path supportDir() const { return home_ / "Library/Application Support/Kestrune Native"; }
+    fs::path gameCopy() const { return supportDir() / "game"; }
+    fs::path appPath() const { return home_ / "Applications/Kestrune Native.app"; }
+
+    // A game in `folder`, as a previous build or the user left it.
+    static void placeGame(const fs::path& folder) {
+        fs::create_directories(folder / "Data");
+        std::ofstream(folder / "lithtech.exe") << "MZ";
+        std::ofstream(folder / "Data" / "level.dat") << "level";
+    }
+    static bool gameIsWhole(const fs::path& folder) {
+        return readFile(folder / "lithtech.exe") == "MZ" && readFile(folder / "Data" / "level.dat") == "level";
+    }
 
     static inline int counter_ = 0;
     fs::path home_;
@@ -88,6 +101,62 @@ TEST_F(DemoBuilder, BuildsFromAGameFolder) {
     EXPECT_NE(readFile(supportDir() / "logs/build.log").find("demo"), std::string::npos);
     ASSERT_FALSE(runner_.tail().empty());
     EXPECT_NE(runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
+}
+
+// Big-endian 32-bit number at `offset`.
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+// Runs `command` under sh and returns what it printed.
+std::string outputOf(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[1024];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder) {
+    start({{"KSTN_GAME", gameFolder().string()}});
+    runToEnd();
+    ASSERT_EQ(runner_.phase(), Phase::done());
+
+    const fs::path appRun = appPath() / "AppRun";
+    ASSERT_TRUE(fs::is_regular_file(appRun));
+    EXPECT_NE(fs::status(appRun).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    // The logo as a 256 x 256 PNG: the signature, then the IHDR chunk with width and height.
+    const std::string icon = readFile(appPath() / ".DirIcon");
+    ASSERT_GE(icon.size(), 33u);
+    EXPECT_EQ(icon.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(icon.substr(12, 4), "IHDR");
+    EXPECT_EQ(bigEndianAt(icon, 16), 256u);
+    EXPECT_EQ(bigEndianAt(icon, 20), 256u);
+
+    const std::string note = "This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here.\n";
+    EXPECT_EQ(readFile(appPath() / "PLACEHOLDER.txt"), note);
+
+    // Without xdg-open it prints the note, and keeps the note's file.
+    fs::remove(appPath() / "PLACEHOLDER.txt");
+    EXPECT_EQ(outputOf("env -i PATH=/nonexistent '" + appRun.string() + "'"), note);
+    EXPECT_EQ(readFile(appPath() / "PLACEHOLDER.txt"), note);
+
+    // With xdg-open it opens the note, detached, and prints nothing.
+    const fs::path tools = home_ / "tools";
+    const fs::path opened = home_ / "opened";
+    fs::create_directories(tools);
+    std::ofstream(tools / "xdg-open") << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
+    fs::permissions(tools / "xdg-open", fs::perms::owner_all);
+    EXPECT_EQ(outputOf("env -i PATH=" + tools.string() + " '" + appRun.string() + "'"), "");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(readFile(opened), (appPath() / "PLACEHOLDER.txt").string() + "\n");
 }
 
 TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
@@ -116,6 +185,70 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
         EXPECT_EQ(message.find("Full log"), std::string::npos) << message;
         EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
         EXPECT_FALSE(fs::exists(supportDir() / "game/lithtech.exe")) << c.name;
+    }
+}
+
+// The game copy chosen under another spelling is still the copy: used in place, never removed.
+TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling) {
+    const fs::path link = home_ / "link to the copy";
+    struct Case {
+        const char* name;
+        std::string spelling;
+    };
+    const Case cases[] = {
+        {"plain", gameCopy().string()},
+        {"trailing slash", gameCopy().string() + "/"},
+        {"symbolic link", link.string()},
+        {"link and trailing slash", link.string() + "/"},
+        {"/./ inside", (home_ / "Library/Application Support/./Kestrune Native/game").string()},
+        {"/../ inside", (supportDir() / "logs/../game").string()},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(gameCopy());
+        placeGame(gameCopy());
+        fs::remove(link);
+        fs::create_directory_symlink(gameCopy(), link);
+        start({{"KSTN_GAME", c.spelling}});
+        runToEnd();
+        EXPECT_EQ(runner_.phase(), Phase::done()) << c.name;
+        EXPECT_TRUE(gameIsWhole(gameCopy())) << c.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    }
+}
+
+// A source in the folders the build replaces would be removed under its own feet; so would a
+// source that holds the copy. Each is refused before anything is touched.
+TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
+    struct Case {
+        const char* name;
+        fs::path source;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"inside the copy", gameCopy() / "backup", "inside the build's own copy of the game"},
+        {"inside the copy, through a link", home_ / "link to the copy" / "backup", "inside the build's own copy"},
+        {"inside the working folder", supportDir() / "work/installer/app", "inside the build's working folder"},
+        {"the application folder", appPath(), "inside the application folder"},
+        {"inside the application folder", appPath() / "Contents/game", "inside the application folder"},
+        {"holding the copy", supportDir(), "holds the build's own copy"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(gameCopy());
+        placeGame(gameCopy());
+        fs::remove(home_ / "link to the copy");
+        fs::create_directory_symlink(gameCopy(), home_ / "link to the copy");
+        placeGame(c.source);
+        start({{"KSTN_GAME", c.source.string()}});
+        runToEnd();
+        ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
+        const std::string& message = runner_.phase().message();
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n")) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
+        EXPECT_TRUE(gameIsWhole(c.source)) << c.name;
+        EXPECT_TRUE(gameIsWhole(gameCopy())) << c.name;
+        fs::remove_all(c.source / "lithtech.exe");
+        fs::remove_all(c.source / "Data");
     }
 }
 

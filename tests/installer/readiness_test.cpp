@@ -8,6 +8,7 @@
 #include <thread>
 #include <sys/statvfs.h>
 
+#include "ignored_child_signal.h"
 #include "temp_folder.h"
 
 using namespace kestrune;
@@ -65,6 +66,17 @@ TEST(ToolsReady, MissingOrUnstartableToolIsNotReady)
     EXPECT_FALSE(commandLineToolsReady((temp.path() / "no-such-tool").string()));
     EXPECT_FALSE(commandLineToolsReady(temp.path().string()));  // a folder cannot be run
     EXPECT_FALSE(commandLineToolsReady(""));
+}
+
+// A parent that started us with SIGCHLD ignored must not make a ready machine look unready.
+TEST(ToolsReady, AnswersAlsoWhenStartedWithChildSignalIgnored)
+{
+    test::TempFolder temp;
+    fs::create_directories(temp.path() / "usr/bin");
+    std::ofstream(temp.path() / "usr/bin/clang") << "";
+    const std::string tool = writeTool(temp.path(), "xcode-select", "echo '" + temp.path().string() + "'");
+    test::IgnoredChildSignal ignored;
+    EXPECT_TRUE(commandLineToolsReady(tool));
 }
 
 TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)

@@ -1,50 +1,102 @@
-// kestrune-build-monitor [--cancel-after SECONDS] SCRIPT
+// kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT
 //
-// Runs SCRIPT exactly as the wizard would (through BuildRunner, with this program's environment)
-// and, when the build has ended, prints one JSON object on standard output: phase, message,
-// status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's outcome, 2 on bad
-// arguments. For builder authors who want to see what the wizard will make of their script.
+// Runs SCRIPT exactly as the installer would (through BuildRunner, with the environment the
+// installer composes) and, when the build has ended, prints one JSON object on standard output:
+// phase, message, status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's
+// outcome, 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
+// who want to see what the wizard will make of their script.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "engine/build_runner.h"
+#include "engine/bundle.h"
+#include "engine/child_signal.h"
 #include "engine/environment.h"
-#include "json.h"
+#include "engine/installer.h"
 #include "engine/loop_queue.h"
+#include "json.h"
 
 namespace {
 
 using namespace kestrune;
 
+constexpr const char* usage =
+    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT\n"
+    "  Runs SCRIPT as the installer would, with this environment plus KSTN_DIALOGS=0, the installer's PATH,\n"
+    "  KSTN_INNOEXTRACT from the bundle's Resources, KSTN_FFMPEG_DOWNLOAD=1 (0 with --no-movies), and\n"
+    "  KSTN_GAME=FOLDER or KSTN_INSTALLER=FILE (neither: the game already on this computer; inherited\n"
+    "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
+    "  Prints the outcome as one JSON object.\n";
+
+// Longer than any build; also keeps the conversion to clock ticks far from overflowing.
+constexpr double longestWait = 86400;
+
 struct Arguments {
+    std::optional<std::string> source;  // the game folder or the installer file
+    bool movies = true;
     std::optional<double> cancelAfter;
     std::string script;
 };
 
-std::optional<double> readSeconds(const char* text) {
+struct Refusal {
+    std::string reason;  // empty: the usage line says it all
+};
+
+std::optional<double> readSeconds(const std::string& text) {
     char* end = nullptr;
     errno = 0;
-    const double seconds = std::strtod(text, &end);
-    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || errno != 0) return std::nullopt;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > longestWait) return std::nullopt;
     return seconds;
 }
 
-std::optional<Arguments> readArguments(int argc, char** argv) {
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Options in any order, each at most once, then the script.
+std::variant<Arguments, Refusal> readArguments(int argc, char** argv) {
     Arguments arguments;
+    bool sawGame = false, sawInstaller = false, sawNoMovies = false, sawCancel = false;
     int i = 1;
-    if (i < argc && std::string(argv[i]) == "--cancel-after") {
-        if (i + 1 >= argc) return std::nullopt;
-        arguments.cancelAfter = readSeconds(argv[i + 1]);
-        if (!arguments.cancelAfter) return std::nullopt;
-        i += 2;
+    for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--no-movies") {
+            if (sawNoMovies) return Refusal{};
+            sawNoMovies = true;
+            arguments.movies = false;
+            continue;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') return Refusal{};
+        const std::string value = argv[++i];
+        if (option == "--game" || option == "--installer") {
+            if (sawGame || sawInstaller) return Refusal{};
+            (option == "--game" ? sawGame : sawInstaller) = true;
+            // The installer names the variable by what it finds at the path; so does this.
+            if (option == "--game" && !isFolder(value)) return Refusal{"not a folder: " + value};
+            if (option == "--installer" && isFolder(value)) return Refusal{"a folder, not a file: " + value};
+            arguments.source = value;
+        } else if (option == "--cancel-after") {
+            if (sawCancel) return Refusal{};
+            sawCancel = true;
+            arguments.cancelAfter = readSeconds(value);
+            if (!arguments.cancelAfter) return Refusal{"not a number of seconds from 0 to 86400: " + value};
+        } else {
+            return Refusal{};
+        }
     }
-    if (argc - i != 1 || argv[i][0] == '\0' || std::string(argv[i]).starts_with("-")) return std::nullopt;
+    if (argc - i != 1 || argv[i][0] == '\0' || argv[i][0] == '-') return Refusal{};
     arguments.script = argv[i];
     return arguments;
 }
@@ -68,14 +120,25 @@ std::string outcomeJson(const BuildRunner& runner) {
     return json;
 }
 
+int refuse(const std::string& reason) {
+    if (!reason.empty()) std::cerr << "kestrune-build-monitor: " << reason << "\n";
+    std::cerr << usage;
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = readArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << "usage: kestrune-build-monitor [--cancel-after SECONDS] SCRIPT\n";
-        return 2;
-    }
+    // Whoever started us may have left SIGCHLD ignored; the script's status depends on it.
+    restoreDefaultChildSignal();
+
+    const auto read = readArguments(argc, argv);
+    if (const auto* refusal = std::get_if<Refusal>(&read)) return refuse(refusal->reason);
+    const Arguments& arguments = std::get<Arguments>(read);
+
+    // The bundle's Resources, found as the installer finds them (this program sits in bin/).
+    const std::optional<std::string> resources = resourceFolder();
+    if (!resources) return refuse("no Resources folder beside this program's folder");
 
     LoopQueue queue;
     BuildRunner runner(queue);
@@ -83,12 +146,13 @@ int main(int argc, char** argv) {
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
     const auto startedAt = LoopQueue::Clock::now();
-    runner.start(arguments->script, processEnvironment());
+    runner.start(arguments.script,
+                 composeScriptEnvironment(processEnvironment(), *resources, arguments.movies, arguments.source));
 
     std::optional<LoopQueue::Clock::time_point> cancelAt;
-    if (arguments->cancelAfter)
+    if (arguments.cancelAfter)
         cancelAt = startedAt + std::chrono::duration_cast<LoopQueue::Clock::duration>(
-                                   std::chrono::duration<double>(*arguments->cancelAfter));
+                                   std::chrono::duration<double>(*arguments.cancelAfter));
     while (!ended) {
         if (!queue.runOne(cancelAt) && cancelAt) {
             runner.cancel();

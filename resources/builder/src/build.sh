@@ -17,7 +17,8 @@
 #   KSTN_DEMO_STEP_SECONDS  seconds per step (default 3, so a whole build takes about 45 s)
 #   KSTN_DEMO_FAIL_AT       the step number at which to stop with a failure report (default none)
 #
-# It writes only under the support folder and the application folder in $HOME.
+# It writes only under the support folder and the application folder in $HOME, and never removes
+# the folder it was given: paths are compared with their links resolved.
 
 set -u
 
@@ -83,6 +84,46 @@ trap on_terminate TERM
 
 innoextract_works() { [ -n "$innoextract" ] && "$innoextract" --version >/dev/null 2>&1; }
 
+# A path with its links, "." and ".." resolved, so that two spellings of one folder compare
+# equal; a path that does not exist yet is its folder's resolved path and its own name.
+resolved() {
+  if [ -d "$1" ]; then
+    (CDPATH='' cd -P -- "$1" 2>/dev/null && pwd -P)
+  else
+    printf '%s/%s\n' "$(CDPATH='' cd -P -- "$(dirname -- "$1")" 2>/dev/null && pwd -P)" "$(basename -- "$1")"
+  fi
+}
+
+# True when the resolved path $2 lies below the resolved folder $1.
+lies_inside() { case "$2/" in "$1"/?*) return 0 ;; *) return 1 ;; esac; }
+
+# The build replaces the game copy, its working folder and the application folder; a source
+# there would be removed under its own feet. The copy itself is fine: it is used in place.
+check_source_place() {
+  local source_real copy_real support_real app_real
+  source_real="$(resolved "$source_dir")"
+  copy_real="$(resolved "$GAME_COPY")"
+  support_real="$(resolved "$SUPPORT_DIR")"
+  app_real="$(resolved "$APP_PATH")"
+  [ "$source_real" = "$copy_real" ] && return 0
+  if lies_inside "$copy_real" "$source_real"; then
+    fail "The chosen game folder lies inside the build's own copy of the game, which the build replaces:" \
+      "$source_dir" "Choose the game folder itself, or its copy: $GAME_COPY"
+  fi
+  if lies_inside "$support_real" "$source_real"; then
+    fail "The chosen game folder lies inside the build's working folder, which the build rewrites:" \
+      "$source_dir" "Choose the game folder itself."
+  fi
+  if [ "$source_real" = "$app_real" ] || lies_inside "$app_real" "$source_real"; then
+    fail "The chosen game folder lies inside the application folder, which the build replaces:" \
+      "$source_dir" "Choose the game folder itself."
+  fi
+  if lies_inside "$source_real" "$copy_real"; then
+    fail "The chosen game folder holds the build's own copy of the game, so it cannot be copied there:" \
+      "$source_dir" "Choose the game folder itself."
+  fi
+}
+
 # --- the build ---------------------------------------------------------------------------------
 
 log "Kestrune Native DEMO builder: this is a demo, it builds no game."
@@ -116,6 +157,7 @@ elif [ -e "$WINE_GAME/lithtech.exe" ]; then
 else
   fail "No game was chosen, and none was found on this computer."
 fi
+[ -z "$source_dir" ] || check_source_place
 pause 1
 
 if [ -n "${KSTN_INSTALLER+set}" ] && [ -z "${KSTN_GAME+set}" ]; then
@@ -137,12 +179,17 @@ fi
 pause 1
 
 step 3 "Copying the game into the working folder"
-if [ "$source_dir" != "$GAME_COPY" ]; then
+# Compared resolved: the copy under another spelling (a trailing slash, a link, "/./") is still
+# the copy, and removing it would remove the source.
+if [ "$(resolved "$source_dir")" = "$(resolved "$GAME_COPY")" ]; then
+  say "The chosen game folder is the game copy; it is used in place."
+else
   rm -rf "$GAME_COPY"
   mkdir -p "$GAME_COPY"
   cp -R "$source_dir/." "$GAME_COPY/" 2>> "$LOG_FILE" || fail "The game could not be copied into:" "$GAME_COPY"
 fi
-rm -rf "$WORK_DIR/installer"
+# Only what this build unpacked; a chosen folder is never removed.
+[ -z "${KSTN_INSTALLER+set}" ] || [ -n "${KSTN_GAME+set}" ] || rm -rf "$WORK_DIR/installer"
 say "Game copy ready in $GAME_COPY"
 pause 1
 
@@ -212,6 +259,28 @@ cat > "$bundle/Contents/MacOS/Kestrune Native" <<'TEXT'
 echo "This is a placeholder left by the Kestrune Native demo builder; it is not a game."
 TEXT
 chmod +x "$bundle/Contents/MacOS/Kestrune Native"
+# On Linux the application folder is an application directory: AppRun is what starts it, and
+# .DirIcon its icon (the logo, shipped as a PNG since no image converter can be counted on).
+placeholder_note="This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here."
+printf '%s\n' "$placeholder_note" > "$bundle/PLACEHOLDER.txt"
+cat > "$bundle/AppRun" <<'TEXT'
+#!/bin/sh
+# Left by the Kestrune Native demo builder: it says it is a placeholder, in a window when it can.
+here="${APPDIR:-${0%/*}}"
+[ "$here" != "$0" ] || here=.
+note="$here/PLACEHOLDER.txt"
+text="This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here."
+[ -f "$note" ] || printf '%s\n' "$text" > "$note" 2>/dev/null
+if command -v xdg-open >/dev/null 2>&1 && [ -f "$note" ]; then
+  # Detached: the viewer outlives this script, and nothing of it reaches the caller.
+  (xdg-open "$note" </dev/null >/dev/null 2>&1 &)
+else
+  printf '%s\n' "$text"
+fi
+TEXT
+chmod +x "$bundle/AppRun"
+icon="$(dirname "${BASH_SOURCE[0]}")/../placeholder/DirIcon.png"
+cp "$icon" "$bundle/.DirIcon" 2>> "$LOG_FILE" || log "No icon for the placeholder application: $icon"
 pause 1
 
 step 13 "Installing into your Applications folder"
