@@ -6,18 +6,10 @@
 
 namespace kestrune {
 
-TopLeadingLayout::TopLeadingLayout(QWidget* content, QWidget* parent) : QLayout(parent)
-{
-    setContentsMargins(0, 0, 0, 0);
-    addWidget(content);
-}
+namespace {
 
-TopLeadingLayout::~TopLeadingLayout()
-{
-    delete item_;
-}
-
-QRect TopLeadingLayout::placement(const QLayoutItem& content, const QRect& room)
+// Where content stands in room.
+QRect placement(const QLayoutItem& content, const QRect& room)
 {
     const QSize natural = content.sizeHint(), least = content.minimumSize(), most = content.maximumSize();
     const QSizePolicy policy = content.widget() ? content.widget()->sizePolicy() : QSizePolicy();
@@ -28,6 +20,19 @@ QRect TopLeadingLayout::placement(const QLayoutItem& content, const QRect& room)
                                                                : natural.height();
     height = std::min(std::max(height, least.height()), most.height());
     return {room.topLeft(), QSize(std::max(width, 0), std::max(height, 0))};
+}
+
+}  // namespace
+
+TopLeadingLayout::TopLeadingLayout(QWidget* content, QWidget* parent) : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    addWidget(content);
+}
+
+TopLeadingLayout::~TopLeadingLayout()
+{
+    delete item_;
 }
 
 void TopLeadingLayout::addItem(QLayoutItem* item)

@@ -18,9 +18,6 @@ public:
     explicit TopLeadingLayout(QWidget* content, QWidget* parent = nullptr);
     ~TopLeadingLayout() override;
 
-    // Where content stands in room.
-    static QRect placement(const QLayoutItem& content, const QRect& room);
-
     void addItem(QLayoutItem* item) override;
     int count() const override;
     QLayoutItem* itemAt(int index) const override;
