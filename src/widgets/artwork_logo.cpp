@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "widgets/artwork_shadow.h"
+#include "widgets/continuous_corners.h"
 
 namespace kestrune {
 
@@ -68,8 +69,8 @@ void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(square, cornerRadius, cornerRadius);
+    // The shadow is cast from what is painted here, so it follows the same corners.
+    const QPainterPath shape = continuousRoundedRect(square, cornerRadius);
     if (picture.isNull()) {
         painter.fillPath(shape, logoFallbackColour());
     } else {

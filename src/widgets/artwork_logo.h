@@ -33,7 +33,8 @@ struct PictureShadow {
     double offsetY;  // points downwards
 };
 
-// A picture clipped to a rounded square, casting a blurred drop shadow outside its bounds.
+// A picture clipped to a square with continuous rounded corners, casting a blurred drop shadow
+// outside its bounds.
 class RoundedPicture : public QWidget {
     Q_OBJECT
 public:

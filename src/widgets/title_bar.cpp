@@ -81,6 +81,16 @@ XPCaptionButton::XPCaptionButton(Symbol symbol, bool red, const QString& title, 
     setFixedSize(edge, edge);
 }
 
+QRectF XPCaptionButton::faceRect() const
+{
+    return {(width() - edge) / 2.0, (height() - edge) / 2.0, edge, edge};
+}
+
+bool XPCaptionButton::hitButton(const QPoint& pos) const
+{
+    return faceRect().contains(pos);
+}
+
 void XPCaptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -88,10 +98,10 @@ void XPCaptionButton::paintEvent(QPaintEvent*)
     // Top and bottom: the close button is red in every theme; the other follows the theme.
     const QColor top = red_ ? colorFromHex(0xE9886C) : themed({0x5C8EF5, 0xB4C874, 0xF4A08E});
     const QColor bottom = red_ ? colorFromHex(0xC8381A) : themed({0x2253D8, 0x6B8634, 0xB52A18});
-    QLinearGradient face(0, 0, 0, edge);
+    const QRectF square = faceRect();
+    QLinearGradient face(square.topLeft(), square.bottomLeft());
     face.setColorAt(0, top);
     face.setColorAt(1, bottom);
-    const QRectF square(0, 0, edge, edge);
     painter.setPen(Qt::NoPen);
     painter.setBrush(face);
     // The face ends under the middle of the white edge, so no colour shows outside it.
@@ -119,6 +129,10 @@ XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWid
     caption->setShadow({QColor(0, 0, 0, 153), QPointF(1, 1)});  // black at 60 %
     minimize_ = captionButton("minus", false, minimizeKeyWindow);
     close_ = captionButton("xmark", true, std::move(onClose));
+    // Centred in the 30-point bar, the 21-point squares stand at 4.5 points, where no widget
+    // can: the buttons take the bar's whole height and paint their squares there themselves.
+    for (XPCaptionButton* button : {minimize_, close_})
+        button->setFixedHeight(barHeight);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 6, 0);

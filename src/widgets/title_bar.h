@@ -40,7 +40,9 @@ private:
     std::optional<HardShadow> shadow_;
 };
 
-// A 21-point caption button: a white symbol on a gradient square with a white edge.
+// A 21-point caption button: a white symbol on a gradient square with a white edge. Given more
+// room than its square, it paints the square centred at its exact place, half points included,
+// and only the square takes clicks.
 class XPCaptionButton : public XPPressable {
     Q_OBJECT
 public:
@@ -48,9 +50,12 @@ public:
     XPCaptionButton(Symbol symbol, bool red, const QString& title, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {edge, edge}; }
+    // The 21-point square, in the button's own coordinates.
+    QRectF faceRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     Symbol symbol_;

@@ -10,6 +10,7 @@
 #include "widgets/frames.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
+#include "widgets/top_leading_layout.h"
 
 namespace kestrune {
 
@@ -57,12 +58,9 @@ protected:
 XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent)
     : QWidget(parent), header_(new HeaderBand(title, subtitle)), content_(content)
 {
-    auto* body = new QVBoxLayout;
+    // The content stands at the top-left of all the room below the line, at its natural size.
+    auto* body = new TopLeadingLayout(content_);
     body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(0);
-    // The content takes what it can of the space; what it leaves stays below it.
-    body->addWidget(content_, 1);
-    body->addStretch(0);
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);

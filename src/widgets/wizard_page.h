@@ -11,7 +11,10 @@ class XPWizardPage : public QWidget {
 public:
     static constexpr int headerHeight = 62;
 
-    // Takes ownership of content.
+    // Takes ownership of content. The content stands 16 points in from the top-left corner of the
+    // room under the etched line, at the height it needs; it spans the room's width unless its
+    // horizontal size policy is Fixed or Maximum, and fills the room's height when it expands
+    // vertically (an Expanding policy, or a layout holding something that expands).
     XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent = nullptr);
 
     QWidget* header() const { return header_; }

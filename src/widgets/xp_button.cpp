@@ -51,16 +51,19 @@ void XPButtonStyle::draw(QPainter& painter, const QRectF& face, const QString& l
         fill.setColorAt(0.5, colorFromHex(0xECEBE5));
         fill.setColorAt(1, colorFromHex(0xD6D0C5));
     }
-    painter.fillPath(rounded(face, 3), fill);
-
-    drawLabel(painter, face, label, tahoma(), enabled ? fixed::black : fixed::disabledGrey, Qt::AlignHCenter);
-
     // Strokes centred on the face's own edge would lose their outer half outside the widget;
     // the border sits half a point inside so that it covers the edge pixels exactly,
     // and the ring sits just inside the border, concentric with the face.
+    const QPainterPath border = rounded(face.adjusted(0.5, 0.5, -0.5, -0.5), 3);
+    // The face ends under the middle of the border, so none of it shows outside the border's
+    // rounded corners.
+    painter.fillPath(border, fill);
+
+    drawLabel(painter, face, label, tahoma(), enabled ? fixed::black : fixed::disabledGrey, Qt::AlignHCenter);
+
     painter.setBrush(Qt::NoBrush);
     painter.setPen(outlinePen(enabled ? xpEdge() : colorFromHex(0xC9C7BA), 1));
-    painter.drawPath(rounded(face.adjusted(0.5, 0.5, -0.5, -0.5), 3));
+    painter.drawPath(border);
     if (isDefault && enabled) {
         painter.setPen(outlinePen(xpFocus(), 1.5));
         painter.drawPath(rounded(face.adjusted(1.75, 1.75, -1.75, -1.75), 2));

@@ -1,5 +1,6 @@
 #include <QLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -229,6 +230,44 @@ TEST(AppIconArt, CentresAnOversizedSquareWithASoftShadow)
     EXPECT_LE(justBelow, 90);
     EXPECT_LT(test::pixelAt(image, 512, 960).alpha(), justBelow);
 }
+
+class AppIconCorner : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(AppIconCorner, BendsWithTheContinuousCurveNotACircle)
+{
+    // Points under the top edge of the 824-point square (corner at 100, 100; radius 180), given
+    // by their distance from the corner along the edge: the continuous corner has already left
+    // the edge there, a circular corner of the same radius would still cover them.
+    const double corner = 100, radius = 180;
+    const struct { double along, outside, inside; } points[] = {
+        {1.0 * radius, 0.7, 3},
+        {0.9 * radius, 1.9, 4},
+        {0.8 * radius, 4.5, 7},
+    };
+    QPainterPath circular;
+    circular.addRoundedRect(QRectF(corner, corner, 824, 824), radius, radius);
+    AppIconArt icon;
+    const QImage image = test::renderWidget(icon, GetParam());
+    const double pixel = 1 / GetParam();
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.along);
+        const QPointF outside(corner + p.along, corner + p.outside);
+        // The whole pixel lies inside the circular corner's shape.
+        ASSERT_TRUE(circular.contains(QRectF(outside, QSizeF(pixel, pixel))));
+        // Only the faint shadow shows there; a little deeper the picture covers the pixel.
+        EXPECT_LT(test::pixelAt(image, outside.x(), outside.y()).alpha(), 100);
+        EXPECT_EQ(test::pixelAt(image, outside.x(), corner + p.inside).alpha(), 255);
+    }
+    // The same curve at the other three corners: the square is symmetric.
+    for (const QPointF& mirrored : {QPointF(1024 - corner - radius - pixel, corner + 0.7),
+                                    QPointF(corner + 0.7, 1024 - corner - radius - pixel),
+                                    QPointF(1024 - corner - 0.7 - pixel, 1024 - corner - radius - pixel)}) {
+        SCOPED_TRACE(mirrored.x());
+        EXPECT_LT(test::pixelAt(image, mirrored.x(), mirrored.y()).alpha(), 160);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOneAndTwo, AppIconCorner, ::testing::Values(1.0, 2.0));
 
 TEST(Banner, StacksTheLogoAndTheGameIconOverTheScene)
 {

@@ -5,7 +5,9 @@
 #include <QLayout>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "picture_pixels.h"
 #include "render.h"
@@ -37,8 +39,10 @@ TEST(XPTitleBar, IsThirtyHighWithButtonsAtTheRightEnd)
         bar.resize(260, 30);
         bar.layout()->activate();
         EXPECT_EQ(bar.height(), 30);
-        EXPECT_EQ(bar.closeButton()->geometry(), QRect(260 - 6 - 21, 4, 21, 21));
-        EXPECT_EQ(bar.minimizeButton()->geometry(), QRect(260 - 6 - 21 - 6 - 21, 4, 21, 21));
+        // The 21-point squares, centred in the 30-point bar: at 4.5 points, not rounded to 4.
+        const auto face = [](XPCaptionButton* button) { return button->faceRect().translated(button->pos()); };
+        EXPECT_EQ(face(bar.closeButton()), QRectF(260 - 6 - 21, 4.5, 21, 21));
+        EXPECT_EQ(face(bar.minimizeButton()), QRectF(260 - 6 - 21 - 6 - 21, 4.5, 21, 21));
     }
 }
 
@@ -89,6 +93,49 @@ TEST_P(TitleBarPixels, CloseButtonIsRedInEveryThemeAndMinimiseFollowsIt)
         delete close;
         delete minimize;
     }
+}
+
+TEST_P(TitleBarPixels, CaptionButtonsStandAtTheirExactHalfPointPlace)
+{
+    // Down a column through the close button's face (clear of its symbol), the rows that differ
+    // from the bar's own gradient are exactly those of the square from 4.5 to 25.5 points.
+    const qreal scale = GetParam();
+    XPTitleBar bar("Kestrune Native Setup", [] {});
+    const QImage image = renderBar(bar, 520, scale);
+    const int column = static_cast<int>((520 - 6 - 21 + 4) * scale), clear = static_cast<int>(300 * scale);
+    std::vector<int> differing;
+    for (int y = 0; y < image.height(); ++y)
+        if (!test::colourNear(image.pixelColor(column, y), image.pixelColor(clear, y), 2))
+            differing.push_back(y);
+    ASSERT_FALSE(differing.empty());
+    EXPECT_EQ(differing.front(), static_cast<int>(std::floor(4.5 * scale)));
+    EXPECT_EQ(differing.back(), static_cast<int>(std::ceil(25.5 * scale)) - 1);
+    EXPECT_EQ(static_cast<int>(differing.size()), differing.back() - differing.front() + 1);
+    if (scale == 2) {
+        // At 2x the white edge fills whole device rows: 9 and 10 at the top, 49 and 50 at the bottom.
+        for (int row : {9, 10, 49, 50})
+            EXPECT_EQ(image.pixelColor(column, row), QColor(Qt::white)) << "row " << row;
+        EXPECT_NE(image.pixelColor(column, 11), QColor(Qt::white));
+    } else {
+        // At 1x the edge straddles rows 4 and 5: half white over the bar, half over the face.
+        const QColor edge = image.pixelColor(column, 4), bar = image.pixelColor(clear, 4);
+        EXPECT_GT(edge.lightness(), bar.lightness() + 40);
+        EXPECT_LT(edge.lightness(), 255);
+    }
+}
+
+TEST(XPTitleBar, OnlyTheSquareOfACaptionButtonTakesClicks)
+{
+    int closes = 0;
+    XPTitleBar bar("Kestrune Native Setup", [&] { ++closes; });
+    bar.resize(520, 30);
+    bar.layout()->activate();
+    XPCaptionButton* close = bar.closeButton();
+    // Inside the button's widget but above its square (which starts 4.5 points down).
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(10, 2));
+    EXPECT_EQ(closes, 0);
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(closes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOneAndTwo, TitleBarPixels, ::testing::Values(1.0, 2.0));

@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,33 @@ TEST_P(ButtonPixels, ThemeColoursAreReadOnEveryDraw)
     xpTheme = saved;
     EXPECT_EQ(pixelAt(image, 0, 11.5), QColor(0x3E, 0x5A, 0x1B));
     EXPECT_EQ(pixelAt(image, 1.25, 11.5), QColor(0xA7, 0xC4, 0x6A));
+}
+
+TEST_P(ButtonPixels, NothingShowsOutsideTheBorderAtTheCorners)
+{
+    // The border is a 1-point line on the box moved half a point in, corner radius 3: its outer
+    // edge is the box with corners of radius 3.5. Every pixel wholly outside that edge stays
+    // clear; the face must not poke out past the border there.
+    const qreal scale = GetParam();
+    QPainterPath outerEdge;
+    outerEdge.addRoundedRect(QRectF(0, 0, 87, 23), 3.5, 3.5);
+    for (bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed);
+        XPButton button("Next >", true);
+        button.resize(button.sizeHint());
+        button.setDown(pressed);
+        const QImage image = renderWidget(button, scale);
+        int checked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRectF pixel(x / scale, y / scale, 1 / scale, 1 / scale);
+                if (outerEdge.intersects(pixel))
+                    continue;
+                ++checked;
+                EXPECT_EQ(image.pixelColor(x, y).alpha(), 0) << "at device pixel " << x << "," << y;
+            }
+        EXPECT_GE(checked, 4);  // some in each corner
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ButtonPixels, ::testing::Values(1.0, 2.0));

@@ -12,8 +12,10 @@
 #include "widgets/artwork_scene.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
+#include "widgets/text_block.h"
 #include "widgets/title_bar.h"
 #include "widgets/wizard_page.h"
+#include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
 
 namespace kestrune::gallery {
@@ -153,9 +155,17 @@ Shots pictureShots()
         }
     });
 
-    // The page frame around a placeholder content.
+    // The page frame around a small content: a wrapped paragraph over two radio rows, which
+    // keep their natural heights at the top-left corner, 16 points in.
     {
-        auto* content = new TextLine("The page's own content starts here, 16 points in.", tahoma(), fixed::black);
+        auto* content = new QWidget;
+        auto* rows = new QVBoxLayout(content);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->addWidget(new TextBlock("The page's own content starts here, 16 points in. It stands at the top at "
+                                      "its natural height and takes the page's width, so this text wraps.",
+                                      tahoma(), fixed::black));
+        rows->addWidget(new XPRadio("Use the game already on this Mac", true, {}));
+        rows->addWidget(new XPRadio("Choose the installer file or the game folder", false, {}));
         auto* page = new XPWizardPage("Select Components", "Choose what Setup should install on your Mac.", content);
         page->resize(520, 260);
         shots.push_back({"wizardpage", onBeige(page, {520, 260}, {0, 0})});
