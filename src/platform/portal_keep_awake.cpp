@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace kestrune {
 
 namespace {

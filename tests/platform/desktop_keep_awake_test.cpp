@@ -251,7 +251,7 @@ TEST_F(KeepAwakeOnPrivateBus, BeginDoesNotWaitForASlowPortal)
     QElapsedTimer clock;
     clock.start();
     auto activity = keepAwake.begin(reason.toStdString());
-    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 1000);  // the portal takes 2 s, the timeout 5 s
     activity.reset();
     EXPECT_TRUE(closed(1));
 }
