@@ -1,5 +1,6 @@
 #include "platform/desktop_workspace.h"
 
+#include "platform/detached_launch.h"
 #include "platform/file_uri.h"
 
 #include <QDBusMessage>
@@ -23,6 +24,8 @@ DesktopWorkspace::DesktopWorkspace(QDBusConnection sessionBus, UrlOpener opener)
 
 void DesktopWorkspace::openFile(const std::string& path)
 {
+    if (const auto appRun = appRunIn(path); appRun && launchDetached(*appRun, path))
+        return;
     opener_(fileUrl(path));
 }
 

@@ -1,5 +1,5 @@
-// Opening files and web addresses with the desktop's default applications, and showing a
-// file selected in the file manager (org.freedesktop.FileManager1 on the session bus).
+// Opening files and web addresses with the desktop's default applications, starting applications,
+// and showing a file selected in the file manager (org.freedesktop.FileManager1 on the session bus).
 #pragma once
 
 #include "engine/system_services.h"
@@ -24,6 +24,9 @@ public:
     explicit DesktopWorkspace(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
                               UrlOpener opener = openWithDesktop);
 
+    // An application folder (one that holds an executable AppRun) is started, detached from us, so
+    // that it keeps running after the installer quits; anything else goes to the desktop's handler,
+    // as does an application that cannot be started.
     void openFile(const std::string& path) override;
     void openUrl(const std::string& url) override;
 

@@ -5,6 +5,7 @@
 #include "engine/system_services.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QString>
 
 namespace kestrune {
@@ -22,7 +23,13 @@ public:
     // Null, silently, when there is no bus, no logind, or logind refuses.
     std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override;
 
+    // Asks logind and returns at once (null only when there is no bus): the activity holds the
+    // lock from logind's answer on, and a lock that arrives after the activity ended is dropped.
+    std::unique_ptr<KeepAwakeActivity> beginWithoutWaiting(const std::string& reason);
+
 private:
+    QDBusMessage inhibitCall(const std::string& reason) const;
+
     QDBusConnection bus_;
     QString applicationName_;
     int timeoutMs_;

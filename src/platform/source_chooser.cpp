@@ -1,0 +1,123 @@
+#include "platform/source_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace kestrune {
+
+FileOrFolderDialog::FileOrFolderDialog(QWidget* parent, const QString& message, const QString& startFolder)
+    : QFileDialog(parent)
+{
+    // Only Qt's own dialog lets us take a folder from a file dialog; it still wears the desktop's
+    // style, palette and icons.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setDirectory(!startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QDir::homePath());
+
+    chooseFolder_ = new QPushButton(tr("Choose This Folder"), this);
+    chooseFolder_->setObjectName(QStringLiteral("chooseThisFolder"));
+    chooseFolder_->setAutoDefault(false);
+    connect(chooseFolder_, &QPushButton::clicked, this, [this] { takeChoice(directory().absolutePath()); });
+    showMessage(message);
+}
+
+void FileOrFolderDialog::showMessage(const QString& message)
+{
+    auto* label = new QLabel(message, this);
+    label->setObjectName(QStringLiteral("message"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* typeLabel = findChild<QWidget*>(QStringLiteral("fileTypeLabel"));
+    auto* typeCombo = findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
+    if (!grid || !typeLabel || !typeCombo) {
+        // A layout we do not know: the message goes into the title, the button beside Open.
+        label->hide();
+        setWindowTitle(message);
+        if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            buttons->addButton(chooseFolder_, QDialogButtonBox::ActionRole);
+        return;
+    }
+
+    // Every item one row down, to make room for the message on top, like the Mac's open panel.
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> items;
+    while (grid->count() > 0) {
+        Placed placed{};
+        grid->getItemPosition(0, &placed.row, &placed.column, &placed.rowSpan, &placed.columnSpan);
+        placed.item = grid->takeAt(0);
+        items.push_back(placed);
+    }
+    const int columns = grid->columnCount();
+    grid->addWidget(label, 0, 0, 1, columns);
+    int typeRow = -1;
+    for (const Placed& placed : items) {
+        grid->addItem(placed.item, placed.row + 1, placed.column, placed.rowSpan, placed.columnSpan);
+        if (placed.item->widget() == typeLabel)
+            typeRow = placed.row + 1;
+    }
+    // No type filter: the row of file types holds the folder button instead.
+    typeLabel->hide();
+    typeCombo->hide();
+    grid->addWidget(chooseFolder_, typeRow, 0, 1, 2, Qt::AlignLeft);
+}
+
+void FileOrFolderDialog::accept()
+{
+    chosen_.clear();
+    // A selected folder is a choice here, not a place to go: double-clicking still goes there.
+    const QStringList selected = selectedFiles();
+    if (selected.size() == 1 && QFileInfo(selected.front()).isDir()) {
+        takeChoice(selected.front());
+        return;
+    }
+    QFileDialog::accept();
+}
+
+void FileOrFolderDialog::takeChoice(const QString& path)
+{
+    chosen_ = path;
+    QDialog::accept();
+}
+
+std::optional<std::string> FileOrFolderDialog::choice() const
+{
+    if (result() != QDialog::Accepted || isVisible())
+        return std::nullopt;
+    QString path = chosen_;
+    if (path.isEmpty()) {
+        const QStringList selected = selectedFiles();
+        if (selected.size() != 1)
+            return std::nullopt;
+        path = selected.front();
+    }
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message, const QString& startFolder)
+{
+    FileOrFolderDialog dialog(parent, message, startFolder);
+    dialog.exec();
+    return dialog.choice();
+}
+
+QString downloadsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+}  // namespace kestrune
