@@ -1,6 +1,7 @@
 #include "wizard/content_view.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cmath>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -9,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "engine/readiness.h"
+#include "platform/application_icon.h"
+#include "platform/source_chooser.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
@@ -62,9 +65,18 @@ WizardHooks withDefaults(WizardHooks hooks)
 ScreenServices withDefaults(ScreenServices services)
 {
     if (!services.chooseSource)
-        services.chooseSource = [](QWidget*) { return std::optional<std::string>(); };
+        services.chooseSource = [](QWidget* parent) {
+            return chooseFileOrFolder(parent,
+                                      QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
+                                                  "or an unpacked game folder"),
+                                      downloadsFolder());
+        };
     if (!services.applicationIcon)
-        services.applicationIcon = [](const std::string&, int) { return QImage(); };
+        services.applicationIcon = [](const std::string& folder, int size) {
+            // Fetched with pixels enough for a 2x picture, or the screen's own scale when finer.
+            const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
+            return applicationIcon(folder, static_cast<int>(std::ceil(size * scale)));
+        };
     if (!services.installTools)
         services.installTools = [] { installCLT(); };
     return services;
