@@ -29,9 +29,9 @@ bool exists(const std::string& path)
 }
 
 // The built application's icon, or none when the application is not there.
-QImage applicationIcon(const ScreenServices& services)
+QImage applicationIcon(const ScreenServices& services, bool present)
 {
-    if (!exists(appPath()) || !services.applicationIcon)
+    if (!present || !services.applicationIcon)
         return {};
     return services.applicationIcon(appPath(), Banner::iconEdge);
 }
@@ -66,9 +66,9 @@ QString movieLineText(bool movieToolPresent)
 }
 
 FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent), shownLaunch_(state.launch())
+    : WizardScreen(state, services, parent), appPresent_(exists(appPath())), shownLaunch_(state.launch())
 {
-    banner_ = new Banner(true, applicationIcon(services_));
+    banner_ = new Banner(true, applicationIcon(services_, appPresent_));
 
     movieLine_ = new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
@@ -88,15 +88,24 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     column->addWidget(new TextBlock(tr("Click Finish to close the wizard."), tahoma(11), fixed::black));
     column->addWidget(new GitHubLink, 0, Qt::AlignLeft);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(banner_);
-    row->addWidget(panel, 1);
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(0);
+    row_->addWidget(banner_);
+    row_->addWidget(panel, 1);
 }
 
 void FinishedScreen::refresh()
 {
+    // The icon is asked for again only when the application comes or goes.
+    if (const bool present = exists(appPath()); present != appPresent_) {
+        appPresent_ = present;
+        auto* fresh = new Banner(true, applicationIcon(services_, present));
+        delete row_->replaceWidget(banner_, fresh);
+        delete banner_;
+        banner_ = fresh;
+    }
+
     // The movie tool may come or go while the screen shows; the test is one stat.
     const QString movies = movieLineText(isExecutableFile(movieToolPath()));
     if (movies != movieLine_->text())

@@ -6,6 +6,8 @@
 
 #include "wizard/wizard_screen.h"
 
+class QHBoxLayout;
+
 namespace kestrune {
 
 class Banner;
@@ -31,7 +33,9 @@ public:
     XPCheck* launchCheck() const { return launchCheck_; }
 
 private:
+    QHBoxLayout* row_;
     Banner* banner_;
+    bool appPresent_;
     TextBlock* movieLine_;
     XPCheck* launchCheck_;
     bool shownLaunch_;

@@ -390,6 +390,14 @@ TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
     FinishedScreen screen(state(), services_);
     EXPECT_TRUE(screen.banner()->hasGameIcon());
     EXPECT_EQ(iconAsked_, std::vector<std::string>{appPath()});
+
+    // Nothing changed: the icon is not asked for again.
+    screen.refresh();
+    EXPECT_EQ(iconAsked_.size(), 1u);
+    // The application goes away while the screen shows.
+    fs::remove_all(appPath());
+    screen.refresh();
+    EXPECT_FALSE(screen.banner()->hasGameIcon());
 }
 
 TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)
