@@ -475,13 +475,20 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     WizardSetup setup;
     setup.queue = &queue;
     setup.services = {nullptr, &workspace, &pasteboard};
-    setup.environment = {{"KSTI_PAGE", GetParam()}};
+    const std::string page = GetParam();
+    const bool busy = page == "busy";
+    setup.environment = {{"KSTI_PAGE", busy ? "install" : page}};
     setup.useProcessEnvironment = false;
     setup.installer.resources = std::string(KESTRUNE_TEST_RESOURCES);
     setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
     ContentView view(setup);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
+    if (busy) {
+        // A long title and more output than the box holds.
+        view.installer().runner().setStepTitle(sampleTitle + ", then " + sampleTitle);
+        view.installer().runner().setTail(numberedLines(1, 150));
+    }
     QApplication::processEvents();
     queue.drain();
     QApplication::processEvents();
@@ -490,7 +497,6 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     if (const QByteArray folder = qgetenv("KESTRUNE_SCREEN_SHOTS"); !folder.isEmpty())
         image.save(QString::fromUtf8(folder) + "/install-" + GetParam() + ".png");
 
-    const std::string page = GetParam();
     // The banner stands at the left on the installing and finished screens; the failed screen
     // has the page header there.
     const QColor left = test::pixelAt(image, 80, 250);
@@ -500,9 +506,15 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     } else {
         EXPECT_LT(left.lightness(), 128);  // the scene's hills
     }
-    if (page == "install") {
+    if (page == "install" || busy) {
         ASSERT_NE(qobject_cast<InstallingScreen*>(view.screen()), nullptr);
         EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(0xEC, 0xE9, 0xD8));
+    }
+    if (busy) {
+        auto* screen = qobject_cast<InstallingScreen*>(view.screen());
+        EXPECT_TRUE(screen->detailsScroll()->isAtEnd());
+        EXPECT_GT(screen->detailsScroll()->scrollPosition(), 0);
+        EXPECT_TRUE(screen->stepLine()->text().endsWith(QChar(0x2026)));
     }
     if (page == "done") {
         ASSERT_NE(qobject_cast<FinishedScreen*>(view.screen()), nullptr);
@@ -510,7 +522,7 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, InstallPageInWindow, ::testing::Values("install", "done", "failed"));
+INSTANTIATE_TEST_SUITE_P(Pages, InstallPageInWindow, ::testing::Values("install", "busy", "done", "failed"));
 
 }  // namespace
 }  // namespace kestrune
