@@ -97,8 +97,8 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     for (TextBlock* text : {heading, intro, static_cast<TextBlock*>(stepLine_), elapsed_, details_})
         text->setSelectable(true);
 
-    stack_ = new FacePanel;
-    auto* column = new QVBoxLayout(stack_);
+    auto* stack = new FacePanel;
+    auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
     column->addWidget(heading);
@@ -115,7 +115,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new Banner(false));
-    row->addWidget(stack_, 1);
+    row->addWidget(stack, 1);
 
     refresh();
 }

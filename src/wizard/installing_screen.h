@@ -52,7 +52,6 @@ private:
     SunkenBox* detailsBox_;
     XPScroll* detailsScroll_;
     TextBlock* details_;
-    QWidget* stack_;
 
     // What shows, to leave the widgets alone when nothing changed.
     bool detailsShown_ = false;
