@@ -1,8 +1,9 @@
 // The installing screen in the whole window, shown on the offscreen platform:
 // - idle: a real build that prints nothing, 10 s of the real event loop, details closed and open:
 //   the CPU time the process used (percent of one core) and how often the progress bar painted;
-// - redraw: one paint into a 2x picture of the whole window, and of what one frame repaints:
-//   the progress bar, the details box after a new line, the elapsed line after a clock tick;
+// - redraw: one paint into a 2x picture of the whole window, of the screen alone, and of what one
+//   frame repaints: the progress bar, the details box after a new line, the elapsed line after a
+//   clock tick;
 // - flood: a builder that prints a million lines through the real Installer, runner and Qt main
 //   queue: the longest gap between two paints of the progress bar and between two turns of a
 //   10 ms timer while the lines arrive, the lines per second, and the memory before and after.
@@ -236,7 +237,7 @@ BENCHMARK(installingIdle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->Us
 // ---- redraw ----
 
 // What a redraw paints: the whole window, or only what changed, as the window's repaints do.
-enum Redraw { wholeWindow, barFrame, newLine, clockTick };
+enum Redraw { wholeWindow, wholeScreen, barFrame, newLine, clockTick };
 
 // The preview build (step 7 of 13) with 400 lines of output, redrawn into a 2x picture.
 void redraw(benchmark::State& state)
@@ -272,6 +273,9 @@ void redraw(benchmark::State& state)
         switch (what) {
         case wholeWindow:
             break;
+        case wholeScreen:
+            region = regionOf(screen);
+            break;
         case barFrame:
             region = regionOf(screen->progress());
             break;
@@ -298,6 +302,7 @@ BENCHMARK(redraw)
     ->ArgNames({"what", "details"})
     ->Args({wholeWindow, 0})
     ->Args({wholeWindow, 1})
+    ->Args({wholeScreen, 1})
     ->Args({barFrame, 1})
     ->Args({newLine, 1})
     ->Args({clockTick, 0})
