@@ -4,6 +4,7 @@
 // - redraw: one paint into a 2x picture of the whole window, of the screen alone, and of what one
 //   frame repaints: the progress bar, the details box after a new line, the elapsed line after a
 //   clock tick;
+// - trickle: a line every 10 ms, as a compiler prints: the CPU time and the details repaints;
 // - flood: a builder that prints a million lines through the real Installer, runner and Qt main
 //   queue: the longest gap between two paints of the progress bar and between two turns of a
 //   10 ms timer while the lines arrive, the lines per second, and the memory before and after.
@@ -307,6 +308,34 @@ BENCHMARK(redraw)
     ->Args({newLine, 1})
     ->Args({clockTick, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// ---- trickle ----
+
+// A builder that prints a line every 10 ms for 4 s, as a compiler does: one refresh per line.
+void installingTrickle(benchmark::State& state)
+{
+    const bool details = state.range(0) != 0;
+    Builder builder("for i in $(seq 1 400); do echo \"cc -O2 -c unit_$i.c -o unit_$i.o\"; sleep 0.01; done\n");
+
+    for (auto _ : state) {
+        Window window(builder);
+        window.walkToComponents(details);
+        window.install();
+        if (!window.screen())
+            return state.SkipWithError(("not the installing screen: " + window.installer().phase().message()).c_str());
+        PaintWatch screen(window.screen()->detailsText());
+        const auto begun = Clock::now();
+        const double cpuBefore = cpuSeconds();
+        runLoop(std::chrono::minutes(1), [&] { return !window.installer().phase().isRunning(); });
+        const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        const double cpu = cpuSeconds() - cpuBefore;
+        state.SetIterationTime(seconds);
+        state.counters["lines_per_s"] = window.installer().runner().handledLines() / seconds;
+        state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
+        state.counters["details_paints_per_s"] = screen.paints / seconds;
+    }
+}
+BENCHMARK(installingTrickle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // ---- flood ----
 

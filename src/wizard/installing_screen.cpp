@@ -93,6 +93,9 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     detailsBox_ = new SunkenBox(detailsScroll_);
     detailsBox_->setFixedHeight(detailsHeight);
     detailsBox_->setVisible(false);
+    detailsDue_.setSingleShot(true);
+    detailsDue_.setTimerType(Qt::PreciseTimer);
+    connect(&detailsDue_, &QTimer::timeout, this, [this] { refreshDetails(); });
 
     for (TextBlock* text : {heading, intro, static_cast<TextBlock*>(stepLine_), elapsed_, details_})
         text->setSelectable(true);
@@ -147,10 +150,12 @@ void InstallingScreen::refreshDetails()
         detailsCheck_->update();
         detailsBox_->setVisible(show);
         if (!show) {
-            // Closed, the box holds nothing; opened again, it starts at the newest line.
+            // Closed, the box holds nothing; opened again, it starts at once at the newest line.
             shownLines_.clear();
             details_->setText(QString());
             detailsScroll_->scrollToEnd();
+            detailsDue_.stop();
+            sinceDetails_.invalidate();
         }
     }
     if (!show)
@@ -160,6 +165,13 @@ void InstallingScreen::refreshDetails()
     const auto first = tail.end() - static_cast<std::ptrdiff_t>(std::min(tail.size(), detailLines));
     if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end()))
         return;
+    const qint64 pace = detailsPace.count();
+    if (sinceDetails_.isValid() && sinceDetails_.elapsed() < pace) {
+        if (!detailsDue_.isActive())
+            detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
+        return;
+    }
+    sinceDetails_.start();
     shownLines_.assign(first, tail.end());
 
     std::string joined;

@@ -2,6 +2,9 @@
 // time, and on request the latest output lines, which stay at the newest line as lines arrive.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,9 @@ public:
     // The details box shows this many of the newest output lines.
     static constexpr std::size_t detailLines = 60;
     static constexpr int detailsHeight = 90;
+    // New output shows in the details box at most this often, the pace of the progress bar:
+    // laying out sixty lines for every line a compiler prints would cost a quarter of a core.
+    static constexpr std::chrono::milliseconds detailsPace{100};
 
     InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
 
@@ -56,6 +62,8 @@ private:
     // What shows, to leave the widgets alone when nothing changed.
     bool detailsShown_ = false;
     std::vector<std::string> shownLines_;
+    QElapsedTimer sinceDetails_;  // since the details text was last set
+    QTimer detailsDue_;           // brings held-back lines once the pace allows
 };
 
 }  // namespace kestrune

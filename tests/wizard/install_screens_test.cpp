@@ -3,6 +3,7 @@
 // and the failed screen's message and log buttons. Pictures of the three are written to the folder
 // named by KESTRUNE_SCREEN_SHOTS when it is set.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -123,6 +124,13 @@ protected:
 
 // ---- installing ----
 
+// Whether the details box comes to show these lines (new output shows at the box's own pace).
+bool detailsShow(InstallingScreen& screen, const std::vector<std::string>& lines)
+{
+    const QString wanted = QString::fromStdString(joined(lines));
+    return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 2000);
+}
+
 TEST_F(InstallScreens, SampleBuildShowsStepSevenOfThirteen)
 {
     make({{"KSTI_PAGE", "install"}});
@@ -204,11 +212,11 @@ TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClose
 
     runner().setTail(numberedLines(1, 30));
     screen.refresh();
-    EXPECT_EQ(screen.detailsText()->text().toStdString(), joined(numberedLines(1, 30)));
+    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 30)));
 
     runner().setTail({});
     screen.refresh();
-    EXPECT_TRUE(screen.detailsText()->text().isEmpty());
+    EXPECT_TRUE(detailsShow(screen, {}));
 
     // Closed again, the box lets go of its text and takes no new lines.
     runner().setTail(numberedLines(1, 5));
@@ -235,7 +243,11 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
             tail.push_back(line);
         runner().setTail(tail);
         screen.refresh();
-        QApplication::processEvents();
+        const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingScreen::detailLines);
+        ASSERT_TRUE(detailsShow(screen, {last, tail.end()}));
+        // The new text's size travels up the layouts to the scroll area, one posted event a step.
+        for (int step = 0; step < 4; ++step)
+            QApplication::processEvents();
     };
 
     arrive(3);
@@ -258,6 +270,27 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
     arrive(5);  // 60 lines already: the text changes, its height does not
     arrive(0);
     EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+}
+
+TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
+{
+    state().setShowDetails(true);
+    runner().setTail(numberedLines(1, 1));
+    InstallingScreen screen(state(), services_);
+    EXPECT_EQ(screen.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
+
+    // A burst of lines right after: held back, then shown together with the newest last.
+    QElapsedTimer burst;
+    burst.start();
+    for (int last = 2; last <= 50; ++last) {
+        runner().setTail(numberedLines(1, last));
+        screen.refresh();
+    }
+    if (burst.elapsed() < InstallingScreen::detailsPace.count()) {
+        EXPECT_EQ(screen.detailsText()->text(), "line 1");
+    }
+    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 50)));
+    EXPECT_GE(burst.elapsed(), InstallingScreen::detailsPace.count() - 1);
 }
 
 TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
