@@ -280,14 +280,17 @@ void redraw(benchmark::State& state)
         case barFrame:
             region = regionOf(screen->progress());
             break;
-        case newLine:
-            // One more line: the model changes, the screen takes it, its box paints.
+        case newLine: {
+            // One more line of sixty: the text the box takes at its pace, laid out and painted.
             tail.erase(tail.begin());
             tail.push_back("[" + std::to_string(next++) + "] cc -O2 -c module.c -o module.o  ok");
-            view.installer().runner().setTail(tail);
-            screen->refresh();
+            QString text;
+            for (auto line = tail.end() - InstallingScreen::detailLines; line != tail.end(); ++line)
+                text += QString::fromStdString(*line) + (line + 1 == tail.end() ? "" : "\n");
+            screen->detailsText()->setText(text);
             region = regionOf(screen->detailsBox());
             break;
+        }
         case clockTick:
             tick += std::chrono::seconds(1);
             view.state().timerTick(tick);
