@@ -210,7 +210,8 @@ XPScroll::XPScroll(QWidget* content, QWidget* parent)
 
     // The range changes before the position is bound to it: whether the end showed is known then.
     QScrollBar* scroll = area_->verticalScrollBar();
-    connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] { atEnd_ = scroll->value() >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll] { atEnd_ = scroll->value() >= scroll->maximum(); });
     connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll] {
         if (followsEnd_ && atEnd_ && !isStatic())
             scroll->setValue(scroll->maximum());
