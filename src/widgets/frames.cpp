@@ -207,6 +207,16 @@ XPScroll::XPScroll(QWidget* content, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     bar_ = new Bar(area_->verticalScrollBar(), this);
     bar_->raise();
+
+    // The range changes before the position is bound to it: whether the end showed is known then.
+    QScrollBar* scroll = area_->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll] { atEnd_ = scroll->value() >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll] {
+        if (followsEnd_ && atEnd_ && !isStatic())
+            scroll->setValue(scroll->maximum());
+        atEnd_ = scroll->value() >= scroll->maximum();
+    });
 }
 
 QSize XPScroll::sizeHint() const { return content_->sizeHint(); }
@@ -214,6 +224,20 @@ QSize XPScroll::sizeHint() const { return content_->sizeHint(); }
 bool XPScroll::isStatic() const { return xpStatic(this); }
 
 int XPScroll::scrollPosition() const { return area_->verticalScrollBar()->value(); }
+
+bool XPScroll::isAtEnd() const
+{
+    const QScrollBar* scroll = area_->verticalScrollBar();
+    return scroll->value() >= scroll->maximum();
+}
+
+void XPScroll::scrollToEnd()
+{
+    QScrollBar* scroll = area_->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+}
+
+void XPScroll::setFollowsEnd(bool follows) { followsEnd_ = follows; }
 
 QWidget* XPScroll::scrollBar() const
 {

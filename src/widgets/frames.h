@@ -56,6 +56,13 @@ public:
     QWidget* content() const { return content_; }
     // How far the content is scrolled, in points from its top.
     int scrollPosition() const;
+    // Whether the content's bottom shows (also when there is nothing to scroll).
+    bool isAtEnd() const;
+    // Scrolls to the content's bottom.
+    void scrollToEnd();
+    // When set, a view that shows the content's bottom keeps showing it as the content grows,
+    // as a log does; scrolled up by the user, it stays where it was put. Off by default.
+    void setFollowsEnd(bool follows);
     // The drawn scroll bar, or nullptr where xpStatic holds or nothing needs scrolling.
     QWidget* scrollBar() const;
 
@@ -73,6 +80,8 @@ private:
     QWidget* content_;
     QScrollArea* area_;
     Bar* bar_;
+    bool followsEnd_ = false;
+    bool atEnd_ = true;  // before the latest change of the scroll range
 };
 
 }  // namespace kestrune

@@ -1,18 +1,37 @@
-// Placeholder until the screen is drawn.
+// The install page after a build that failed: the failure message in a scrolling box, buttons
+// that copy or reveal the build log, and a note on what the log holds.
 #pragma once
 
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
 
+class TextBlock;
+class XPButton;
+class XPScroll;
+class XPWizardPage;
+
 class FailedScreen : public WizardScreen {
     Q_OBJECT
 public:
-    FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
-        : WizardScreen(state, services, parent)
-    {
-    }
-    void refresh() override {}
+    static constexpr int messageHeight = 130;
+
+    FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+
+    void refresh() override;
+
+    XPWizardPage* page() const { return page_; }
+    TextBlock* message() const { return message_; }
+    XPScroll* messageScroll() const { return messageScroll_; }
+    XPButton* copyLogButton() const { return copyLog_; }
+    XPButton* showLogButton() const { return showLog_; }
+
+private:
+    XPWizardPage* page_;
+    TextBlock* message_;
+    XPScroll* messageScroll_;
+    XPButton* copyLog_;
+    XPButton* showLog_;
 };
 
 }  // namespace kestrune

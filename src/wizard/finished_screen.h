@@ -1,18 +1,44 @@
-// Placeholder until the screen is drawn.
+// The install page after a build that ended well: the dawn banner with the built application's
+// icon, where the application now is, whether the intro movies play, and the launch option.
 #pragma once
+
+#include <string>
 
 #include "wizard/wizard_screen.h"
 
+class QHBoxLayout;
+
 namespace kestrune {
+
+class Banner;
+class TextBlock;
+class XPCheck;
+
+// True when path names a regular file that this process may execute.
+bool isExecutableFile(const std::string& path);
+// The movie tool the build script downloads into the support folder.
+std::string movieToolPath();
+// What the finished screen says about the intro movies, from whether the movie tool is there.
+QString movieLineText(bool movieToolPresent);
 
 class FinishedScreen : public WizardScreen {
     Q_OBJECT
 public:
-    FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
-        : WizardScreen(state, services, parent)
-    {
-    }
-    void refresh() override {}
+    FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+
+    void refresh() override;
+
+    Banner* banner() const { return banner_; }
+    TextBlock* movieLine() const { return movieLine_; }
+    XPCheck* launchCheck() const { return launchCheck_; }
+
+private:
+    QHBoxLayout* row_;
+    Banner* banner_;
+    bool appPresent_;
+    TextBlock* movieLine_;
+    XPCheck* launchCheck_;
+    bool shownLaunch_;
 };
 
 }  // namespace kestrune

@@ -1,0 +1,420 @@
+// The installing screen in the whole window, shown on the offscreen platform:
+// - idle: a real build that prints nothing, 10 s of the real event loop, details closed and open:
+//   the CPU time the process used (percent of one core) and how often the progress bar painted;
+// - redraw: one paint into a 2x picture of the whole window, of the screen alone, and of what one
+//   frame repaints: the progress bar, the details box after a new line, the elapsed line after a
+//   clock tick;
+// - trickle: a line every 10 ms, as a compiler prints: the CPU time and the details repaints;
+// - flood: a builder that prints a million lines through the real Installer, runner and Qt main
+//   queue: the longest gap between two paints of the progress bar and between two turns of a
+//   10 ms timer while the lines arrive, the lines per second, and the memory before and after.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/qt_main_queue.h"
+#include "widgets/artwork_logo.h"
+#include "widgets/fonts.h"
+#include "widgets/xp_progress.h"
+#include "wizard/content_view.h"
+#include "widgets/frames.h"
+#include "widgets/text_block.h"
+#include "wizard/installing_screen.h"
+
+namespace kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr qreal scale = 2;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Kilobytes from a line of /proc/self/status, e.g. "VmHWM:".
+long statusKilobytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stol(line.substr(field.size()));
+    return -1;
+}
+
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Runs the event loop for a while, or until done holds (looked at every 20 ms).
+void runLoop(std::chrono::milliseconds most, const std::function<bool()>& done = {})
+{
+    QEventLoop loop;
+    QTimer::singleShot(most, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer check;
+    if (done) {
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        check.start(20);
+    }
+    loop.exec();
+}
+
+// A resource folder whose build script is the given shell text.
+class Builder {
+public:
+    explicit Builder(const std::string& script)
+    {
+        std::string pattern = (fs::temp_directory_path() / "kestrune-wizard-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        fs::create_directories(folder_ / "builder/src");
+        std::ofstream(folder_ / "builder/src/build.sh") << script;
+    }
+    ~Builder() { fs::remove_all(folder_); }
+    std::string folder() const { return folder_.string(); }
+
+private:
+    fs::path folder_;
+};
+
+// The whole window on the real Qt queue, walked to the install page so that a real build runs.
+class Window {
+public:
+    explicit Window(const Builder& builder)
+    {
+        WizardSetup setup;
+        setup.queue = &queue_;
+        setup.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", getenv("HOME")}};
+        setup.useProcessEnvironment = false;
+        setup.installer.resources = builder.folder();
+        setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
+        view_ = std::make_unique<ContentView>(setup);
+    }
+
+    ~Window()
+    {
+        if (view_->installer().phase().isRunning()) {
+            view_->installer().cancel();
+            runLoop(std::chrono::seconds(10), [this] { return !view_->installer().phase().isRunning(); });
+        }
+    }
+
+    // Shows the window on the components page, ready to install.
+    void walkToComponents(bool details)
+    {
+        WizardState& state = view_->state();
+        state.setShowDetails(details);
+        state.next();
+        state.setAccepted(true);
+        state.next();
+        state.chosen(std::string("/tmp"));
+        state.next();
+        view_->show();
+        runLoop(std::chrono::milliseconds(300));
+    }
+
+    // "Install": the build starts and the installing screen comes up.
+    void install()
+    {
+        view_->state().next();
+        runLoop(std::chrono::seconds(2), [this] { return screen() != nullptr; });
+    }
+
+    void startBuild(bool details)
+    {
+        walkToComponents(details);
+        install();
+    }
+
+    ContentView& view() { return *view_; }
+    Installer& installer() { return view_->installer(); }
+    InstallingScreen* screen() const { return qobject_cast<InstallingScreen*>(view_->screen()); }
+
+private:
+    QtMainQueue queue_;
+    std::unique_ptr<ContentView> view_;
+};
+
+// Notes when a widget paints, and the longest time between two paints.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintWatch() override
+    {
+        if (widget_)
+            widget_->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && counting) {
+            const auto now = Clock::now();
+            if (paints > 0)
+                longestGap = std::max(longestGap, now - last);
+            last = now;
+            ++paints;
+        }
+        return false;
+    }
+
+    bool counting = true;
+    long paints = 0;
+    Clock::duration longestGap{};
+
+private:
+    QPointer<QWidget> widget_;
+    Clock::time_point last;
+};
+
+// How late a 10 ms timer comes at worst: the loop's own responsiveness.
+class LoopProbe : public QObject {
+public:
+    LoopProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const auto now = Clock::now();
+            worstGap = std::max(worstGap, now - last_);
+            last_ = now;
+        });
+        last_ = Clock::now();
+        timer_.start(10);
+    }
+    void stop() { timer_.stop(); }
+    Clock::duration worstGap{};
+
+private:
+    QTimer timer_;
+    Clock::time_point last_;
+};
+
+double ms(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// ---- idle ----
+
+void installingIdle(benchmark::State& state)
+{
+    const bool details = state.range(0) != 0;
+    Builder builder("exec sleep 600\n");
+    Window window(builder);
+    window.startBuild(details);
+    if (!window.screen() || !window.installer().phase().isRunning())
+        return state.SkipWithError("the build did not start");
+    PaintWatch bar(window.screen()->progress());
+    PaintWatch screen(window.screen());
+
+    for (auto _ : state) {
+        const double cpuBefore = cpuSeconds();
+        const auto begun = Clock::now();
+        runLoop(std::chrono::seconds(10));
+        const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        const double cpu = cpuSeconds() - cpuBefore;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
+        state.counters["bar_paints_per_s"] = bar.paints / seconds;
+        state.counters["bar_longest_gap_ms"] = ms(bar.longestGap);
+    }
+}
+BENCHMARK(installingIdle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// ---- redraw ----
+
+// What a redraw paints: the whole window, or only what changed, as the window's repaints do.
+enum Redraw { wholeWindow, wholeScreen, barFrame, newLine, clockTick };
+
+// The preview build (step 7 of 13) with 400 lines of output, redrawn into a 2x picture.
+void redraw(benchmark::State& state)
+{
+    const auto what = static_cast<Redraw>(state.range(0));
+    const bool details = state.range(1) != 0;
+    QtMainQueue queue;
+    WizardSetup setup;
+    setup.queue = &queue;
+    setup.environment = {{"KSTI_PAGE", "install"}};
+    setup.useProcessEnvironment = false;
+    setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
+    ContentView view(setup);
+    std::vector<std::string> tail;
+    for (int i = 0; i < 400; ++i)
+        tail.push_back("[" + std::to_string(i) + "] cc -O2 -c module_" + std::to_string(i) + ".c -o module.o  ok");
+    view.installer().runner().setTail(tail);
+    view.state().setShowDetails(details);
+    QApplication::processEvents();
+    auto* screen = qobject_cast<InstallingScreen*>(view.screen());
+    if (!screen)
+        return state.SkipWithError("not the installing screen");
+
+    QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // lays the window out
+    auto regionOf = [&](QWidget* widget) { return QRegion(QRect(widget->mapTo(&view, QPoint()), widget->size())); };
+    int next = 400;
+    auto tick = view.installer().started();
+    for (auto _ : state) {
+        QRegion region;
+        switch (what) {
+        case wholeWindow:
+            break;
+        case wholeScreen:
+            region = regionOf(screen);
+            break;
+        case barFrame:
+            region = regionOf(screen->progress());
+            break;
+        case newLine: {
+            // One more line of sixty: the text the box takes at its pace, laid out and painted.
+            tail.erase(tail.begin());
+            tail.push_back("[" + std::to_string(next++) + "] cc -O2 -c module.c -o module.o  ok");
+            QString text;
+            for (auto line = tail.end() - InstallingScreen::detailLines; line != tail.end(); ++line)
+                text += QString::fromStdString(*line) + (line + 1 == tail.end() ? "" : "\n");
+            screen->detailsText()->setText(text);
+            region = regionOf(screen->detailsBox());
+            break;
+        }
+        case clockTick:
+            tick += std::chrono::seconds(1);
+            view.state().timerTick(tick);
+            screen->refresh();
+            region = regionOf(screen->elapsedLine());
+            break;
+        }
+        view.render(&image, QPoint(), region, QWidget::DrawChildren);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(redraw)
+    ->ArgNames({"what", "details"})
+    ->Args({wholeWindow, 0})
+    ->Args({wholeWindow, 1})
+    ->Args({wholeScreen, 1})
+    ->Args({barFrame, 1})
+    ->Args({newLine, 1})
+    ->Args({clockTick, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// ---- trickle ----
+
+// A builder that prints a line every 10 ms for 4 s, as a compiler does: one refresh per line.
+void installingTrickle(benchmark::State& state)
+{
+    const bool details = state.range(0) != 0;
+    Builder builder("for i in $(seq 1 400); do echo \"cc -O2 -c unit_$i.c -o unit_$i.o\"; sleep 0.01; done\n");
+
+    for (auto _ : state) {
+        Window window(builder);
+        window.walkToComponents(details);
+        window.install();
+        if (!window.screen())
+            return state.SkipWithError(("not the installing screen: " + window.installer().phase().message()).c_str());
+        PaintWatch screen(window.screen()->detailsText());
+        const auto begun = Clock::now();
+        const double cpuBefore = cpuSeconds();
+        runLoop(std::chrono::minutes(1), [&] { return !window.installer().phase().isRunning(); });
+        const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        const double cpu = cpuSeconds() - cpuBefore;
+        state.SetIterationTime(seconds);
+        state.counters["lines_per_s"] = window.installer().runner().handledLines() / seconds;
+        state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
+        state.counters["details_paints_per_s"] = screen.paints / seconds;
+    }
+}
+BENCHMARK(installingTrickle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// ---- flood ----
+
+void installingFlood(benchmark::State& state)
+{
+    const bool details = state.range(0) != 0;
+    const std::int64_t lines = state.range(1);
+    Builder builder("echo '[3/13] Flooding the window'\nseq " + std::to_string(lines) + "\n");
+
+    for (auto _ : state) {
+        Window window(builder);
+        window.walkToComponents(details);
+        const long rssBeforeKb = statusKilobytes("VmRSS:");
+        resetPeakMemory();
+
+        LoopProbe probe;
+        const auto begun = Clock::now();
+        const double cpuBefore = cpuSeconds();
+        window.install();
+        if (!window.screen())
+            return state.SkipWithError(("not the installing screen: " + window.installer().phase().message()).c_str());
+        PaintWatch bar(window.screen()->progress());
+        runLoop(std::chrono::minutes(3), [&] {
+            const bool running = window.installer().phase().isRunning();
+            bar.counting = running;
+            return !running;
+        });
+        const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        const double cpu = cpuSeconds() - cpuBefore;
+        probe.stop();
+        runLoop(std::chrono::milliseconds(300));
+
+        if (!window.installer().phase().isDone() || window.installer().runner().handledLines() != std::uint64_t(lines) + 1)
+            return state.SkipWithError("the build did not end as done with every line handled");
+        state.SetIterationTime(seconds);
+        state.counters["lines_per_s"] = lines / seconds;
+        state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
+        state.counters["bar_paints_per_s"] = bar.paints / seconds;
+        state.counters["bar_longest_gap_ms"] = ms(bar.longestGap);
+        state.counters["loop_longest_gap_ms"] = ms(probe.worstGap);
+        state.counters["rss_before_mb"] = rssBeforeKb / 1024.0;
+        state.counters["peak_mb"] = statusKilobytes("VmHWM:") / 1024.0;
+        state.counters["rss_after_mb"] = statusKilobytes("VmRSS:") / 1024.0;
+    }
+}
+BENCHMARK(installingFlood)
+    ->ArgNames({"details", "lines"})
+    ->Args({0, 1'000'000})
+    ->Args({1, 1'000'000})
+    ->Args({0, 20'000'000})
+    ->Args({1, 20'000'000})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace kestrune
+
+int main(int argc, char** argv)
+{
+    // The locations follow HOME, read once: keep the build away from the real home folder.
+    std::string home = (std::filesystem::temp_directory_path() / "kestrune-wizard-bench-home-XXXXXX").string();
+    if (mkdtemp(home.data()) == nullptr)
+        return 1;
+    setenv("HOME", home.c_str(), 1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window draws as on a high-density screen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    kestrune::loadKitFonts();
+    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "wizard/failed_screen.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "widgets/fonts.h"
+#include "widgets/frames.h"
+#include "widgets/palette.h"
+#include "widgets/text_block.h"
+#include "widgets/wizard_page.h"
+#include "widgets/xp_button.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int contentSpacing = 8;
+constexpr int messageMargin = 6;
+// The classic gap between neighbouring push buttons.
+constexpr int buttonGap = 6;
+
+}  // namespace
+
+FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
+    : WizardScreen(state, services, parent)
+{
+    message_ = new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
+    message_->setSelectable(true);
+    auto* messageHolder = new QWidget;
+    auto* messageLayout = new QVBoxLayout(messageHolder);
+    messageLayout->setContentsMargins(messageMargin, messageMargin, messageMargin, messageMargin);
+    messageLayout->setSpacing(0);
+    messageLayout->addWidget(message_);
+    messageLayout->addStretch(1);
+    messageScroll_ = new XPScroll(messageHolder);
+    auto* box = new SunkenBox(messageScroll_);
+    box->setFixedHeight(messageHeight);
+
+    copyLog_ = new XPButton(tr("Copy log"), false, [this] { state_.installer().copyLog(); });
+    showLog_ = new XPButton(tr("Show log"), false, [this] { state_.installer().showLog(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(buttonGap);
+    buttons->addWidget(copyLog_, 0, Qt::AlignVCenter);
+    buttons->addWidget(showLog_, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(contentSpacing);
+    column->addWidget(box);
+    column->addLayout(buttons);
+    column->addWidget(new TextBlock(tr("If you ask for help, send the log. It holds tool output and file names only."),
+                                    tahoma(11), colorFromHex(0x555555)));
+    column->addStretch(1);
+
+    page_ = new XPWizardPage(tr("Setup failed"), tr("The build stopped before it was finished."), content);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->addWidget(page_);
+}
+
+void FailedScreen::refresh()
+{
+    // Another failure (after Try Again) brings another message.
+    const QString message = QString::fromStdString(state_.installer().phase().message());
+    if (message != message_->text())
+        message_->setText(message);
+}
+
+}  // namespace kestrune

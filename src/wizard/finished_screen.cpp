@@ -1,0 +1,120 @@
+#include "wizard/finished_screen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "engine/locations.h"
+#include "widgets/artwork_banner.h"
+#include "widgets/fonts.h"
+#include "widgets/palette.h"
+#include "widgets/text_block.h"
+#include "widgets/xp_choices.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int stackMargin = 18;
+constexpr int stackSpacing = 12;
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The built application's icon, or none when the application is not there.
+QImage applicationIcon(const ScreenServices& services, bool present)
+{
+    if (!present || !services.applicationIcon)
+        return {};
+    return services.applicationIcon(appPath(), Banner::iconEdge);
+}
+
+// The column right of the banner, on white.
+class WhitePanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), fixed::white);
+    }
+};
+
+}  // namespace
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string movieToolPath() { return supportDir() + "/tools/ffmpeg"; }
+
+QString movieLineText(bool movieToolPresent)
+{
+    return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
+                            : FinishedScreen::tr("Movies need ffmpeg (brew install ffmpeg); the game works without it.");
+}
+
+FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
+    : WizardScreen(state, services, parent), appPresent_(exists(appPath())), shownLaunch_(state.launch())
+{
+    banner_ = new Banner(true, applicationIcon(services_, appPresent_));
+
+    movieLine_ = new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
+    launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
+                               {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
+
+    auto* panel = new WhitePanel;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
+    column->setSpacing(stackSpacing);
+    column->addWidget(new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black));
+    column->addWidget(new TextBlock(
+        tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."), tahoma(11),
+        fixed::black));
+    column->addWidget(movieLine_);
+    column->addStretch(1);
+    column->addWidget(launchCheck_, 0, Qt::AlignLeft);
+    column->addWidget(new TextBlock(tr("Click Finish to close the wizard."), tahoma(11), fixed::black));
+    column->addWidget(new GitHubLink, 0, Qt::AlignLeft);
+
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(0);
+    row_->addWidget(banner_);
+    row_->addWidget(panel, 1);
+}
+
+void FinishedScreen::refresh()
+{
+    // The icon is asked for again only when the application comes or goes.
+    if (const bool present = exists(appPath()); present != appPresent_) {
+        appPresent_ = present;
+        auto* fresh = new Banner(true, applicationIcon(services_, present));
+        delete row_->replaceWidget(banner_, fresh);
+        delete banner_;
+        banner_ = fresh;
+    }
+
+    // The movie tool may come or go while the screen shows; the test is one stat.
+    const QString movies = movieLineText(isExecutableFile(movieToolPath()));
+    if (movies != movieLine_->text())
+        movieLine_->setText(movies);
+
+    if (state_.launch() != shownLaunch_) {
+        shownLaunch_ = state_.launch();
+        launchCheck_->update();
+    }
+}
+
+}  // namespace kestrune

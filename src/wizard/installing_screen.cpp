@@ -1,0 +1,186 @@
+#include "wizard/installing_screen.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "widgets/artwork_banner.h"
+#include "widgets/fonts.h"
+#include "widgets/frames.h"
+#include "widgets/palette.h"
+#include "widgets/text_block.h"
+#include "widgets/xp_choices.h"
+#include "widgets/xp_progress.h"
+#include "wizard/line_limited_text.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int stackMargin = 18;
+constexpr int stackSpacing = 10;
+constexpr int stepLineExtraSpace = 6;
+constexpr int stepLineMaxLines = 2;
+constexpr int detailsMargin = 4;
+
+// The column right of the banner, on the dialog face.
+class FacePanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), xpBeige());
+    }
+};
+
+// A widget holding one child with an even margin on every side.
+QWidget* withMargin(QWidget* child, int margin)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(0);
+    layout->addWidget(child);
+    layout->addStretch(1);
+    return holder;
+}
+
+}  // namespace
+
+QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& title)
+{
+    return InstallingScreen::tr("Step %1 of %2: %3")
+        .arg(QString::number(static_cast<qlonglong>(step)), QString::number(static_cast<qlonglong>(steps)),
+             QString::fromStdString(title));
+}
+
+double stepFraction(std::int64_t step, std::int64_t steps)
+{
+    // No step count (only a progress line that counts zero steps brings it) would divide by zero.
+    if (steps <= 0)
+        return 0;
+    return static_cast<double>(std::max<std::int64_t>(step - 1, 0)) / static_cast<double>(steps);
+}
+
+QString elapsedLineText(long long seconds)
+{
+    return InstallingScreen::tr(
+               "Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.")
+        .arg(QString::number(seconds / 60), QString::number(seconds % 60));
+}
+
+InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
+    : WizardScreen(state, services, parent)
+{
+    auto* heading = new TextBlock(tr("Installing"), georgiaBold(16), colorFromHex(0x3B2410));
+    auto* intro = new TextBlock(tr("Please wait while Kestrune Native is built on your Mac."), tahoma(11),
+                                fixed::black);
+    stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
+    progress_ = new XPProgress(0, true);
+    elapsed_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    detailsCheck_ = new XPCheck(tr("Show details"),
+                                {[this] { return state_.showDetails(); },
+                                 [this](bool on) { state_.setShowDetails(on); }});
+
+    details_ = new TextBlock(QString(), monospaced(10), fixed::black);
+    detailsScroll_ = new XPScroll(withMargin(details_, detailsMargin));
+    detailsScroll_->setFollowsEnd(true);
+    detailsBox_ = new SunkenBox(detailsScroll_);
+    detailsBox_->setFixedHeight(detailsHeight);
+    detailsBox_->setVisible(false);
+    detailsDue_.setSingleShot(true);
+    detailsDue_.setTimerType(Qt::PreciseTimer);
+    connect(&detailsDue_, &QTimer::timeout, this, [this] { refreshDetails(); });
+
+    for (TextBlock* text : {heading, intro, static_cast<TextBlock*>(stepLine_), elapsed_, details_})
+        text->setSelectable(true);
+
+    auto* stack = new FacePanel;
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
+    column->setSpacing(stackSpacing);
+    column->addWidget(heading);
+    column->addWidget(intro);
+    column->addSpacing(stepLineExtraSpace);
+    column->addWidget(stepLine_);
+    column->addWidget(progress_);
+    column->addWidget(elapsed_);
+    column->addWidget(detailsCheck_, 0, Qt::AlignLeft);
+    column->addWidget(detailsBox_);
+    column->addStretch(1);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new Banner(false));
+    row->addWidget(stack, 1);
+
+    refresh();
+}
+
+void InstallingScreen::refresh()
+{
+    const Installer& inst = state_.installer();
+
+    const QString step = stepLineText(inst.step(), inst.steps(), inst.stepTitle());
+    if (step != stepLine_->fullText())
+        stepLine_->setFullText(step);
+
+    const double fraction = stepFraction(inst.step(), inst.steps());
+    if (fraction != progress_->fraction())
+        progress_->setFraction(fraction);
+
+    const QString elapsed = elapsedLineText(state_.elapsedSeconds());
+    if (elapsed != elapsed_->text())
+        elapsed_->setText(elapsed);
+
+    refreshDetails();
+}
+
+void InstallingScreen::refreshDetails()
+{
+    const bool show = state_.showDetails();
+    if (show != detailsShown_) {
+        detailsShown_ = show;
+        detailsCheck_->update();
+        detailsBox_->setVisible(show);
+        if (!show) {
+            // Closed, the box holds nothing; opened again, it starts at once at the newest line.
+            shownLines_.clear();
+            details_->setText(QString());
+            detailsScroll_->scrollToEnd();
+            detailsDue_.stop();
+            sinceDetails_.invalidate();
+        }
+    }
+    if (!show)
+        return;
+
+    const std::vector<std::string>& tail = state_.installer().tail();
+    const auto first = tail.end() - static_cast<std::ptrdiff_t>(std::min(tail.size(), detailLines));
+    if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end()))
+        return;
+    const qint64 pace = detailsPace.count();
+    if (sinceDetails_.isValid() && sinceDetails_.elapsed() < pace) {
+        if (!detailsDue_.isActive())
+            detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
+        return;
+    }
+    sinceDetails_.start();
+    shownLines_.assign(first, tail.end());
+
+    std::string joined;
+    for (std::size_t i = 0; i < shownLines_.size(); ++i) {
+        if (i > 0)
+            joined += '\n';
+        joined += shownLines_[i];
+    }
+    details_->setText(QString::fromStdString(joined));
+}
+
+}  // namespace kestrune

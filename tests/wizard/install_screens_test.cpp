@@ -1,0 +1,561 @@
+// The install page's three screens: what the installing screen shows of a build (step, bar,
+// elapsed time, the newest output lines), the finished screen's icon, movie line and launch box,
+// and the failed screen's message and log buttons. Pictures of the three are written to the folder
+// named by KESTRUNE_SCREEN_SHOTS when it is set.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/installer.h"
+#include "engine/locations.h"
+#include "engine/loop_queue.h"
+#include "widgets/artwork_banner.h"
+#include "widgets/fonts.h"
+#include "widgets/frames.h"
+#include "widgets/text_block.h"
+#include "widgets/wizard_page.h"
+#include "widgets/xp_button.h"
+#include "widgets/xp_choices.h"
+#include "widgets/xp_progress.h"
+#include "widgets/render.h"
+#include "wizard/content_view.h"
+#include "wizard/failed_screen.h"
+#include "wizard/finished_screen.h"
+#include "wizard/installing_screen.h"
+#include "wizard/line_limited_text.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string sampleTitle = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
+const QString elapsedTail =
+    QStringLiteral(" s. Keep this window open; the Mac stays awake until the build is done.");
+
+struct FakeWorkspace final : Workspace {
+    std::vector<std::string> opened, revealed;
+    void openFile(const std::string& path) override { opened.push_back(path); }
+    void openUrl(const std::string&) override {}
+    void reveal(const std::string& path) override { revealed.push_back(path); }
+};
+
+struct FakePasteboard final : Pasteboard {
+    std::vector<std::string> texts;
+    void setText(const std::string& text) override { texts.push_back(text); }
+};
+
+std::vector<std::string> numberedLines(int from, int to)
+{
+    std::vector<std::string> lines;
+    for (int i = from; i <= to; ++i)
+        lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
+class InstallScreens : public ::testing::Test {
+protected:
+    void make(const Environment& environment)
+    {
+        state_.reset();
+        installer_ = std::make_unique<Installer>(
+            queue_, SystemServices{nullptr, &workspace_, &pasteboard_},
+            Installer::Options{environment, std::string(KESTRUNE_TEST_RESOURCES), {}});
+        WizardHooks hooks{[] { return true; }, [] { return 100.0; }, [] {}};
+        state_ = std::make_unique<WizardState>(*installer_, queue_, hooks, environment);
+        services_.applicationIcon = [this](const std::string& folder, int size) {
+            iconAsked_.push_back(folder);
+            QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::red);
+            return icon;
+        };
+    }
+
+    void SetUp() override { make({}); }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(supportDir(), ignored);
+        fs::remove_all(appPath(), ignored);
+    }
+
+    Installer& inst() { return *installer_; }
+    BuildRunner& runner() { return installer_->runner(); }
+    WizardState& state() { return *state_; }
+
+    // The page area's size between the title bar and the etched line over the button row.
+    static void showAtPageSize(QWidget& screen)
+    {
+        screen.resize(520, 325);
+        screen.show();
+        QApplication::processEvents();
+    }
+
+    LoopQueue queue_;
+    FakeWorkspace workspace_;
+    FakePasteboard pasteboard_;
+    std::unique_ptr<Installer> installer_;
+    std::unique_ptr<WizardState> state_;
+    ScreenServices services_;
+    std::vector<std::string> iconAsked_;
+};
+
+// ---- installing ----
+
+// Whether the details box comes to show these lines (new output shows at the box's own pace).
+bool detailsShow(InstallingScreen& screen, const std::vector<std::string>& lines)
+{
+    const QString wanted = QString::fromStdString(joined(lines));
+    return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 2000);
+}
+
+TEST_F(InstallScreens, SampleBuildShowsStepSevenOfThirteen)
+{
+    make({{"KSTI_PAGE", "install"}});
+    state().timerTick(inst().started() + 420s);
+    InstallingScreen screen(state(), services_);
+
+    EXPECT_EQ(screen.stepLine()->fullText(), QString::fromStdString("Step 7 of 13: " + sampleTitle));
+    EXPECT_DOUBLE_EQ(screen.progress()->fraction(), 6.0 / 13);
+    EXPECT_TRUE(screen.progress()->running());
+    EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: 7 min 0" + elapsedTail);
+    EXPECT_TRUE(screen.detailsBox()->isHidden());
+
+    screen.detailsCheck()->click();
+    EXPECT_TRUE(state().showDetails());
+    screen.refresh();
+    EXPECT_FALSE(screen.detailsBox()->isHidden());
+    EXPECT_EQ(screen.detailsText()->text().toStdString(), joined(inst().tail()));
+    EXPECT_EQ(inst().tail().size(), 4u);
+}
+
+TEST_F(InstallScreens, ElapsedLineCountsWholeMinutesAndSecondsWithoutHours)
+{
+    const struct {
+        std::chrono::milliseconds sinceStart;
+        QString numbers;
+    } cases[] = {
+        {0ms, "0 min 0"},        {-900ms, "0 min 0"},     {59'900ms, "0 min 59"},  {60s, "1 min 0"},
+        {3599s, "59 min 59"},    {3600s, "60 min 0"},     {36'061s, "601 min 1"},
+    };
+    InstallingScreen screen(state(), services_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sinceStart.count());
+        state().timerTick(inst().started() + c.sinceStart);
+        screen.refresh();
+        EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: " + c.numbers + elapsedTail);
+    }
+}
+
+TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
+{
+    const struct {
+        std::int64_t step, steps;
+        double fraction;
+    } cases[] = {
+        {7, 13, 6.0 / 13}, {1, 13, 0}, {0, 13, 0}, {13, 13, 12.0 / 13}, {-4, 13, 0},
+        {5, 0, 0},         {0, 0, 0},  {5, -3, 0}, {20, 13, 19.0 / 13},
+    };
+    InstallingScreen screen(state(), services_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " of " + std::to_string(c.steps));
+        runner().setStep(c.step);
+        runner().setSteps(c.steps);
+        screen.refresh();
+        EXPECT_DOUBLE_EQ(screen.progress()->fraction(), c.fraction);
+        EXPECT_EQ(screen.stepLine()->fullText(),
+                  QStringLiteral("Step %1 of %2: Starting").arg(c.step).arg(c.steps));
+    }
+}
+
+TEST_F(InstallScreens, AFreshBuildShowsStepZeroStartingAndAnEmptyBar)
+{
+    InstallingScreen screen(state(), services_);
+    EXPECT_EQ(screen.stepLine()->fullText(), "Step 0 of 13: Starting");
+    EXPECT_EQ(screen.progress()->fraction(), 0);
+}
+
+TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
+{
+    InstallingScreen screen(state(), services_);
+    runner().setTail(numberedLines(1, 150));
+    screen.refresh();
+    EXPECT_TRUE(screen.detailsBox()->isHidden());
+    EXPECT_TRUE(screen.detailsText()->text().isEmpty());
+
+    state().setShowDetails(true);
+    screen.refresh();
+    EXPECT_FALSE(screen.detailsBox()->isHidden());
+    EXPECT_EQ(screen.detailsText()->text().toStdString(), joined(numberedLines(91, 150)));
+
+    runner().setTail(numberedLines(1, 30));
+    screen.refresh();
+    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 30)));
+
+    runner().setTail({});
+    screen.refresh();
+    EXPECT_TRUE(detailsShow(screen, {}));
+
+    // Closed again, the box lets go of its text and takes no new lines.
+    runner().setTail(numberedLines(1, 5));
+    state().setShowDetails(false);
+    screen.refresh();
+    runner().setTail(numberedLines(1, 400));
+    screen.refresh();
+    EXPECT_TRUE(screen.detailsBox()->isHidden());
+    EXPECT_TRUE(screen.detailsText()->text().isEmpty());
+}
+
+TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
+{
+    state().setShowDetails(true);
+    InstallingScreen screen(state(), services_);
+    showAtPageSize(screen);
+    auto* area = screen.detailsScroll()->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+
+    std::vector<std::string> tail;
+    auto arrive = [&](int count) {
+        const int first = static_cast<int>(tail.size()) + 1;
+        for (const std::string& line : numberedLines(first, first + count - 1))
+            tail.push_back(line);
+        runner().setTail(tail);
+        screen.refresh();
+        const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingScreen::detailLines);
+        ASSERT_TRUE(detailsShow(screen, {last, tail.end()}));
+        // The new text's size travels up the layouts to the scroll area, one posted event a step.
+        for (int step = 0; step < 4; ++step)
+            QApplication::processEvents();
+    };
+
+    arrive(3);
+    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 0);
+    arrive(20);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+    arrive(20);
+    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+
+    // The user scrolls up: new lines leave the view where it was put.
+    area->verticalScrollBar()->setValue(10);
+    arrive(20);
+    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 10);
+    arrive(50);
+    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 10);
+
+    // Back at the end, it follows again.
+    screen.detailsScroll()->scrollToEnd();
+    arrive(5);  // 60 lines already: the text changes, its height does not
+    arrive(0);
+    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+}
+
+TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
+{
+    state().setShowDetails(true);
+    runner().setTail(numberedLines(1, 1));
+    InstallingScreen screen(state(), services_);
+    EXPECT_EQ(screen.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
+
+    // A burst of lines right after: held back, then shown together with the newest last.
+    QElapsedTimer burst;
+    burst.start();
+    for (int last = 2; last <= 50; ++last) {
+        runner().setTail(numberedLines(1, last));
+        screen.refresh();
+    }
+    if (burst.elapsed() < InstallingScreen::detailsPace.count()) {
+        EXPECT_EQ(screen.detailsText()->text(), "line 1");
+    }
+    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 50)));
+    EXPECT_GE(burst.elapsed(), InstallingScreen::detailsPace.count() - 1);
+}
+
+TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
+{
+    std::string title;
+    for (int i = 0; i < 30; ++i)
+        title += "module" + std::to_string(i) + " ";
+    runner().setStepTitle(title);
+    InstallingScreen screen(state(), services_);
+    showAtPageSize(screen);
+
+    LineLimitedText* line = screen.stepLine();
+    const QFont font = tahoma(11, true);
+    EXPECT_LE(line->height(), 2 * lineHeight(font));
+    EXPECT_GT(line->height(), lineHeight(font));
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(lineCount(line->text(), font, line->width()), 2);
+    EXPECT_TRUE(QString::fromStdString("Step 0 of 13: " + title).startsWith(line->text().chopped(1)));
+    EXPECT_EQ(line->fullText(), QString::fromStdString("Step 0 of 13: " + title));
+
+    // A short title is shown whole on one line.
+    runner().setStepTitle("Copying");
+    screen.refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(line->text(), "Step 0 of 13: Copying");
+    EXPECT_LE(line->height(), lineHeight(font));
+}
+
+TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
+{
+    const QFont font = tahoma(11);
+    const QString words = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("one two three four")) + 1;
+    EXPECT_EQ(fitLines(words, font, 10'000, 2), words);
+    EXPECT_EQ(lineCount(fitLines(words, font, width, 2), font, width), 2);
+    EXPECT_TRUE(fitLines(words, font, width, 2).startsWith(QStringLiteral("one two three four ")));
+    EXPECT_TRUE(fitLines(words, font, width, 2).endsWith(QChar(0x2026)));
+    EXPECT_EQ(lineCount(fitLines(words, font, width, 1), font, width), 1);
+    // Line breaks in the text count as lines; what is cut is joined on the last line.
+    EXPECT_EQ(fitLines(QStringLiteral("a\nb\nc"), font, width, 2), QStringLiteral("a\nb c"));
+}
+
+TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
+{
+    state().setShowDetails(true);
+    runner().setTail(numberedLines(1, 10));
+    InstallingScreen screen(state(), services_);
+    showAtPageSize(screen);
+    QWidget* const step = screen.stepLine();
+    QWidget* const box = screen.detailsBox();
+
+    screen.detailsText()->selectAll();
+    screen.stepLine()->selectAll();
+    state().timerTick(inst().started() + 5s);
+    screen.refresh();
+    state().timerTick(inst().started() + 6s);
+    screen.refresh();
+
+    EXPECT_EQ(screen.stepLine(), step);
+    EXPECT_EQ(screen.detailsBox(), box);
+    EXPECT_EQ(screen.detailsText()->selectedText().toStdString(), joined(numberedLines(1, 10)));
+    EXPECT_EQ(screen.stepLine()->selectedText(), "Step 0 of 13: Starting");
+    EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: 0 min 6" + elapsedTail);
+}
+
+TEST_F(InstallScreens, TextsCanBeSelected)
+{
+    InstallingScreen screen(state(), services_);
+    int selectable = 0;
+    for (TextBlock* text : screen.findChildren<TextBlock*>())
+        selectable += text->isSelectable();
+    // Heading, explanation, step line, elapsed line and the details.
+    EXPECT_EQ(selectable, 5);
+}
+
+// ---- finished ----
+
+void writeFile(const fs::path& path, fs::perms permissions)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "#!/bin/sh\n";
+    fs::permissions(path, permissions);
+}
+
+TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
+{
+    const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
+    const QString missing = "Movies need ffmpeg (brew install ffmpeg); the game works without it.";
+    const fs::path tool = movieToolPath();
+    EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
+
+    inst().setMovies(true);
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QString line;
+    } cases[] = {
+        {"missing", [] {}, missing},
+        {"executable", [&] { writeFile(tool, fs::perms::owner_all); }, enabled},
+        {"not executable", [&] { writeFile(tool, fs::perms::owner_read | fs::perms::owner_write); }, missing},
+        {"a folder", [&] { fs::create_directories(tool); }, missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        fs::remove_all(tool, ignored);
+        c.arrange();
+        FinishedScreen screen(state(), services_);
+        EXPECT_EQ(screen.movieLine()->text(), c.line);
+    }
+
+    // The tool arrives while the screen shows: the next refresh tells it.
+    std::error_code ignored;
+    fs::remove_all(tool, ignored);
+    FinishedScreen screen(state(), services_);
+    EXPECT_EQ(screen.movieLine()->text(), missing);
+    writeFile(tool, fs::perms::owner_all);
+    screen.refresh();
+    EXPECT_EQ(screen.movieLine()->text(), enabled);
+}
+
+TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
+{
+    {
+        FinishedScreen screen(state(), services_);
+        EXPECT_FALSE(screen.banner()->hasGameIcon());
+        EXPECT_TRUE(iconAsked_.empty());
+    }
+    fs::create_directories(appPath());
+    FinishedScreen screen(state(), services_);
+    EXPECT_TRUE(screen.banner()->hasGameIcon());
+    EXPECT_EQ(iconAsked_, std::vector<std::string>{appPath()});
+
+    // Nothing changed: the icon is not asked for again.
+    screen.refresh();
+    EXPECT_EQ(iconAsked_.size(), 1u);
+    // The application goes away while the screen shows.
+    fs::remove_all(appPath());
+    screen.refresh();
+    EXPECT_FALSE(screen.banner()->hasGameIcon());
+}
+
+TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)
+{
+    FinishedScreen screen(state(), services_);
+    EXPECT_TRUE(screen.launchCheck()->on());
+    QTest::mouseClick(screen.launchCheck(), Qt::LeftButton);
+    EXPECT_FALSE(state().launch());
+    state().setLaunch(true);
+    screen.refresh();
+    EXPECT_TRUE(screen.launchCheck()->on());
+}
+
+// ---- failed ----
+
+TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
+{
+    const std::string report = "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
+    inst().setPhase(Phase::failed(report));
+    FailedScreen screen(state(), services_);
+    showAtPageSize(screen);
+
+    EXPECT_EQ(screen.message()->text().toStdString(), report);
+    EXPECT_TRUE(screen.message()->isSelectable());
+    EXPECT_GE(screen.message()->height(), 4 * lineHeight(tahoma(11)));
+
+    const std::string again = "The build could not be started.";
+    inst().setPhase(Phase::failed(again));
+    screen.refresh();
+    EXPECT_EQ(screen.message()->text().toStdString(), again);
+}
+
+TEST_F(InstallScreens, ALongFailureScrollsInsideItsBox)
+{
+    inst().setPhase(Phase::failed(joined(numberedLines(1, 40))));
+    FailedScreen screen(state(), services_);
+    showAtPageSize(screen);
+    EXPECT_EQ(screen.messageScroll()->parentWidget()->height(), FailedScreen::messageHeight);
+    EXPECT_NE(screen.messageScroll()->scrollBar(), nullptr);
+    EXPECT_EQ(screen.messageScroll()->scrollPosition(), 0);
+}
+
+TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
+{
+    runner().setTail({"first", "second"});
+    inst().setPhase(Phase::failed("It broke."));
+    FailedScreen screen(state(), services_);
+    EXPECT_EQ(screen.copyLogButton()->title(), "Copy log");
+    EXPECT_EQ(screen.showLogButton()->title(), "Show log");
+    EXPECT_FALSE(screen.copyLogButton()->isDefault());
+    EXPECT_FALSE(screen.showLogButton()->isDefault());
+
+    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    EXPECT_EQ(pasteboard_.texts, std::vector<std::string>{"first\nsecond"});
+
+    fs::create_directories(fs::path(logFile()).parent_path());
+    std::ofstream(logFile()) << "the whole log\n";
+    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    ASSERT_EQ(pasteboard_.texts.size(), 2u);
+    EXPECT_EQ(pasteboard_.texts[1], "the whole log\n");
+
+    QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
+    EXPECT_EQ(workspace_.revealed, std::vector<std::string>{logFile()});
+}
+
+// ---- in the window ----
+
+class InstallPageInWindow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InstallPageInWindow, RendersInsideTheRootView)
+{
+    LoopQueue queue;
+    FakeWorkspace workspace;
+    FakePasteboard pasteboard;
+    WizardSetup setup;
+    setup.queue = &queue;
+    setup.services = {nullptr, &workspace, &pasteboard};
+    const std::string page = GetParam();
+    const bool busy = page == "busy";
+    setup.environment = {{"KSTI_PAGE", busy ? "install" : page}};
+    setup.useProcessEnvironment = false;
+    setup.installer.resources = std::string(KESTRUNE_TEST_RESOURCES);
+    setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
+    ContentView view(setup);
+    view.state().setShowDetails(true);
+    view.state().timerTick(view.installer().started() + 420s);
+    if (busy) {
+        // A long title and more output than the box holds.
+        view.installer().runner().setStepTitle(sampleTitle + ", then " + sampleTitle);
+        view.installer().runner().setTail(numberedLines(1, 150));
+    }
+    QApplication::processEvents();
+    queue.drain();
+    QApplication::processEvents();
+
+    const QImage image = test::renderWidget(view, 2);
+    if (const QByteArray folder = qgetenv("KESTRUNE_SCREEN_SHOTS"); !folder.isEmpty())
+        image.save(QString::fromUtf8(folder) + "/install-" + GetParam() + ".png");
+
+    // The banner stands at the left on the installing and finished screens; the failed screen
+    // has the page header there.
+    const QColor left = test::pixelAt(image, 80, 250);
+    if (page == "failed") {
+        ASSERT_NE(qobject_cast<FailedScreen*>(view.screen()), nullptr);
+        EXPECT_EQ(test::pixelAt(image, 100, 200), QColor(Qt::white));  // inside the message box
+    } else {
+        EXPECT_LT(left.lightness(), 128);  // the scene's hills
+    }
+    if (page == "install" || busy) {
+        ASSERT_NE(qobject_cast<InstallingScreen*>(view.screen()), nullptr);
+        EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(0xEC, 0xE9, 0xD8));
+    }
+    if (busy) {
+        auto* screen = qobject_cast<InstallingScreen*>(view.screen());
+        EXPECT_TRUE(screen->detailsScroll()->isAtEnd());
+        EXPECT_GT(screen->detailsScroll()->scrollPosition(), 0);
+        EXPECT_TRUE(screen->stepLine()->text().endsWith(QChar(0x2026)));
+    }
+    if (page == "done") {
+        ASSERT_NE(qobject_cast<FinishedScreen*>(view.screen()), nullptr);
+        EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(Qt::white));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, InstallPageInWindow, ::testing::Values("install", "busy", "done", "failed"));
+
+}  // namespace
+}  // namespace kestrune
