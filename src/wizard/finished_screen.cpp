@@ -13,6 +13,7 @@
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
+#include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
@@ -35,19 +36,6 @@ QImage applicationIcon(const ScreenServices& services, bool present)
         return {};
     return services.applicationIcon(appPath(), Banner::iconEdge);
 }
-
-// The column right of the banner, on white.
-class WhitePanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), fixed::white);
-    }
-};
 
 }  // namespace
 
@@ -74,7 +62,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
                                {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
 
-    auto* panel = new WhitePanel;
+    auto* panel = new FilledPanel(fixed::white);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);

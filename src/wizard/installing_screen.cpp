@@ -13,6 +13,7 @@
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
 #include "wizard/line_limited_text.h"
+#include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
@@ -24,19 +25,6 @@ constexpr int stackSpacing = 10;
 constexpr int stepLineExtraSpace = 6;
 constexpr int stepLineMaxLines = 2;
 constexpr int detailsMargin = 4;
-
-// The column right of the banner, on the dialog face.
-class FacePanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), xpBeige());
-    }
-};
 
 // A widget holding one child with an even margin on every side.
 QWidget* withMargin(QWidget* child, int margin)
@@ -100,7 +88,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     for (TextBlock* text : {heading, intro, static_cast<TextBlock*>(stepLine_), elapsed_, details_})
         text->setSelectable(true);
 
-    auto* stack = new FacePanel;
+    auto* stack = new FilledPanel(xpBeige());
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
