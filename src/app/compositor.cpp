@@ -8,10 +8,13 @@ namespace kestrune {
 
 bool compositorRunning()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // The offscreen platform answers to the X11 interface too, without an X connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    xcb_connection_t* connection = x11->connection();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true;
     // Screen 0: the one every desktop of these days runs on.
     static const char name[] = "_NET_WM_CM_S0";
     xcb_intern_atom_reply_t* atom =
