@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/app_icon.h"
 #include "app/compositor.h"
 #include "widgets/title_bar.h"
 
@@ -79,6 +80,16 @@ void InstallerWindow::showEvent(QShowEvent* event)
     followCompositor();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         compositorWatch_.start();
+}
+
+bool InstallerWindow::event(QEvent* event)
+{
+    // The task bar's icon is drawn once the first frame is out: nobody waits for it.
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(200, this, [this] { setWindowIcon(applicationIcon()); });
+    }
+    return QWidget::event(event);
 }
 
 void InstallerWindow::followCompositor()

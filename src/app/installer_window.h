@@ -33,6 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void followCompositor();
@@ -41,6 +42,7 @@ private:
     bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none
     std::optional<bool> composited_;    // what the mask was last made for
+    bool painted_ = false;
     QTimer compositorWatch_;
 };
 

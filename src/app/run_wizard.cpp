@@ -1,15 +1,15 @@
 #include "app/run_wizard.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <future>
 
-#include "app/app_icon.h"
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
 #include "app/quit_signals.h"
 #include "app/services.h"
 #include "platform/qt_main_queue.h"
+#include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
 
 namespace kestrune {
@@ -20,6 +20,9 @@ int runWizard(const char* programPath)
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     QApplication app(argc, argv);
+    // The logo's decoding is the longest single step before the first frame: it runs beside
+    // the fonts and the style instead of after them.
+    auto logo = std::async(std::launch::async, [] { logoImage(); });
     QApplication::setApplicationName(QStringLiteral("Kestrune Native Installer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-installer"));
     useLightLook(app);
@@ -27,6 +30,7 @@ int runWizard(const char* programPath)
 
     QtMainQueue queue;
     DesktopServices services;
+    logo.wait();
     WizardSetup setup;
     setup.queue = &queue;
     setup.services = services.view();
@@ -42,8 +46,6 @@ int runWizard(const char* programPath)
         quitAfterFirstPaint(window);
 
     window.show();
-    // The task bar's icon is not needed for the first frame.
-    QTimer::singleShot(0, &window, [&window] { window.setWindowIcon(applicationIcon()); });
     return app.exec();
 }
 

@@ -89,6 +89,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# No session bus: without one, libdbus would autolaunch a bus that outlives the test.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 if [ "$mode" != bare ]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
