@@ -279,6 +279,27 @@ check_close_during_build() {
   pass "the close button during a build ends the installer and the whole build"
 }
 
+# SIGTERM to the installer (a session's end, a kill from a task manager) stops the build too.
+check_signal_during_build() {
+  local home="$work/home-signal"
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=2
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  wait_for 15 grep -q '\[2/13\]' "$log" || fail "the build did not get going"
+  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  local pid=$installer_pid
+  kill -TERM "$pid"
+  wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "SIGTERM did not end the installer"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 5 gone || fail "build processes left behind after SIGTERM"
+  pass "SIGTERM during a build ends the installer and the whole build"
+}
+
 case $mode in
 bare)
   start_installer "$work/home-frame"
@@ -289,6 +310,7 @@ bare)
   stop_installer
   check_click_through
   check_close_during_build
+  check_signal_during_build
   ;;
 openbox)
   start_installer "$work/home-frame"
