@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <future>
 
+#include "app/exit_guard.h"
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
@@ -41,6 +42,11 @@ int runWizard(const char* programPath)
     QuitSignals quitSignals([&window] { window.runCloseAction(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
+    // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
+    ExitGuard lastWord([&window] {
+        if (window.content().installer().phase().isRunning())
+            window.content().installer().cancel();
+    });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
         quitAfterFirstPaint(window);

@@ -79,13 +79,28 @@ build_processes() {
 
 # --- the X server and friends ---------------------------------------------------------------
 
-exec {display_fd}>"$work/display"
-# A white desktop (-wr): transparent pixels that reach the screen uncomposited show black.
-Xvfb -displayfd "$display_fd" -wr -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-helpers+=($!)
-exec {display_fd}>&-
-wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display number of our own, away from the low ones other programs pick by habit.
+xvfb_started() {
+  local number=$1
+  Xvfb ":$number" -wr -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local pid=$!
+  if wait_for 10 sh -c "DISPLAY=:$number xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
+     && kill -0 "$pid" 2>/dev/null && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+    helpers+=("$pid")
+    return 0
+  fi
+  kill "$pid" 2>/dev/null || true
+  return 1
+}
+display_number=""
+for _ in $(seq 10); do
+  candidate=$((200 + RANDOM % 700))
+  [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ] && continue
+  # A white desktop (-wr): transparent pixels that reach the screen uncomposited show black.
+  if xvfb_started "$candidate"; then display_number=$candidate; break; fi
+done
+[ -n "$display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display_number"
 wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -133,7 +148,7 @@ start_installer() {
     "$installer" >"$work/installer.log" 2>&1 &
   installer_pid=$!
   window=""
-  wait_for 15 find_window || fail "no window titled '$title' appeared"
+  wait_for 15 find_window || fail "no window titled '$title' appeared: $(cat "$work/installer.log"); X server $(kill -0 "${helpers[0]}" 2>/dev/null && echo running || echo gone): $(cat "$work/xvfb.log")"
   sleep 0.5  # the first frame
 }
 find_window() {
@@ -269,43 +284,67 @@ check_click_through() {
 
 check_close_during_build() {
   local home="$work/home-close"
-  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=2
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   click_at $second_x $row_y
   sleep 0.3
   click_at $second_x $row_y
   sleep 0.3
   click_at $second_x $row_y
-  wait_for 15 grep -q '\[2/13\]' "$log" || fail "the build did not get going"
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
   [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
   local pid=$installer_pid
   click_at $close_x $bar_y
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not end the installer at once"
   installer_pid=""
   gone() { [ -z "$(build_processes "$home")" ]; }
-  wait_for 5 gone || fail "build processes left behind: $(for p in $(build_processes "$home"); do tr '\0' ' ' < /proc/$p/cmdline; echo; done)"
+  wait_for 2 gone || fail "build processes left behind: $(for p in $(build_processes "$home"); do tr '\0' ' ' < /proc/$p/cmdline; echo; done)"
   pass "the close button during a build ends the installer and the whole build"
 }
 
+# Steps of 20 s: a build left on its own would still be asleep in its step when we look, not
+# ended by writing to a closed pipe.
 # SIGTERM to the installer (a session's end, a kill from a task manager) stops the build too.
 check_signal_during_build() {
   local home="$work/home-signal"
-  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=2
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   click_at $second_x $row_y
   sleep 0.3
   click_at $second_x $row_y
   sleep 0.3
   click_at $second_x $row_y
-  wait_for 15 grep -q '\[2/13\]' "$log" || fail "the build did not get going"
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
   [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
   local pid=$installer_pid
   kill -TERM "$pid"
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "SIGTERM did not end the installer"
   installer_pid=""
   gone() { [ -z "$(build_processes "$home")" ]; }
-  wait_for 5 gone || fail "build processes left behind after SIGTERM"
+  wait_for 2 gone || fail "build processes left behind after SIGTERM"
   pass "SIGTERM during a build ends the installer and the whole build"
+}
+
+# The X server goes away mid-build (a session's end, a crash): Qt ends the program with exit(1)
+# past every destructor; the build must go with it. Ends the X server: the last check of a run.
+check_display_lost_during_build() {
+  local home="$work/home-lost"
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
+  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  local pid=$installer_pid
+  stop "${helpers[0]}"   # the X server
+  wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || fail "the installer outlived its display"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 2 gone || fail "build processes left behind when the display went away"
+  pass "losing the display during a build ends the installer and the whole build"
 }
 
 case $mode in
@@ -319,6 +358,7 @@ bare)
   check_click_through
   check_close_during_build
   check_signal_during_build
+  check_display_lost_during_build
   ;;
 openbox)
   start_installer "$work/home-frame"
