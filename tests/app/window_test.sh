@@ -82,7 +82,8 @@ build_processes() {
 # A display number of our own, away from the low ones other programs pick by habit.
 xvfb_started() {
   local number=$1
-  Xvfb ":$number" -wr -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: no server reset (refusing connections meanwhile) each time a probe disconnects.
+  Xvfb ":$number" -wr -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   local pid=$!
   if wait_for 10 sh -c "DISPLAY=:$number xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
      && kill -0 "$pid" 2>/dev/null && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
