@@ -46,6 +46,7 @@ report() {
 "$minimal" >/dev/null 2>&1; "$installer" >/dev/null 2>&1 || true  # warm the file cache
 for _ in $(seq "$runs"); do
   timed minimal "$minimal"
+  timed minimal-text "$minimal" --text
   timed window "$installer"
   timed page "$installer" --render-page "$work/page.png"
   timed icon "$installer" --render-icon "$work/icon.png"
@@ -53,6 +54,7 @@ done
 
 echo "median of $runs runs, Xvfb $DISPLAY"
 report minimal "minimal Qt window, first frame"
+report minimal-text "  the same with a line of text"
 report window "installer window, first frame"
 report page "installer --render-page"
 report icon "installer --render-icon"
