@@ -110,16 +110,9 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if [ "$mode" != bare ]; then
-  # Another X server starting at the same moment can make openbox's first connection fail:
-  # try again a few times.
-  for attempt in 1 2 3; do
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    helpers+=($!)
-    wait_for 10 sh -c "wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }; wm_running || ! kill -0 ${helpers[-1]} 2>/dev/null" || true
-    wm_running && break
-    sleep 0.5
-  done
-  wm_running || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 fi
 if [ "$mode" = composited ]; then
   xcompmgr >"$work/xcompmgr.log" 2>&1 &
