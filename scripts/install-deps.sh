@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libicu-dev
+  qt6-base-dev libicu-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-dejavu-core innoextract procps
-  xvfb xdotool imagemagick
+  fonts-wine fonts-dejavu-core innoextract procps time
+  xvfb xdotool imagemagick openbox xcompmgr x11-utils
   dbus python3 python3-dbusmock python3-dbus
 )
 

@@ -1,0 +1,12 @@
+// The program's icon for the task bar and window switchers: the application icon artwork,
+// drawn small.
+#pragma once
+
+#include <QIcon>
+
+namespace kestrune {
+
+// AppIconArt at 256, 64 and 32 pixels. Needs a QGuiApplication.
+QIcon applicationIcon();
+
+}  // namespace kestrune

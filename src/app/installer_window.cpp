@@ -1,0 +1,134 @@
+#include "app/installer_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPolygon>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/app_icon.h"
+#include "app/compositor.h"
+#include "widgets/title_bar.h"
+
+namespace kestrune {
+
+namespace {
+
+WizardSetup withTerminate(WizardSetup setup, InstallerWindow* window)
+{
+    if (!setup.hooks.terminate)
+        setup.hooks.terminate = [window] { window->terminate(); };
+    return setup;
+}
+
+// The outline as pixels, for a window that cannot show transparency: a hard 1-pixel edge.
+QRegion outlineRegion()
+{
+    return QRegion(ContentView::outline().toFillPolygon().toPolygon());
+}
+
+}  // namespace
+
+InstallerWindow::InstallerWindow(WizardSetup setup, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    // Before the native window exists, so that it gets a visual with alpha.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(tr("Kestrune Native Installer"));
+
+    content_ = new ContentView(withTerminate(std::move(setup), this), this);
+    content_->move(0, 0);
+    setFixedSize(content_->size());
+
+    // The painted minimise button minimises the active window; make sure it is this one,
+    // whatever the window manager reports as active.
+    connect(content_->titleBar()->minimizeButton(), &QAbstractButton::clicked, this, &QWidget::showMinimized);
+
+    // A compositor may come or go while the window shows.
+    compositorWatch_.setInterval(2000);
+    connect(&compositorWatch_, &QTimer::timeout, this, &InstallerWindow::followCompositor);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void InstallerWindow::runCloseAction()
+{
+    if (terminating_)
+        return;
+    content_->state().close();
+}
+
+void InstallerWindow::terminate()
+{
+    terminating_ = true;
+    QCoreApplication::quit();
+}
+
+void InstallerWindow::closeEvent(QCloseEvent* event)
+{
+    runCloseAction();
+    event->accept();
+}
+
+void InstallerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followCompositor();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        compositorWatch_.start();
+}
+
+bool InstallerWindow::event(QEvent* event)
+{
+    // The task bar's icon is drawn once the first frame is out: nobody waits for it.
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(200, this, [this] { setWindowIcon(applicationIcon()); });
+    }
+    return QWidget::event(event);
+}
+
+void InstallerWindow::followCompositor()
+{
+    const bool composited = compositorRunning();
+    if (composited_ == composited)
+        return;
+    composited_ = composited;
+    // Without a compositor the transparent corners would show black: cut them away instead.
+    if (composited)
+        clearMask();
+    else
+        setMask(outlineRegion());
+}
+
+void InstallerWindow::mousePressEvent(QMouseEvent* event)
+{
+    // Presses that nothing inside took (the background, the painted title bar) move the window.
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    grabOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void InstallerWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!grabOffset_)
+        return QWidget::mouseMoveEvent(event);
+    move(event->globalPosition().toPoint() - *grabOffset_);
+    event->accept();
+}
+
+void InstallerWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        grabOffset_.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,49 @@
+// The installer's one window: frameless, exactly the wizard's size, transparent (or cut away)
+// outside its rounded-top outline, moved by dragging its background, and closed only through
+// the wizard's close action, so that no build outlives it.
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "wizard/content_view.h"
+
+namespace kestrune {
+
+class InstallerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Unless `setup` brings its own, the wizard's terminate hook ends the program through
+    // terminate() below.
+    explicit InstallerWindow(WizardSetup setup, QWidget* parent = nullptr);
+
+    ContentView& content() const { return *content_; }
+
+    // The wizard's close action, run once however the window is being closed: the painted
+    // close button, the window manager, a session's end, a quit signal.
+    void runCloseAction();
+    // Ends the program at once; the close action is not run again on the way out.
+    void terminate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void followCompositor();
+
+    ContentView* content_;
+    bool terminating_ = false;
+    std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none
+    std::optional<bool> composited_;    // what the mask was last made for
+    bool painted_ = false;
+    QTimer compositorWatch_;
+};
+
+}  // namespace kestrune

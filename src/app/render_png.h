@@ -1,0 +1,17 @@
+// Draws a widget into a PNG file at a given number of pixels per point, transparent wherever
+// the widget paints nothing. The file is replaced as a whole or not at all.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace kestrune {
+
+// Renders `view` at its own size; nothing when written, else why the file could not be written.
+// Writes through a temporary file beside the target, so a failed write never leaves half a
+// picture in place of an older one.
+std::optional<QString> renderPNG(QWidget& view, const QString& path, double scale = 2);
+
+}  // namespace kestrune

@@ -1,0 +1,66 @@
+#include "app/render_run.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+#include <memory>
+
+#include "app/render_png.h"
+#include "platform/qt_main_queue.h"
+#include "widgets/artwork_logo.h"
+#include "widgets/fonts.h"
+#include "widgets/xp_static.h"
+#include "wizard/content_view.h"
+
+namespace kestrune {
+
+namespace {
+
+// A render that works says nothing: Qt's chatter about the missing desktop session
+// (XDG_RUNTIME_DIR and the like) is dropped; only its critical and fatal messages remain.
+void quietOutput(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+std::unique_ptr<QWidget> viewFor(RenderRequest::Kind kind, MainQueue& queue)
+{
+    if (kind == RenderRequest::Kind::icon)
+        return std::make_unique<AppIconArt>();
+    WizardSetup setup;  // no desktop services: nothing is built, opened or kept awake
+    setup.queue = &queue;
+    auto view = std::make_unique<ContentView>(std::move(setup));
+    setXpStatic(view.get(), true);
+    return view;
+}
+
+}  // namespace
+
+int runRender(const RenderRequest& request, const char* programPath)
+{
+    // Pictures need no display: whatever DISPLAY or QT_QPA_PLATFORM say, draw offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOutput);
+
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(programPath), nullptr};
+    QApplication app(argc, argv);
+    loadKitFonts();
+
+    QtMainQueue queue;
+    std::unique_ptr<QWidget> view = viewFor(request.kind, queue);
+    // Let the view settle as it would before its first frame.
+    QCoreApplication::sendPostedEvents();
+    const double scale = request.kind == RenderRequest::Kind::page ? 2 : 1;
+
+    const QString path = QFile::decodeName(request.path.c_str());
+    if (const auto failure = renderPNG(*view, path, scale)) {
+        std::fprintf(stderr, "kestrune-installer: cannot write %s: %s\n", request.path.c_str(),
+                     qPrintable(*failure));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace kestrune

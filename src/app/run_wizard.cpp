@@ -1,0 +1,58 @@
+#include "app/run_wizard.h"
+
+#include <QApplication>
+#include <future>
+
+#include "app/exit_guard.h"
+#include "app/first_paint.h"
+#include "app/installer_window.h"
+#include "app/light_look.h"
+#include "app/quit_signals.h"
+#include "app/services.h"
+#include "platform/qt_main_queue.h"
+#include "widgets/artwork_logo.h"
+#include "widgets/fonts.h"
+
+namespace kestrune {
+
+int runWizard(const char* programPath)
+{
+    // Qt is given no arguments of ours: the command line holds nothing for it.
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(programPath), nullptr};
+    QApplication app(argc, argv);
+    // The logo's decoding is the longest single step before the first frame: it runs beside
+    // the fonts and the style instead of after them.
+    auto logo = std::async(std::launch::async, [] { logoImage(); });
+    QApplication::setApplicationName(QStringLiteral("Kestrune Native Installer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-installer"));
+    useLightLook(app);
+    loadKitFonts();
+
+    QtMainQueue queue;
+    DesktopServices services;
+    logo.wait();
+    WizardSetup setup;
+    setup.queue = &queue;
+    setup.services = services.view();
+    InstallerWindow window(std::move(setup));
+
+    // Every other way out runs the close action too: a signal, the session's end, a quit
+    // that came from elsewhere.
+    QuitSignals quitSignals([&window] { window.runCloseAction(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
+    // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
+    ExitGuard lastWord([&window] {
+        if (window.content().installer().phase().isRunning())
+            window.content().installer().cancel();
+    });
+
+    if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
+        quitAfterFirstPaint(window);
+
+    window.show();
+    return app.exec();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,55 @@
+#include "app/services.h"
+
+#include <QDBusConnection>
+
+#include "platform/clipboard_pasteboard.h"
+#include "platform/desktop_workspace.h"
+#include "platform/desktop_keep_awake.h"
+
+namespace kestrune {
+
+namespace {
+
+// Each service is made on first use: the buses are not dialled before a build or a click
+// needs them, which keeps them off the way to the window's first frame.
+class LazyKeepAwake final : public KeepAwake {
+public:
+    std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override
+    {
+        if (!real_)
+            real_ = std::make_unique<DesktopKeepAwake>(QDBusConnection::sessionBus(), QDBusConnection::systemBus());
+        return real_->begin(reason);
+    }
+
+private:
+    std::unique_ptr<KeepAwake> real_;
+};
+
+class LazyWorkspace final : public Workspace {
+public:
+    void openFile(const std::string& path) override { real().openFile(path); }
+    void openUrl(const std::string& url) override { real().openUrl(url); }
+    void reveal(const std::string& path) override { real().reveal(path); }
+
+private:
+    Workspace& real()
+    {
+        if (!real_)
+            real_ = std::make_unique<DesktopWorkspace>();
+        return *real_;
+    }
+    std::unique_ptr<Workspace> real_;
+};
+
+}  // namespace
+
+DesktopServices::DesktopServices()
+    : keepAwake_(std::make_unique<LazyKeepAwake>()),
+      workspace_(std::make_unique<LazyWorkspace>()),
+      pasteboard_(std::make_unique<ClipboardPasteboard>())
+{
+}
+
+DesktopServices::~DesktopServices() = default;
+
+}  // namespace kestrune

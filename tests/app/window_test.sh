@@ -1,0 +1,377 @@
+#!/usr/bin/env bash
+# The installer's window on a real X server (Xvfb): its size and frame, its cut corners, moving
+# it by its painted title bar, minimising, a click through to a finished demo build, and the
+# close button during a build. Starts its own X server, window manager and compositor.
+#
+#   window_test.sh INSTALLER bare        no window manager, no compositor
+#   window_test.sh INSTALLER openbox     openbox, no compositor
+#   window_test.sh INSTALLER composited  openbox and xcompmgr
+#
+# Exits 77 (skipped) when a needed program is missing.
+set -euo pipefail
+
+installer=$1
+mode=$2
+title='Kestrune Native Installer'
+
+for tool in Xvfb xdotool xwininfo xprop xdpyinfo import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ "$mode" != bare ]; then
+  command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+fi
+if [ "$mode" = composited ]; then
+  command -v xcompmgr >/dev/null || { echo "SKIP: xcompmgr is not installed"; exit 77; }
+fi
+
+work=$(mktemp -d)
+helpers=()     # X server, window manager, compositor: stopped last, in reverse
+installer_pid=""
+
+stop() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
+}
+cleanup() {
+  [ -n "$installer_pid" ] && stop "$installer_pid"
+  # Whatever a build left behind under our fixture homes.
+  for pid in $(build_processes "$work/"); do kill -9 "$pid" 2>/dev/null || true; done
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($mode): $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$work/failure.png" 2>/dev/null && \
+    cp "$work/failure.png" "${TMPDIR:-/tmp}/kestrune-window-test-$mode-failure.png" && \
+    echo "screenshot: ${TMPDIR:-/tmp}/kestrune-window-test-$mode-failure.png" >&2; fi
+  exit 1
+}
+pass() { echo "ok ($mode): $*"; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
+# Processes (other than the installer) whose environment holds a HOME under the given prefix.
+build_processes() {
+  local prefix=$1 env pid
+  for env in /proc/[0-9]*/environ; do
+    pid=${env#/proc/}; pid=${pid%/environ}
+    [ "$pid" = "$$" ] && continue
+    [ "$pid" = "${installer_pid:-none}" ] && continue
+    if tr '\0' '\n' 2>/dev/null < "$env" | grep -q "^HOME=$prefix"; then
+      # Not zombies: they are gone, only waiting to be reaped.
+      [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] || echo "$pid"
+    fi
+  done
+}
+
+# --- the X server and friends ---------------------------------------------------------------
+
+# A display number of our own, away from the low ones other programs pick by habit.
+xvfb_started() {
+  local number=$1
+  # -noreset: no server reset (refusing connections meanwhile) each time a probe disconnects.
+  Xvfb ":$number" -wr -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local pid=$!
+  if wait_for 10 sh -c "DISPLAY=:$number xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
+     && kill -0 "$pid" 2>/dev/null && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+    helpers+=("$pid")
+    return 0
+  fi
+  kill "$pid" 2>/dev/null || true
+  return 1
+}
+display_number=""
+for _ in $(seq 10); do
+  candidate=$((200 + RANDOM % 700))
+  [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ] && continue
+  # A white desktop (-wr): transparent pixels that reach the screen uncomposited show black.
+  if xvfb_started "$candidate"; then display_number=$candidate; break; fi
+done
+[ -n "$display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display_number"
+wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# No session bus: without one, libdbus would autolaunch a bus that outlives the test.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+if [ "$mode" != bare ]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
+fi
+if [ "$mode" = composited ]; then
+  xcompmgr >"$work/xcompmgr.log" 2>&1 &
+  helpers+=($!)
+  # xcompmgr owns _NET_WM_CM_S0 once it composites; it paints the desktop itself (grey).
+  sleep 1
+  kill -0 "${helpers[-1]}" 2>/dev/null || fail "xcompmgr did not start: $(cat "$work/xcompmgr.log")"
+fi
+
+# --- the installer ----------------------------------------------------------------------------
+
+# A home with a game at the location the wizard offers to reuse, and a stand-in compiler.
+make_home() {
+  local home=$1
+  mkdir -p "$home/Library/Application Support/Kestrune/game" "$work/toolchain/usr/bin"
+  echo "placeholder, not a game" > "$home/Library/Application Support/Kestrune/game/lithtech.exe"
+  printf '#!/bin/sh\nexit 0\n' > "$work/toolchain/usr/bin/clang"
+  chmod +x "$work/toolchain/usr/bin/clang"
+}
+
+window=""
+# start_installer HOME [VAR=VALUE...]
+start_installer() {
+  local home=$1; shift
+  make_home "$home"
+  env HOME="$home" DEVELOPER_DIR="$work/toolchain" KSTN_DEMO_STEP_SECONDS=0.2 "$@" \
+    "$installer" >"$work/installer.log" 2>&1 &
+  installer_pid=$!
+  window=""
+  wait_for 15 find_window || fail "no window titled '$title' appeared: $(cat "$work/installer.log"); X server $(kill -0 "${helpers[0]}" 2>/dev/null && echo running || echo gone): $(cat "$work/xvfb.log")"
+  sleep 0.5  # the first frame
+}
+find_window() {
+  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+stop_installer() {
+  [ -n "$installer_pid" ] && stop "$installer_pid"
+  installer_pid=""
+}
+
+# Sets wx wy ww wh to the window's place and size on the screen.
+measure() {
+  local info
+  info=$(xwininfo -id "$window")
+  wx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  ww=$(awk '/Width:/ {print $2}' <<<"$info")
+  wh=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# The colour of screen pixels, as "r,g,b", from one screenshot.
+shoot() { import -window root "$work/shot.png"; }
+pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+
+# Clicks a point given in the window's own coordinates.
+click_at() {
+  measure
+  xdotool mousemove $((wx + $1)) $((wy + $2))
+  sleep 0.1
+  xdotool click 1
+}
+
+# The button row: buttons of 87 x 23 points, 8 apart, 14 from the right, 10 from the bottom.
+row_y=378
+rightmost_x=462   # Cancel; Finish when it stands alone
+second_x=367      # Next > / Install
+close_x=503       # the title bar's close button
+minimise_x=476
+bar_y=15
+
+# --- checks -------------------------------------------------------------------------------------
+
+check_frame() {
+  measure
+  [ "$ww" = 520 ] && [ "$wh" = 400 ] || fail "the window is ${ww}x${wh}, not 520x400"
+  local hints
+  hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+  # flags has the decorations bit (2) and decorations are none (the third field 0)
+  [[ "$hints" =~ =\ 0x[0-9a-f]*[2367abef],\ 0x[0-9a-f]+,\ 0x0 ]] || fail "the window asks for decorations: $hints"
+  if [ "$mode" != bare ]; then
+    local extents
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+    [[ "$extents" == *"= 0, 0, 0, 0" ]] || fail "the window manager framed the window: $extents"
+  fi
+  pass "520x400, no decoration"
+}
+
+check_corners() {
+  shoot
+  measure
+  local desktop
+  desktop=$(pixel 3 3)
+  [ "$desktop" != "0,0,0" ] || fail "the desktop is black: corners would not tell"
+  local x y colour
+  for corner in "0 0" "1 0" "0 1" "2 0" "0 2" "519 0" "518 0" "519 1" "517 0" "519 2"; do
+    read -r x y <<<"$corner"
+    colour=$(pixel $((wx + x)) $((wy + y)))
+    [ "$colour" = "$desktop" ] || fail "corner pixel ($x,$y) is $colour, not the desktop's $desktop"
+  done
+  colour=$(pixel $((wx + 260)) $((wy + 15)))
+  [ "$colour" != "$desktop" ] || fail "the title bar shows the desktop"
+  colour=$(pixel $((wx + 0)) $((wy + 399)))
+  [ "$colour" != "$desktop" ] || fail "the bottom corner is cut"
+  # Cut by a shape where nothing composites; left to the window's alpha where something does.
+  local shape
+  shape=$(xwininfo -shape -id "$window")
+  if [ "$mode" = composited ]; then
+    grep -q 'No window shape defined' <<<"$shape" || fail "the window is shaped although a compositor runs"
+  else
+    grep -q 'Window shape extents' <<<"$shape" || fail "the window is not shaped and nothing composites"
+  fi
+  pass "top corners show the desktop ($desktop)"
+}
+
+check_drag() {
+  measure
+  local x0=$wx y0=$wy
+  xdotool mousemove $((wx + 200)) $((wy + bar_y))
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.2
+  for _ in 1 2 3 4 5 6; do xdotool mousemove_relative -- 10 5; sleep 0.05; done
+  sleep 0.2
+  xdotool mouseup 1
+  moved() { measure; [ "$wx" = $((x0 + 60)) ] && [ "$wy" = $((y0 + 30)) ]; }
+  wait_for 3 moved || fail "dragging the title bar by (60,30) moved the window from ($x0,$y0) to ($wx,$wy)"
+  pass "dragging the title bar moves the window"
+}
+
+check_minimise() {
+  click_at $minimise_x $bar_y
+  iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+  wait_for 3 iconic || fail "the minimise button did not iconify the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
+  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "the window manager does not mark it hidden"
+  pass "the minimise button iconifies the window"
+}
+
+# The button row from the licence to a finished build, then Finish. The licence screen has no
+# accept control of its own yet, so the wizard starts on it with the notice accepted (KSTI_PAGE).
+check_click_through() {
+  local home="$work/home-through"
+  start_installer "$home" KSTI_PAGE=license
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y   # licence: Next > (the game already here is chosen)
+  sleep 0.3
+  click_at $second_x $row_y   # source: Next >
+  sleep 0.3
+  click_at $second_x $row_y   # components: Install
+  wait_for 10 test -s "$log" || fail "Install started no build (no log at $log)"
+  done_building() { grep -q '\[13/13\]' "$log" && [ -d "$home/Applications/Kestrune Native.app" ] && [ -z "$(build_processes "$home")" ]; }
+  wait_for 30 done_building || fail "the demo build did not finish: $(tail -n3 "$log")"
+  sleep 0.5
+  kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended before Finish"
+  click_at $rightmost_x $row_y   # Finish
+  wait_for 5 sh -c "! kill -0 $installer_pid 2>/dev/null" || fail "Finish did not end the installer"
+  local status=0
+  wait "$installer_pid" 2>/dev/null || status=$?
+  installer_pid=""
+  [ $status = 0 ] || fail "the installer ended with status $status after Finish"
+  pass "licence -> source -> components -> build -> Finish"
+}
+
+check_close_during_build() {
+  local home="$work/home-close"
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
+  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  local pid=$installer_pid
+  click_at $close_x $bar_y
+  wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not end the installer at once"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 2 gone || fail "build processes left behind: $(for p in $(build_processes "$home"); do tr '\0' ' ' < /proc/$p/cmdline; echo; done)"
+  pass "the close button during a build ends the installer and the whole build"
+}
+
+# Steps of 20 s: a build left on its own would still be asleep in its step when we look, not
+# ended by writing to a closed pipe.
+# SIGTERM to the installer (a session's end, a kill from a task manager) stops the build too.
+check_signal_during_build() {
+  local home="$work/home-signal"
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
+  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  local pid=$installer_pid
+  kill -TERM "$pid"
+  wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "SIGTERM did not end the installer"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 2 gone || fail "build processes left behind after SIGTERM"
+  pass "SIGTERM during a build ends the installer and the whole build"
+}
+
+# The X server goes away mid-build (a session's end, a crash): Qt ends the program with exit(1)
+# past every destructor; the build must go with it. Ends the X server: the last check of a run.
+check_display_lost_during_build() {
+  local home="$work/home-lost"
+  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  sleep 0.3
+  click_at $second_x $row_y
+  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
+  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  local pid=$installer_pid
+  stop "${helpers[0]}"   # the X server
+  wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || fail "the installer outlived its display"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 2 gone || fail "build processes left behind when the display went away"
+  pass "losing the display during a build ends the installer and the whole build"
+}
+
+case $mode in
+bare)
+  start_installer "$work/home-frame"
+  check_frame
+  check_corners
+  check_drag
+  check_corners
+  stop_installer
+  check_click_through
+  check_close_during_build
+  check_signal_during_build
+  check_display_lost_during_build
+  ;;
+openbox)
+  start_installer "$work/home-frame"
+  check_frame
+  check_corners
+  check_drag
+  check_minimise
+  stop_installer
+  ;;
+composited)
+  start_installer "$work/home-frame"
+  check_frame
+  check_corners
+  check_drag
+  check_minimise
+  stop_installer
+  ;;
+*)
+  echo "unknown mode $mode" >&2
+  exit 2
+  ;;
+esac
