@@ -183,6 +183,8 @@ second_x=367      # Next > / Install
 close_x=503       # the title bar's close button
 minimise_x=476
 bar_y=15
+accept_x=40       # the licence's "I accept" radio button
+accept_y=286
 
 # --- checks -------------------------------------------------------------------------------------
 
@@ -251,12 +253,17 @@ check_minimise() {
   pass "the minimise button iconifies the window"
 }
 
-# The button row from the licence to a finished build, then Finish. The licence screen has no
-# accept control of its own yet, so the wizard starts on it with the notice accepted (KSTI_PAGE).
+# From the welcome page to a finished build, then Finish, as a user clicks through.
 check_click_through() {
   local home="$work/home-through"
-  start_installer "$home" KSTI_PAGE=license
+  start_installer "$home"
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_at $second_x $row_y   # welcome: Next >
+  sleep 0.3
+  click_at $second_x $row_y   # licence: Next > is dead until the notice is accepted
+  sleep 0.3
+  click_at $accept_x $accept_y  # licence: "I accept the terms of this notice"
+  sleep 0.3
   click_at $second_x $row_y   # licence: Next > (the game already here is chosen)
   sleep 0.3
   click_at $second_x $row_y   # source: Next >
@@ -273,7 +280,7 @@ check_click_through() {
   wait "$installer_pid" 2>/dev/null || status=$?
   installer_pid=""
   [ $status = 0 ] || fail "the installer ended with status $status after Finish"
-  pass "licence -> source -> components -> build -> Finish"
+  pass "welcome -> licence (accepted) -> source -> components -> build -> Finish"
 }
 
 check_close_during_build() {
