@@ -1,4 +1,5 @@
 #include "app/installer_window.h"
+#include "app/window_manager_move.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -107,12 +108,16 @@ void InstallerWindow::followCompositor()
 
 void InstallerWindow::mousePressEvent(QMouseEvent* event)
 {
-    // Presses that nothing inside took (the background, the painted title bar) move the window.
+    // Presses that nothing inside took (the background, the painted title bar) move the window:
+    // by the window manager's move where one is offered (it follows the pointer from the press),
+    // else by our own.
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     event->accept();
-    if (windowHandle() && windowHandle()->startSystemMove())
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        movedBySystem_ = true;
         return;
+    }
     grabOffset_ = event->globalPosition().toPoint() - pos();
 }
 
@@ -126,8 +131,14 @@ void InstallerWindow::mouseMoveEvent(QMouseEvent* event)
 
 void InstallerWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         grabOffset_.reset();
+        // The release reached us, so the window manager had not yet taken the pointer: a quick
+        // click. Left alone, its move would start now and follow the pointer until the next click.
+        if (movedBySystem_)
+            cancelWindowManagerMove(windowHandle());
+        movedBySystem_ = false;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

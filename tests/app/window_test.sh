@@ -245,6 +245,21 @@ check_drag() {
   pass "dragging the title bar moves the window"
 }
 
+# A click on the background, with no drag, leaves the window where it is, also when the pointer
+# then wanders off with no button held.
+check_click_stays() {
+  measure
+  local x0=$wx y0=$wy
+  click_at 260 150
+  xdotool mousemove_relative -- 40 30
+  sleep 0.2
+  xdotool mousemove_relative -- 40 30
+  sleep 0.3
+  measure
+  [ "$wx" = "$x0" ] && [ "$wy" = "$y0" ] || fail "a plain click on the background moved the window from ($x0,$y0) to ($wx,$wy)"
+  pass "a click without a drag does not move the window"
+}
+
 check_minimise() {
   click_at $minimise_x $bar_y
   iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
@@ -354,6 +369,7 @@ bare)
   check_frame
   check_corners
   check_drag
+  check_click_stays
   check_corners
   stop_installer
   check_click_through
@@ -366,6 +382,7 @@ openbox)
   check_frame
   check_corners
   check_drag
+  check_click_stays
   check_minimise
   stop_installer
   ;;
@@ -374,6 +391,7 @@ composited)
   check_frame
   check_corners
   check_drag
+  check_click_stays
   check_minimise
   stop_installer
   ;;
