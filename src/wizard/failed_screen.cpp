@@ -9,6 +9,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_button.h"
+#include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
@@ -27,13 +28,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 {
     message_ = new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
     message_->setSelectable(true);
-    auto* messageHolder = new QWidget;
-    auto* messageLayout = new QVBoxLayout(messageHolder);
-    messageLayout->setContentsMargins(messageMargin, messageMargin, messageMargin, messageMargin);
-    messageLayout->setSpacing(0);
-    messageLayout->addWidget(message_);
-    messageLayout->addStretch(1);
-    messageScroll_ = new XPScroll(messageHolder);
+    messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
 

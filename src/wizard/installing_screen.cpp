@@ -26,18 +26,6 @@ constexpr int stepLineExtraSpace = 6;
 constexpr int stepLineMaxLines = 2;
 constexpr int detailsMargin = 4;
 
-// A widget holding one child with an even margin on every side.
-QWidget* withMargin(QWidget* child, int margin)
-{
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(0);
-    layout->addWidget(child);
-    layout->addStretch(1);
-    return holder;
-}
-
 }  // namespace
 
 QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& title)

@@ -31,11 +31,7 @@ QString licenseNotice()
 LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    auto* notice = new QWidget;
-    auto* noticeLayout = new QVBoxLayout(notice);
-    noticeLayout->setContentsMargins(8, 8, 8, 8);
-    noticeLayout->addWidget(paragraph(licenseNotice(), tahoma()));
-    auto* box = new SunkenBox(new XPScroll(notice));
+    auto* box = new SunkenBox(new XPScroll(withMargin(paragraph(licenseNotice(), tahoma()), 8)));
     box->setFixedHeight(160);
 
     accept_ = new XPRadio(tr("I accept the terms of this notice"), state.accepted(), [&state] { state.setAccepted(true); });

@@ -31,6 +31,17 @@ QWidget* spacedAbove(QWidget* item, int above, int leading)
     return holder;
 }
 
+QWidget* withMargin(QWidget* child, int margin)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(0);
+    layout->addWidget(child);
+    layout->addStretch(1);
+    return holder;
+}
+
 XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content)
 {
     return new XPWizardPage(title, subtitle, content);

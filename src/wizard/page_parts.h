@@ -31,6 +31,10 @@ TextBlock* paragraph(const QString& text, const QFont& font, const QColor& colou
 // The item with `above` points of extra space over it (and `leading` points on its left).
 QWidget* spacedAbove(QWidget* item, int above, int leading = 0);
 
+// The child with an even margin on every side, at the top of what it is given (the content of a
+// scrolling box).
+QWidget* withMargin(QWidget* child, int margin);
+
 // An inner page: the header band with its title and subtitle, the etched line, the content.
 XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content);
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/qt_main_queue.h"
+#include "widgets/render.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"
 
@@ -81,14 +82,7 @@ public:
 inline QImage renderView(ContentView& view, qreal scale)
 {
     setXpStatic(&view, true);
-    view.ensurePolished();
-    if (view.layout())
-        view.layout()->activate();
-    QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return renderWidget(view, scale);
 }
 
 }  // namespace kestrune::test

@@ -1,6 +1,7 @@
-// Runs the wizard's tests inside a QApplication on the offscreen platform, with HOME in a fresh
-// temporary folder (the locations are computed once per process) and the kit's pictures from
-// the source tree.
+// The main of the Qt test programs that need a home of their own: GoogleTest inside a
+// QApplication on the offscreen platform (test discovery runs these binaries at build time, with
+// no display), with HOME in a fresh temporary folder (the locations are computed once per
+// process), the kit's fonts and the kit's pictures from the source tree.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    std::string home = (std::filesystem::temp_directory_path() / "kestrune-wizard-tests-XXXXXX").string();
+    std::string home = (std::filesystem::temp_directory_path() / "kestrune-qt-tests-XXXXXX").string();
     if (mkdtemp(home.data()) == nullptr)
         return 1;
     setenv("HOME", home.c_str(), 1);
