@@ -298,8 +298,11 @@ check_click_through() {
   pass "welcome -> licence (accepted) -> source -> components -> build -> Finish"
 }
 
-check_close_during_build() {
-  local home="$work/home-close"
+# Opens the wizard on the licence (accepted) and clicks on to a running demo build whose steps
+# take 20 s: a build left on its own would still be asleep in its step when we look, not ended
+# by writing to a closed pipe.
+start_slow_build() {
+  local home=$1
   start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   click_at $second_x $row_y
@@ -309,6 +312,11 @@ check_close_during_build() {
   click_at $second_x $row_y
   wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
   [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+}
+
+check_close_during_build() {
+  local home="$work/home-close"
+  start_slow_build "$home"
   local pid=$installer_pid
   click_at $close_x $bar_y
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not end the installer at once"
@@ -318,20 +326,10 @@ check_close_during_build() {
   pass "the close button during a build ends the installer and the whole build"
 }
 
-# Steps of 20 s: a build left on its own would still be asleep in its step when we look, not
-# ended by writing to a closed pipe.
 # SIGTERM to the installer (a session's end, a kill from a task manager) stops the build too.
 check_signal_during_build() {
   local home="$work/home-signal"
-  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
-  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
-  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
-  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  start_slow_build "$home"
   local pid=$installer_pid
   kill -TERM "$pid"
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "SIGTERM did not end the installer"
@@ -345,15 +343,7 @@ check_signal_during_build() {
 # past every destructor; the build must go with it. Ends the X server: the last check of a run.
 check_display_lost_during_build() {
   local home="$work/home-lost"
-  start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
-  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
-  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
-  [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
+  start_slow_build "$home"
   local pid=$installer_pid
   stop "${helpers[0]}"   # the X server
   wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || fail "the installer outlived its display"
