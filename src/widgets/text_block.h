@@ -5,13 +5,17 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <memory>
 
 namespace kestrune {
+
+struct LaidText;
 
 class TextBlock : public QWidget {
     Q_OBJECT
 public:
     TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+    ~TextBlock() override;
 
     const QString& text() const { return text_; }
     void setText(const QString& text);
@@ -37,6 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The text laid out at width (negative: unwrapped), kept until the text, the width or the
+    // fonts on the system change: layouts ask for hints again and again at the same width.
+    const LaidText& laidOut(double width) const;
+    void forgetLayout();
     int indexAt(QPointF point) const;
     QString text_;
     QFont font_;
@@ -45,6 +53,8 @@ private:
     // The selection runs between these two character indexes (in either order); equal: none.
     int anchor_ = 0;
     int caret_ = 0;
+    mutable std::unique_ptr<LaidText> unwrapped_;
+    mutable std::unique_ptr<LaidText> wrapped_;
 };
 
 }  // namespace kestrune
