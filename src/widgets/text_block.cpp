@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/device_size_glyphs.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
@@ -191,6 +192,7 @@ void TextBlock::paintEvent(QPaintEvent*)
     painter.setPen(color_);
     const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     const LaidText& laid = laidOut(width());
+    const bool atDeviceSize = DeviceSizeGlyphs::needed(font_, painter);
     for (const LaidText::Paragraph& paragraph : laid.paragraphs) {
         QList<QTextLayout::FormatRange> selection;
         const int start = std::max(from - paragraph.start, 0);
@@ -198,10 +200,22 @@ void TextBlock::paintEvent(QPaintEvent*)
         if (from < to && start < end) {
             QTextLayout::FormatRange range{start, end - start, {}};
             range.format.setBackground(selectionColour);
-            range.format.setForeground(color_);
+            range.format.setForeground(atDeviceSize ? QColor(Qt::transparent) : color_);
             selection.append(range);
         }
-        paragraph.layout->draw(&painter, {0, 0}, selection);
+        if (!atDeviceSize) {
+            paragraph.layout->draw(&painter, {0, 0}, selection);
+            continue;
+        }
+        // Qt lays the selection's background (it knows where mixed-direction text runs);
+        // the text itself, in the one colour, comes from fonts at the device's size.
+        if (!selection.isEmpty()) {
+            painter.save();
+            painter.setPen(Qt::transparent);
+            paragraph.layout->draw(&painter, {0, 0}, selection);
+            painter.restore();
+        }
+        deviceGlyphs_.draw(painter, {0, 0}, paragraph.layout->glyphRuns());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/device_size_glyphs.h"
+
 namespace kestrune {
 
 struct LaidText;
@@ -55,6 +57,7 @@ private:
     int caret_ = 0;
     mutable std::unique_ptr<LaidText> unwrapped_;
     mutable std::unique_ptr<LaidText> wrapped_;
+    DeviceSizeGlyphs deviceGlyphs_;  // for a synthesised bold on a scaled target
 };
 
 }  // namespace kestrune
