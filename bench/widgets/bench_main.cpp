@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kestrune::loadKitFonts();
+    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -78,6 +78,20 @@ QImage blurredAlpha(const QImage& image, double sigma)
     return result;
 }
 
+QImage castShadow(const QImage& image, double opacity, double sigma)
+{
+    const double density = image.devicePixelRatio();
+    QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
+    {
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, blurredAlpha(image, sigma * density));
+    }
+    shadow.setDevicePixelRatio(density);
+    return shadow;
+}
+
 SoftShadowEffect::SoftShadowEffect(double opacity, double radius, QPointF offset, QObject* parent)
     : QGraphicsEffect(parent), opacity_(opacity), radius_(radius), offset_(offset)
 {
@@ -93,23 +107,21 @@ QRectF SoftShadowEffect::boundingRectFor(const QRectF& rect) const
 void SoftShadowEffect::draw(QPainter* painter)
 {
     // The source comes at the target's pixel density (2x for the PNG renderer); the blur works
-    // on those pixels, so it is as fine as the target.
+    // on those pixels, so it is as fine as the target. Qt renders a widget's source afresh for
+    // every paint, which is cheap; the blur is not, so it is cast again only when those pixels
+    // (and with them the size) or the density differ from the last ones.
     QPoint origin;
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &origin, PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
-    const double density = source.devicePixelRatio();
-    QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity_)));
-    {
-        QPainter tint(&shadow);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        tint.drawImage(0, 0, blurredAlpha(source.toImage(), radius_ * density));
+    const QImage pixels = source.toImage();
+    if (pixels.devicePixelRatio() != shadowSource_.devicePixelRatio() || pixels != shadowSource_) {
+        shadow_ = castShadow(pixels, opacity_, radius_);
+        shadowSource_ = pixels;
     }
-    shadow.setDevicePixelRatio(density);
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(QPointF(origin) + offset_, shadow);
+    painter->drawImage(QPointF(origin) + offset_, shadow_);
     painter->drawPixmap(origin, source);
     painter->setWorldTransform(restore);
 }

@@ -14,31 +14,34 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/device_size_glyphs.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
 namespace kestrune {
 
-namespace {
-
 // The text laid out for one width: a layout per paragraph, each line placed on the kit's own
 // line pitch with its ink (ascent plus descent) in the middle of its line box.
-struct Laid {
+struct LaidText {
     struct Paragraph {
         std::unique_ptr<QTextLayout> layout;
         int start;  // index of its first character in the whole text
     };
+    double width;
     std::vector<Paragraph> paragraphs;
     int lines = 0;
 };
 
+namespace {
+
 // Lines no wider than width; a negative width never wraps.
-Laid layOut(const QString& text, const QFont& font, double width)
+std::unique_ptr<LaidText> layOut(const QString& text, const QFont& font, double width)
 {
     const QFontMetricsF metrics(font);
     const double step = lineHeight(font);
     const double inset = (step - metrics.ascent() - metrics.descent()) / 2;
-    Laid laid;
+    auto laid = std::make_unique<LaidText>();
+    laid->width = width;
     int start = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(paragraph, font);
@@ -49,12 +52,12 @@ Laid layOut(const QString& text, const QFont& font, double width)
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width < 0 ? 1e6 : width);
-            const double baseline = std::round(laid.lines * step + inset + metrics.ascent());
+            const double baseline = std::round(laid->lines * step + inset + metrics.ascent());
             line.setPosition({0, baseline - line.ascent()});
-            ++laid.lines;
+            ++laid->lines;
         }
         layout->endLayout();
-        laid.paragraphs.push_back({std::move(layout), start});
+        laid->paragraphs.push_back({std::move(layout), start});
         start += paragraph.size() + 1;
     }
     return laid;
@@ -96,14 +99,39 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // A font added to the system may change the face the text is laid out in.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        forgetLayout();
+        updateGeometry();
+        update();
+    });
 }
+
+TextBlock::~TextBlock() = default;
 
 void TextBlock::setText(const QString& text)
 {
     text_ = text;
     anchor_ = caret_ = 0;
+    forgetLayout();
     updateGeometry();
     update();
+}
+
+const LaidText& TextBlock::laidOut(double width) const
+{
+    // The unwrapped layout gives the size hints, the wrapped one the height, the paint and
+    // the mouse; each is kept apart so that asking for one does not throw the other away.
+    std::unique_ptr<LaidText>& kept = width < 0 ? unwrapped_ : wrapped_;
+    if (!kept || kept->width != width)
+        kept = layOut(text_, font_, width);
+    return *kept;
+}
+
+void TextBlock::forgetLayout()
+{
+    unwrapped_.reset();
+    wrapped_.reset();
 }
 
 void TextBlock::setColor(const QColor& color)
@@ -139,9 +167,9 @@ void TextBlock::selectAll()
 
 QSize TextBlock::sizeHint() const
 {
-    const Laid laid = layOut(text_, font_, -1);
+    const LaidText& laid = laidOut(-1);
     double widest = 0;
-    for (const Laid::Paragraph& paragraph : laid.paragraphs)
+    for (const LaidText::Paragraph& paragraph : laid.paragraphs)
         for (int i = 0; i < paragraph.layout->lineCount(); ++i)
             widest = std::max(widest, paragraph.layout->lineAt(i).naturalTextWidth());
     return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(laid.lines * lineHeight(font_)))};
@@ -155,7 +183,7 @@ QSize TextBlock::minimumSizeHint() const
 
 int TextBlock::heightForWidth(int width) const
 {
-    return static_cast<int>(std::ceil(layOut(text_, font_, width).lines * lineHeight(font_)));
+    return static_cast<int>(std::ceil(laidOut(width).lines * lineHeight(font_)));
 }
 
 void TextBlock::paintEvent(QPaintEvent*)
@@ -163,27 +191,40 @@ void TextBlock::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(color_);
     const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
-    const Laid laid = layOut(text_, font_, width());
-    for (const Laid::Paragraph& paragraph : laid.paragraphs) {
+    const LaidText& laid = laidOut(width());
+    const bool atDeviceSize = DeviceSizeGlyphs::needed(font_, painter);
+    for (const LaidText::Paragraph& paragraph : laid.paragraphs) {
         QList<QTextLayout::FormatRange> selection;
         const int start = std::max(from - paragraph.start, 0);
         const int end = std::min(to - paragraph.start, int(paragraph.layout->text().size()));
         if (from < to && start < end) {
             QTextLayout::FormatRange range{start, end - start, {}};
             range.format.setBackground(selectionColour);
-            range.format.setForeground(color_);
+            range.format.setForeground(atDeviceSize ? QColor(Qt::transparent) : color_);
             selection.append(range);
         }
-        paragraph.layout->draw(&painter, {0, 0}, selection);
+        if (!atDeviceSize) {
+            paragraph.layout->draw(&painter, {0, 0}, selection);
+            continue;
+        }
+        // Qt lays the selection's background (it knows where mixed-direction text runs);
+        // the text itself, in the one colour, comes from fonts at the device's size.
+        if (!selection.isEmpty()) {
+            painter.save();
+            painter.setPen(Qt::transparent);
+            paragraph.layout->draw(&painter, {0, 0}, selection);
+            painter.restore();
+        }
+        deviceGlyphs_.draw(painter, {0, 0}, paragraph.layout->glyphRuns());
     }
 }
 
 int TextBlock::indexAt(QPointF point) const
 {
-    const Laid laid = layOut(text_, font_, width());
+    const LaidText& laid = laidOut(width());
     const int row = std::clamp(static_cast<int>(point.y() / lineHeight(font_)), 0, std::max(laid.lines - 1, 0));
     int seen = 0;
-    for (const Laid::Paragraph& paragraph : laid.paragraphs) {
+    for (const LaidText::Paragraph& paragraph : laid.paragraphs) {
         const int count = paragraph.layout->lineCount();
         if (row < seen + count)
             return paragraph.start + paragraph.layout->lineAt(row - seen).xToCursor(point.x());

@@ -5,13 +5,19 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <memory>
+
+#include "widgets/device_size_glyphs.h"
 
 namespace kestrune {
+
+struct LaidText;
 
 class TextBlock : public QWidget {
     Q_OBJECT
 public:
     TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+    ~TextBlock() override;
 
     const QString& text() const { return text_; }
     void setText(const QString& text);
@@ -37,6 +43,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The text laid out at width (negative: unwrapped), kept until the text, the width or the
+    // fonts on the system change: layouts ask for hints again and again at the same width.
+    const LaidText& laidOut(double width) const;
+    void forgetLayout();
     int indexAt(QPointF point) const;
     QString text_;
     QFont font_;
@@ -45,6 +55,9 @@ private:
     // The selection runs between these two character indexes (in either order); equal: none.
     int anchor_ = 0;
     int caret_ = 0;
+    mutable std::unique_ptr<LaidText> unwrapped_;
+    mutable std::unique_ptr<LaidText> wrapped_;
+    DeviceSizeGlyphs deviceGlyphs_;  // for a synthesised bold on a scaled target
 };
 
 }  // namespace kestrune
