@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/environment.h"
+#include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "test_bundle.h"
 #include "wizard/wizard_state.h"
@@ -52,7 +53,8 @@ protected:
         state = std::make_unique<WizardState>(*installer, queue, hooks, environment);
     }
 
-    std::string failFlag() const { return (std::filesystem::temp_directory_path() / "kestrune-wizard-fail").string(); }
+    // In this process's own home: test programs run side by side must not see each other's flag.
+    std::string failFlag() const { return home() + "/fail-at-step-2"; }
 
     void goTo(Page page)
     {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/environment.h"
+#include "engine/locations.h"
 #include "process_probe.h"
 #include "test_bundle.h"
 #include "widgets/xp_button.h"
@@ -55,7 +56,8 @@ protected:
     }
 
     fs::path pids() const { return work.path() / "pids"; }
-    fs::path failFlag() const { return fs::temp_directory_path() / "kestrune-view-fail"; }
+    // In this process's own home: test programs run side by side must not see each other's flag.
+    fs::path failFlag() const { return fs::path(home()) / "fail-at-step-1"; }
 
     // The row's button with this title, as shown.
     XPButton* button(const QString& title)
