@@ -88,13 +88,19 @@ void closeInherited(int keep, int maxFd)
 
 }  // namespace
 
+bool isExecutableFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+}
+
 std::optional<std::string> appRunIn(const std::string& folder)
 {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return std::nullopt;
     const std::string appRun = (std::filesystem::path(folder) / "AppRun").string();
-    if (!std::filesystem::is_regular_file(appRun, error) || access(appRun.c_str(), X_OK) != 0)
+    if (!isExecutableFile(appRun))
         return std::nullopt;
     return appRun;
 }

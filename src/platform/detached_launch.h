@@ -7,6 +7,9 @@
 
 namespace kestrune {
 
+// True when path names a regular file (or a link to one) that this process may execute.
+bool isExecutableFile(const std::string& path);
+
 // The executable "AppRun" directly inside `folder` (an application directory), if there is one.
 std::optional<std::string> appRunIn(const std::string& folder);
 

@@ -71,7 +71,12 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
 
 void ComponentsScreen::refresh()
 {
-    movies_->update();
+    // The box reads the model when it paints; it needs a repaint only when the choice changed.
+    const bool movies = state_.installer().movies();
+    if (movies != shownMovies_) {
+        shownMovies_ = movies;
+        movies_->update();
+    }
     if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB())
         checks_->setFindings(state_.cltOK(), state_.freeGB());
 }

@@ -21,6 +21,7 @@ public:
 private:
     XPCheck* movies_;
     XPMacChecks* checks_;
+    bool shownMovies_ = true;
 };
 
 }  // namespace kestrune

@@ -26,29 +26,33 @@ namespace {
 // (smoothly, so the cut corners stay crisp at any scale) and strokes the outline over it.
 class OutlineOverlay : public QWidget {
 public:
-    explicit OutlineOverlay(QWidget* parent) : QWidget(parent)
+    explicit OutlineOverlay(QWidget* parent) : QWidget(parent), outline_(ContentView::outline())
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
+        // The view's size is fixed, so both shapes are too: worked out once, not on every paint
+        // (the overlay repaints with whatever repaints beneath it, the progress bar ten times a second).
+        QPainterPath all;
+        all.addRect(QRectF(0, 0, ContentView::viewWidth, ContentView::viewHeight).adjusted(-1, -1, 1, 1));
+        outside_ = all.subtracted(outline_);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QPainterPath outline = ContentView::outline();
-        QPainterPath outside;
-        outside.addRect(QRectF(rect()).adjusted(-1, -1, 1, 1));
-        outside = outside.subtracted(outline);
-
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.fillPath(outside, Qt::black);
+        painter.fillPath(outside_, Qt::black);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         QPen pen(xpBorder(), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
-        painter.strokePath(outline, pen);
+        painter.strokePath(outline_, pen);
     }
+
+private:
+    QPainterPath outline_;
+    QPainterPath outside_;
 };
 
 WizardHooks withDefaults(WizardHooks hooks)

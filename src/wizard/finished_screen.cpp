@@ -1,7 +1,6 @@
 #include "wizard/finished_screen.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
+#include "platform/detached_launch.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -38,12 +38,6 @@ QImage applicationIcon(const ScreenServices& services, bool present)
 }
 
 }  // namespace
-
-bool isExecutableFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
 
 std::string movieToolPath() { return supportDir() + "/tools/ffmpeg"; }
 

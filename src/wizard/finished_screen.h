@@ -14,8 +14,6 @@ class Banner;
 class TextBlock;
 class XPCheck;
 
-// True when path names a regular file that this process may execute.
-bool isExecutableFile(const std::string& path);
 // The movie tool the build script downloads into the support folder.
 std::string movieToolPath();
 // What the finished screen says about the intro movies, from whether the movie tool is there.

@@ -12,11 +12,14 @@ namespace kestrune {
 class TextBlock;
 class XPWizardPage;
 
-// A plain area in one colour, whatever the desktop's palette says.
+// A plain area in one colour, whatever the desktop's palette says; a transparent colour paints
+// nothing.
 class FilledPanel : public QWidget {
     Q_OBJECT
 public:
     explicit FilledPanel(const QColor& colour, QWidget* parent = nullptr);
+    const QColor& colour() const { return colour_; }
+    void setColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

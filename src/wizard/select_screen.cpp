@@ -22,31 +22,6 @@ namespace {
 const QColor dropHighlight = colorFromHex(0xB5D2FF);
 const QColor emptyGrey = colorFromHex(0x808080);
 
-// The path row's background: light blue while a dragged file hovers over the window.
-class HighlightPanel : public QWidget {
-public:
-    void setLit(bool lit)
-    {
-        if (lit == lit_)
-            return;
-        lit_ = lit;
-        update();
-    }
-    bool lit() const { return lit_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!lit_)
-            return;
-        QPainter painter(this);
-        painter.fillRect(rect(), dropHighlight);
-    }
-
-private:
-    bool lit_ = false;
-};
-
 }  // namespace
 
 MiddleElidedLine::MiddleElidedLine(const QFont& font, QWidget* parent) : QWidget(parent), font_(font)
@@ -108,9 +83,9 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
         state.chosen(services.chooseSource(owner));
     });
 
-    auto* panel = new HighlightPanel;
-    pathRow_ = panel;
-    auto* row = new QHBoxLayout(panel);
+    // Behind the row and its margin: light blue while a dragged file hovers over the window.
+    pathRow_ = new FilledPanel(Qt::transparent);
+    auto* row = new QHBoxLayout(pathRow_);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(8);
     row->addWidget(box, 1, Qt::AlignVCenter);
@@ -148,7 +123,7 @@ void SelectScreen::refresh()
         pathLine_->setText(tr("No file chosen"), emptyGrey);
     else
         pathLine_->setText(QFile::decodeName(QByteArray::fromStdString(path)), Qt::black);
-    static_cast<HighlightPanel*>(pathRow_)->setLit(state_.targeted());
+    pathRow_->setColour(state_.targeted() ? dropHighlight : QColor(Qt::transparent));
 }
 
 }  // namespace kestrune

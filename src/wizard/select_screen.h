@@ -6,6 +6,7 @@
 
 namespace kestrune {
 
+class FilledPanel;
 class XPButton;
 class XPRadio;
 
@@ -42,13 +43,13 @@ public:
     XPRadio* existingRadio() const { return existing_; }
     XPRadio* chosenRadio() const { return chosen_; }
     MiddleElidedLine* pathLine() const { return pathLine_; }
-    QWidget* pathRow() const { return pathRow_; }
+    FilledPanel* pathRow() const { return pathRow_; }
     XPButton* browseButton() const { return browse_; }
 
 private:
     XPRadio* existing_;
     XPRadio* chosen_;
-    QWidget* pathRow_;
+    FilledPanel* pathRow_;
     MiddleElidedLine* pathLine_;
     XPButton* browse_;
 };

@@ -18,6 +18,7 @@
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "wizard/license_screen.h"
+#include "wizard/page_parts.h"
 #include "wizard/select_screen.h"
 #include "wizard_fixture.h"
 
