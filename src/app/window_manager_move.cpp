@@ -1,27 +1,18 @@
 #include "app/window_manager_move.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-#include <cstdlib>
-#include <xcb/xcb.h>
+#include <cstdint>
+
+#include "app/x11_connection.h"
 
 namespace kestrune {
 
 void cancelWindowManagerMove(QWindow* window)
 {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = x11Connection();
+    if (!window || !connection)
         return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    static const char name[] = "_NET_WM_MOVERESIZE";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return;
-    const xcb_atom_t moveResize = atom->atom;
-    std::free(atom);
+    const xcb_atom_t moveResize = existingAtom(connection, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE)
         return;
 

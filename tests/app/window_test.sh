@@ -367,16 +367,7 @@ bare)
   check_signal_during_build
   check_display_lost_during_build
   ;;
-openbox)
-  start_installer "$work/home-frame"
-  check_frame
-  check_corners
-  check_drag
-  check_click_stays
-  check_minimise
-  stop_installer
-  ;;
-composited)
+openbox | composited)
   start_installer "$work/home-frame"
   check_frame
   check_corners
