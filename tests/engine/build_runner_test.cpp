@@ -15,6 +15,7 @@
 
 #include "engine/build_runner.h"
 #include "engine/locations.h"
+#include "recording_services.h"
 #include "test_main_queue.h"
 
 namespace kestrune {
@@ -47,20 +48,6 @@ public:
     }
     std::vector<std::string> reasons;
     int ended = 0;
-};
-
-class FakeWorkspace final : public Workspace {
-public:
-    void openFile(const std::string&) override {}
-    void openUrl(const std::string&) override {}
-    void reveal(const std::string& path) override { revealed.push_back(path); }
-    std::vector<std::string> revealed;
-};
-
-class FakePasteboard final : public Pasteboard {
-public:
-    void setText(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
 };
 
 // A process id named in the tail after `label`, e.g. "grandchild 1234".
@@ -102,8 +89,8 @@ protected:
 
     test::TestMainQueue queue;
     FakeKeepAwake keepAwake;
-    FakeWorkspace workspace;
-    FakePasteboard pasteboard;
+    test::RecordingWorkspace workspace;
+    test::RecordingPasteboard pasteboard;
     std::unique_ptr<BuildRunner> runner;
     int finishes = 0;
     Phase phaseAtFinish;

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "engine/locations.h"
+#include "recording_services.h"
 #include "temp_folder.h"
+#include "test_bundle.h"
 #include "test_main_queue.h"
 
 using namespace kestrune;
@@ -16,35 +18,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-class RecordingWorkspace final : public Workspace {
-public:
-    void openFile(const std::string& path) override { opened.push_back(path); }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-    void reveal(const std::string& path) override { revealed.push_back(path); }
-    std::vector<std::string> opened, revealed;
-};
-
-class RecordingPasteboard final : public Pasteboard {
-public:
-    void setText(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-// A bundle's Resources folder whose build script is the given bash text.
-class FakeBundle {
-public:
-    explicit FakeBundle(const std::string& script)
-    {
-        fs::create_directories(resources() / "builder/src");
-        std::ofstream(resources() / "builder/src/build.sh") << script;
-    }
-    fs::path resources() const { return temp_.path() / "Resources"; }
-    fs::path file(const std::string& name) const { return temp_.path() / name; }
-
-private:
-    test::TempFolder temp_;
-};
 
 // Removes what a test put in the shared (per-process) home folder.
 struct HomeCleaner {
@@ -56,7 +29,7 @@ struct HomeCleaner {
     }
 };
 
-Installer::Options optionsFor(const FakeBundle& bundle, Environment environment = {})
+Installer::Options optionsFor(const test::TestBundle& bundle, Environment environment = {})
 {
     Installer::Options options;
     options.environment = std::move(environment);
@@ -78,7 +51,7 @@ std::map<std::string, std::string> readEnvironmentDump(const fs::path& file)
 
 TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
 {
-    FakeBundle bundle("for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
+    test::TestBundle bundle("for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
     test::TestMainQueue queue;
     const std::string dump = bundle.file("env.dump").string();
     Installer installer(queue, {}, optionsFor(bundle, {{"DUMP", dump}, {"KSTN_GAME", "/stale"}}));
@@ -109,7 +82,7 @@ TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
 TEST(Installer, RefreshHasRunBeforeObserversSeeTheFinalPhase)
 {
     HomeCleaner cleaner;
-    FakeBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\necho '[13/13] Done'\n");
+    test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\necho '[13/13] Done'\n");
     test::TestMainQueue queue;
     Installer installer(queue, {}, optionsFor(bundle, {{"HOME", home()}}));
     ASSERT_FALSE(installer.appInstalled());
@@ -131,7 +104,7 @@ TEST(Installer, RefreshHasRunBeforeObserversSeeTheFinalPhase)
 
 TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
 {
-    FakeBundle bundle("sleep 30\n");
+    test::TestBundle bundle("sleep 30\n");
     test::TestMainQueue queue;
     Installer installer(queue, {}, optionsFor(bundle));
     installer.start("/first/choice");
@@ -253,7 +226,7 @@ TEST(Installer, InstallPreviewShowsStepSevenOfThirteen)
 
 TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
 {
-    FakeBundle bundle("echo '[1/13] Copying'\nsleep 1\necho '[2/13] More'\nexit 3\n");
+    test::TestBundle bundle("echo '[1/13] Copying'\nsleep 1\necho '[2/13] More'\nexit 3\n");
     test::TestMainQueue queue;
     int notifications = 0;
     Observable::Subscription subscription;  // outlives the installer on purpose
@@ -284,8 +257,8 @@ TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
 {
     test::TestMainQueue queue;
-    RecordingWorkspace workspace;
-    RecordingPasteboard pasteboard;
+    test::RecordingWorkspace workspace;
+    test::RecordingPasteboard pasteboard;
     Installer::Options options;
     options.environment = Environment{{"KSTI_PAGE", "install"}};
     Installer installer(queue, {nullptr, &workspace, &pasteboard}, options);

@@ -18,6 +18,8 @@ namespace {
 using test::MessageCatcher;
 using test::MockService;
 using test::PrivateBus;
+using test::disconnectedBus;
+using test::logindInhibitors;
 using test::waitUntil;
 
 const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -58,44 +60,10 @@ QString inhibitCode(Portal behaviour)
     }
 }
 
-struct Inhibitor {
-    QString what, why;
-};
-
-// The idle locks the mock logind holds now.
-std::vector<Inhibitor> logindLocks(const QDBusConnection& bus)
-{
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(logind, logindPath, QStringLiteral("org.freedesktop.login1.Manager"),
-                                       QStringLiteral("ListInhibitors")),
-        QDBus::Block, generousTimeoutMs);
-    std::vector<Inhibitor> locks;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return locks;
-    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        Inhibitor lock;
-        QString who, mode;
-        uint uid = 0, pid = 0;
-        list.beginStructure();
-        list >> lock.what >> who >> lock.why >> mode >> uid >> pid;
-        list.endStructure();
-        locks.push_back(lock);
-    }
-    list.endArray();
-    return locks;
-}
-
 // Lets the event loop run for a while, for things that must NOT happen.
 void settle(int ms = 500)
 {
     waitUntil([] { return false; }, ms);
-}
-
-QDBusConnection disconnectedBus()
-{
-    return QDBusConnection(QStringLiteral("kestrune-test-never-connected"));
 }
 
 // One private bus serves as both session bus (the portal) and system bus (logind).
@@ -201,13 +169,13 @@ TEST_F(KeepAwakeOnPrivateBus, WithAPortalNoLogindLockIsTakenAndThePortalLockEnds
 
     ASSERT_TRUE(waitUntil([&] { return inhibitCalls().size() == 1; }));
     settle();
-    EXPECT_TRUE(logindLocks(bus.connection()).empty());
+    EXPECT_TRUE(logindInhibitors(bus.connection()).empty());
     EXPECT_EQ(closeCalls(1), 0);
 
     activity.reset();
     EXPECT_TRUE(closed(1));
     settle();
-    EXPECT_TRUE(logindLocks(bus.connection()).empty());
+    EXPECT_TRUE(logindInhibitors(bus.connection()).empty());
 }
 
 TEST_F(KeepAwakeOnPrivateBus, WithoutAPortalsLockLogindsIdleLockIsHeldUntilTheActivityEnds)
@@ -221,9 +189,9 @@ TEST_F(KeepAwakeOnPrivateBus, WithoutAPortalsLockLogindsIdleLockIsHeldUntilTheAc
         auto activity = keepAwake.begin(reason.toStdString());
         ASSERT_NE(activity, nullptr);
 
-        ASSERT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).size() == 1; }))
+        ASSERT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }))
             << "no logind lock in the portal's place";
-        const auto locks = logindLocks(bus.connection());
+        const auto locks = logindInhibitors(bus.connection());
         EXPECT_EQ(locks[0].what, QStringLiteral("idle"));
         EXPECT_EQ(locks[0].why, reason);
 
@@ -231,11 +199,11 @@ TEST_F(KeepAwakeOnPrivateBus, WithoutAPortalsLockLogindsIdleLockIsHeldUntilTheAc
             // The portal's late grant is given back; logind's lock stays with the activity.
             EXPECT_TRUE(closed(1));
             settle();
-            EXPECT_EQ(logindLocks(bus.connection()).size(), 1u);
+            EXPECT_EQ(logindInhibitors(bus.connection()).size(), 1u);
         }
 
         activity.reset();
-        EXPECT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).empty(); }))
+        EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }))
             << "logind's lock outlived the activity";
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         portalMock.reset();
@@ -267,7 +235,7 @@ TEST_F(KeepAwakeOnPrivateBus, AGrantArrivingAfterTheActivityEndedIsGivenBackAndN
 
     EXPECT_TRUE(closed(1)) << "the late grant was kept";
     settle();
-    EXPECT_TRUE(logindLocks(bus.connection()).empty());
+    EXPECT_TRUE(logindInhibitors(bus.connection()).empty());
 }
 
 TEST_F(KeepAwakeOnPrivateBus, AnAnswerAfterTheActivityEndedIsNotReported)
@@ -319,9 +287,9 @@ TEST_F(KeepAwakeOnPrivateBus, WithNoSessionBusLogindIsAskedAtOnce)
     startLogind();
     DesktopKeepAwake keepAwake(disconnectedBus(), bus.connection(), generousTimeoutMs);
     auto activity = keepAwake.begin(reason.toStdString());
-    EXPECT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).size() == 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }, 2000));
     activity.reset();
-    EXPECT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }));
 }
 
 TEST_F(KeepAwakeOnPrivateBus, LogindAskedInTheBackgroundHoldsItsLockUntilTheActivityEnds)
@@ -330,9 +298,9 @@ TEST_F(KeepAwakeOnPrivateBus, LogindAskedInTheBackgroundHoldsItsLockUntilTheActi
     LogindKeepAwake keepAwake(bus.connection());
     auto activity = keepAwake.beginWithoutWaiting(reason.toStdString());
     ASSERT_NE(activity, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }));
     activity.reset();
-    EXPECT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }));
 }
 
 TEST_F(KeepAwakeOnPrivateBus, ALogindLockArrivingAfterTheActivityEndedIsDropped)
@@ -352,7 +320,7 @@ TEST_F(KeepAwakeOnPrivateBus, ALogindLockArrivingAfterTheActivityEndedIsDropped)
     EXPECT_TRUE(waitUntil([&] {
         return test::mockMethodCalls(bus.connection(), logind, logindPath, QStringLiteral("Inhibit")).size() == 1;
     }));
-    EXPECT_TRUE(waitUntil([&] { return logindLocks(bus.connection()).empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }));
 }
 
 TEST(DesktopKeepAwake, WithNoBusAtAllTheActivityHoldsNothingAndSaysNothing)

@@ -1,6 +1,7 @@
 #include "platform/desktop_workspace.h"
 
 #include "private_bus.h"
+#include "recording_opener.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,12 @@ namespace {
 
 using test::MockService;
 using test::PrivateBus;
+using test::disconnectedBus;
+using test::RecordingOpener;
 using test::waitUntil;
 
 const QString fileManager = QStringLiteral("org.freedesktop.FileManager1");
 const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
-
-// Stands in for the desktop: remembers what it was asked to open.
-struct RecordingOpener {
-    std::vector<QUrl> opened;
-    UrlOpener opener()
-    {
-        return [this](const QUrl& url) {
-            opened.push_back(url);
-            return true;
-        };
-    }
-};
-
-QDBusConnection disconnectedBus()
-{
-    return QDBusConnection(QStringLiteral("kestrune-test-never-connected"));
-}
 
 TEST(DesktopWorkspace, OpensAFileOrFolderAsAFileUrl)
 {

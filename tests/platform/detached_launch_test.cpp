@@ -2,6 +2,7 @@
 #include "platform/detached_launch.h"
 
 #include "private_bus.h"
+#include "recording_opener.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
+using test::disconnectedBus;
+using test::RecordingOpener;
 using test::waitUntil;
 
 // Writes how it was started to `report` (name value lines), then lingers until it is stopped.
@@ -100,22 +103,6 @@ std::vector<pid_t> zombieChildren()
 bool bitSet(const std::string& hexMask, int signal)
 {
     return (std::stoull(hexMask, nullptr, 16) >> (signal - 1)) & 1;
-}
-
-struct RecordingOpener {
-    std::vector<QUrl> opened;
-    UrlOpener opener()
-    {
-        return [this](const QUrl& url) {
-            opened.push_back(url);
-            return true;
-        };
-    }
-};
-
-QDBusConnection disconnectedBus()
-{
-    return QDBusConnection(QStringLiteral("kestrune-test-never-connected"));
 }
 
 // Signal settings and a stray descriptor of the kind a GUI process has, undone afterwards.

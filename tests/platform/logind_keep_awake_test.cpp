@@ -14,39 +14,13 @@ namespace {
 using test::MessageCatcher;
 using test::MockService;
 using test::PrivateBus;
+using test::logindInhibitors;
 using test::waitUntil;
 
 const QString logind = QStringLiteral("org.freedesktop.login1");
 const QString logindPath = QStringLiteral("/org/freedesktop/login1");
 const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 constexpr int generousTimeoutMs = 20000;
-
-struct Inhibitor {
-    QString what, who, why, mode;
-};
-
-// What the mock logind holds: (what, who, why, mode, uid, pid) for each inhibitor still open.
-std::vector<Inhibitor> listInhibitors(const QDBusConnection& bus)
-{
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(logind, logindPath, managerInterface, QStringLiteral("ListInhibitors")),
-        QDBus::Block, generousTimeoutMs);
-    std::vector<Inhibitor> inhibitors;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return inhibitors;
-    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        Inhibitor inhibitor;
-        uint uid = 0, pid = 0;
-        list.beginStructure();
-        list >> inhibitor.what >> inhibitor.who >> inhibitor.why >> inhibitor.mode >> uid >> pid;
-        list.endStructure();
-        inhibitors.push_back(inhibitor);
-    }
-    list.endArray();
-    return inhibitors;
-}
 
 class LogindKeepAwakeOnPrivateBus : public ::testing::Test {
 protected:
@@ -68,7 +42,7 @@ TEST_F(LogindKeepAwakeOnPrivateBus, HoldsAnIdleInhibitorUntilTheActivityIsDestro
     auto activity = keepAwake.begin("Building Kestrune Native");
     ASSERT_NE(activity, nullptr);
 
-    const auto held = listInhibitors(bus.connection());
+    const auto held = logindInhibitors(bus.connection());
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].what, QStringLiteral("idle"));
     EXPECT_EQ(held[0].who, QStringLiteral("Kestrune Native Installer"));
@@ -77,7 +51,7 @@ TEST_F(LogindKeepAwakeOnPrivateBus, HoldsAnIdleInhibitorUntilTheActivityIsDestro
 
     // logind drops the lock when the last copy of its descriptor is closed.
     activity.reset();
-    EXPECT_TRUE(waitUntil([&] { return listInhibitors(bus.connection()).empty(); }))
+    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }))
         << "the inhibitor is still held after the activity ended";
 }
 
@@ -91,11 +65,11 @@ TEST_F(LogindKeepAwakeOnPrivateBus, EachActivityIsItsOwnLock)
     auto second = keepAwake.begin("second build");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    ASSERT_EQ(listInhibitors(bus.connection()).size(), 2u);
+    ASSERT_EQ(logindInhibitors(bus.connection()).size(), 2u);
 
     first.reset();
-    ASSERT_TRUE(waitUntil([&] { return listInhibitors(bus.connection()).size() == 1; }));
-    EXPECT_EQ(listInhibitors(bus.connection())[0].why, QStringLiteral("second build"));
+    ASSERT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }));
+    EXPECT_EQ(logindInhibitors(bus.connection())[0].why, QStringLiteral("second build"));
 }
 
 TEST_F(LogindKeepAwakeOnPrivateBus, ARefusalGivesNoTokenAndNoMessage)

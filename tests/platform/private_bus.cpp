@@ -208,4 +208,32 @@ QStringList MessageCatcher::messages() const
     return caught;
 }
 
+QDBusConnection disconnectedBus()
+{
+    return QDBusConnection(QStringLiteral("kestrune-test-never-connected"));
+}
+
+std::vector<LogindInhibitor> logindInhibitors(const QDBusConnection& bus)
+{
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")),
+        QDBus::Block, 20000);
+    std::vector<LogindInhibitor> inhibitors;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return inhibitors;
+    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        LogindInhibitor inhibitor;
+        uint uid = 0, pid = 0;
+        list.beginStructure();
+        list >> inhibitor.what >> inhibitor.who >> inhibitor.why >> inhibitor.mode >> uid >> pid;
+        list.endStructure();
+        inhibitors.push_back(inhibitor);
+    }
+    list.endArray();
+    return inhibitors;
+}
+
 }  // namespace kestrune::test

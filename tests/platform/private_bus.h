@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kestrune::test {
 
@@ -63,6 +64,17 @@ bool addMockMethod(const QDBusConnection& bus, const QString& service, const QSt
 // Strings come as QString and string arrays as QStringList.
 QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service,
                                     const QString& path, const QString& method);
+
+// A connection that never reached any bus: calls on it fail at once.
+QDBusConnection disconnectedBus();
+
+// One inhibitor lock held by (the mock of) logind.
+struct LogindInhibitor {
+    QString what, who, why, mode;
+};
+
+// The locks the mock logind on `bus` holds now; empty when it cannot be asked.
+std::vector<LogindInhibitor> logindInhibitors(const QDBusConnection& bus);
 
 // Collects Qt's log messages while it lives.
 class MessageCatcher {

@@ -31,12 +31,12 @@ TEST(Frame, IsFixedSizeWithCutCornersAndOutlineOnEveryScreen)
             const QImage image = renderView(*wizard.view, scale);
             ASSERT_EQ(image.size(), QSize(520, 400) * scale);
             // The very corners are cut off and left transparent.
-            EXPECT_EQ(pixelAlpha(image, 0, 0), 0);
-            EXPECT_EQ(pixelAlpha(image, 519.5, 0), 0);
-            EXPECT_EQ(pixelAlpha(image, 1, 1), 0);
+            EXPECT_EQ(pixelAt(image, 0, 0).alpha(), 0);
+            EXPECT_EQ(pixelAt(image, 519.5, 0).alpha(), 0);
+            EXPECT_EQ(pixelAt(image, 1, 1).alpha(), 0);
             // The bottom corners are square and opaque.
-            EXPECT_EQ(pixelAlpha(image, 0, 399.5), 255);
-            EXPECT_EQ(pixelAlpha(image, 519.5, 399.5), 255);
+            EXPECT_EQ(pixelAt(image, 0, 399.5).alpha(), 255);
+            EXPECT_EQ(pixelAt(image, 519.5, 399.5).alpha(), 255);
             // The outline is stroked on every side: half a point of it lies inside the view, one
             // whole pixel at 2x.
             const QColor border = xpBorder();

@@ -28,6 +28,7 @@
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
 #include "widgets/render.h"
+#include "recording_services.h"
 #include "wizard/content_view.h"
 #include "wizard/failed_screen.h"
 #include "wizard/finished_screen.h"
@@ -40,22 +41,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::RecordingPasteboard;
+using test::RecordingWorkspace;
 
 const std::string sampleTitle = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
 const QString elapsedTail =
     QStringLiteral(" s. Keep this window open; the Mac stays awake until the build is done.");
-
-struct FakeWorkspace final : Workspace {
-    std::vector<std::string> opened, revealed;
-    void openFile(const std::string& path) override { opened.push_back(path); }
-    void openUrl(const std::string&) override {}
-    void reveal(const std::string& path) override { revealed.push_back(path); }
-};
-
-struct FakePasteboard final : Pasteboard {
-    std::vector<std::string> texts;
-    void setText(const std::string& text) override { texts.push_back(text); }
-};
 
 std::vector<std::string> numberedLines(int from, int to)
 {
@@ -114,8 +105,8 @@ protected:
     }
 
     LoopQueue queue_;
-    FakeWorkspace workspace_;
-    FakePasteboard pasteboard_;
+    RecordingWorkspace workspace_;
+    RecordingPasteboard pasteboard_;
     std::unique_ptr<Installer> installer_;
     std::unique_ptr<WizardState> state_;
     ScreenServices services_;
@@ -503,8 +494,8 @@ class InstallPageInWindow : public ::testing::TestWithParam<const char*> {};
 TEST_P(InstallPageInWindow, RendersInsideTheRootView)
 {
     LoopQueue queue;
-    FakeWorkspace workspace;
-    FakePasteboard pasteboard;
+    RecordingWorkspace workspace;
+    RecordingPasteboard pasteboard;
     WizardSetup setup;
     setup.queue = &queue;
     setup.services = {nullptr, &workspace, &pasteboard};

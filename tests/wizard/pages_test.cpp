@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "engine/locations.h"
-#include "test_bundle.h"
+#include "recording_services.h"
+#include "wizard_builders.h"
 #include "widgets/status_rows.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
@@ -21,14 +22,6 @@ namespace kestrune::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingWorkspace final : public Workspace {
-public:
-    void openFile(const std::string& path) override { opened.push_back(path); }
-    void openUrl(const std::string&) override {}
-    void reveal(const std::string&) override {}
-    std::vector<std::string> opened;
-};
 
 template <class Screen>
 Screen* shown(WizardFixture& wizard)

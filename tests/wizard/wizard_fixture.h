@@ -11,19 +11,13 @@
 #include <functional>
 #include <memory>
 
+#include "fake_machine.h"
 #include "platform/qt_main_queue.h"
 #include "widgets/render.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"
 
 namespace kestrune::test {
-
-struct FakeMachine {
-    bool toolsReady = true;
-    double freeGB = 100;
-    int toolChecks = 0;
-    int terminations = 0;
-};
 
 struct WizardOptions {
     Environment environment;                       // KSTI_PAGE and whatever the script should see
@@ -43,12 +37,7 @@ public:
         setup.useProcessEnvironment = false;
         setup.installer.environment = options.environment;
         setup.installer.resources = options.resources ? options.resources : std::optional<std::string>("/nonexistent");
-        setup.hooks.toolsReady = [this] {
-            ++machine.toolChecks;
-            return machine.toolsReady;
-        };
-        setup.hooks.freeGB = [this] { return machine.freeGB; };
-        setup.hooks.terminate = [this] { ++machine.terminations; };
+        setup.hooks = machine.hooks();
         setup.screens = options.screens;
         view = std::make_unique<ContentView>(std::move(setup));
     }
@@ -83,17 +72,6 @@ inline QImage renderView(ContentView& view, qreal scale)
 {
     setXpStatic(&view, true);
     return renderWidget(view, scale);
-}
-
-}  // namespace kestrune::test
-
-namespace kestrune::test {
-
-// The opacity (0 to 255) at a point given in points.
-inline int pixelAlpha(const QImage& image, qreal x, qreal y)
-{
-    const qreal scale = image.devicePixelRatio();
-    return qAlpha(image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)));
 }
 
 }  // namespace kestrune::test

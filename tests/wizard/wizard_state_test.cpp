@@ -11,20 +11,14 @@
 #include "engine/environment.h"
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
-#include "test_bundle.h"
+#include "fake_machine.h"
+#include "wizard_builders.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Machine {
-    bool toolsReady = true;
-    double freeGB = 100;
-    int toolChecks = 0;
-    int terminations = 0;
-};
 
 class WizardStateTest : public ::testing::Test {
 protected:
@@ -43,14 +37,7 @@ protected:
         options.environment = environment;
         options.resources = bundle->resources().string();
         installer = std::make_unique<Installer>(queue, SystemServices{}, options);
-        WizardHooks hooks;
-        hooks.toolsReady = [this] {
-            ++machine.toolChecks;
-            return machine.toolsReady;
-        };
-        hooks.freeGB = [this] { return machine.freeGB; };
-        hooks.terminate = [this] { ++machine.terminations; };
-        state = std::make_unique<WizardState>(*installer, queue, hooks, environment);
+        state = std::make_unique<WizardState>(*installer, queue, machine.hooks(), environment);
     }
 
     // In this process's own home: test programs run side by side must not see each other's flag.
@@ -70,7 +57,7 @@ protected:
         return queue.runUntil([&] { return installer->phase().kind() == kind; }, 20s);
     }
 
-    Machine machine;
+    FakeMachine machine;
     LoopQueue queue;
     std::unique_ptr<TestBundle> bundle;
     std::unique_ptr<Installer> installer;

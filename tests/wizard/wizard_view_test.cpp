@@ -14,7 +14,7 @@
 #include "engine/environment.h"
 #include "engine/locations.h"
 #include "process_probe.h"
-#include "test_bundle.h"
+#include "wizard_builders.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "wizard/license_screen.h"

@@ -1,5 +1,4 @@
-// A bundle's Resources folder in a temporary folder, whose build script is the given bash text,
-// and a way to put a game where the installer looks for one.
+// Builders for the wizard's tests, and a way to put a game where the installer looks for one.
 #pragma once
 
 #include <filesystem>
@@ -7,23 +6,9 @@
 #include <string>
 
 #include "engine/locations.h"
-#include "temp_folder.h"
+#include "test_bundle.h"
 
 namespace kestrune::test {
-
-class TestBundle {
-public:
-    explicit TestBundle(const std::string& script)
-    {
-        std::filesystem::create_directories(resources() / "builder/src");
-        std::ofstream(resources() / "builder/src/build.sh") << script;
-    }
-    std::filesystem::path resources() const { return temp_.path() / "Resources"; }
-    std::filesystem::path file(const std::string& name) const { return temp_.path() / name; }
-
-private:
-    TempFolder temp_;
-};
 
 // A game in the second game folder, for as long as this lives; the per-process home is shared.
 class GameOnThisMachine {

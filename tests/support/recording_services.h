@@ -1,0 +1,25 @@
+// Desktop services for tests that remember what they were asked to do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/system_services.h"
+
+namespace kestrune::test {
+
+class RecordingWorkspace final : public Workspace {
+public:
+    void openFile(const std::string& path) override { opened.push_back(path); }
+    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void reveal(const std::string& path) override { revealed.push_back(path); }
+    std::vector<std::string> opened, urls, revealed;
+};
+
+class RecordingPasteboard final : public Pasteboard {
+public:
+    void setText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+}  // namespace kestrune::test
