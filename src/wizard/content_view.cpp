@@ -239,11 +239,6 @@ void ContentView::showEvent(QShowEvent* event)
         clock_.start();
 }
 
-void ContentView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-}
-
 void ContentView::dragEnterEvent(QDragEnterEvent* event)
 {
     if (localPaths(event->mimeData()).empty()) {

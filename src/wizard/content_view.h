@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPainterPath>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -59,7 +58,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
