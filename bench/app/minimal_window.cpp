@@ -10,15 +10,17 @@ namespace {
 
 class Plain : public QWidget {
 public:
-    explicit Plain(bool text) : text_(text) {}
+    explicit Plain(bool text)
+        : text_(text)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xEC, 0xE9, 0xD8));
-        if (text_)
-            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Kestrune Native Setup"));
+        if (text_) painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Kestrune Native Setup"));
         if (!painted_) {
             painted_ = true;
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

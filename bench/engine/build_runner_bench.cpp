@@ -30,7 +30,8 @@ struct Flood {
     fs::path data;
     fs::path script;
 
-    Flood() {
+    Flood()
+    {
         std::string pattern = (fs::temp_directory_path() / "kestrune-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         data = folder / "lines.txt";
@@ -39,7 +40,8 @@ struct Flood {
         char line[64];
         for (int i = 0; i < lineCount; ++i) {
             // 59 characters and the newline.
-            std::snprintf(line, sizeof line, "%07d compiling module object.lto unit %07d of 1000000 ok\n", i, i);
+            std::snprintf(
+                line, sizeof line, "%07d compiling module object.lto unit %07d of 1000000 ok\n", i, i);
             out << line;
         }
         std::ofstream(script) << "exec cat \"$BENCH_FILE\"\n";
@@ -48,22 +50,28 @@ struct Flood {
 };
 
 // Kilobytes from a line of /proc/self/status, e.g. "VmHWM:".
-long statusKilobytes(const std::string& field) {
+long statusKilobytes(const std::string& field)
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(field)) return std::stol(line.substr(field.size()));
     return -1;
 }
 
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
-double secondsOfWcL(const fs::path& file) {
+double secondsOfWcL(const fs::path& file)
+{
     const auto begun = Clock::now();
     runTool("/usr/bin/wc", {"-l", file.string()});
     return std::chrono::duration<double>(Clock::now() - begun).count();
 }
 
-void BM_OutputFlood(benchmark::State& state) {
+void BM_OutputFlood(benchmark::State& state)
+{
     Flood flood;
     test::TestMainQueue queue;
     double worstWaitMs = 0;
@@ -87,7 +95,8 @@ void BM_OutputFlood(benchmark::State& state) {
             while (flooding) {
                 const auto posted = Clock::now();
                 queue.post([&, posted] {
-                    const double waited = std::chrono::duration<double, std::milli>(Clock::now() - posted).count();
+                    const double waited =
+                        std::chrono::duration<double, std::milli>(Clock::now() - posted).count();
                     if (waited > worstWait) worstWait = waited;
                 });
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -24,8 +24,7 @@ void ensureApplication()
 }
 
 // Posts `count` tasks from a second thread with `post` and runs the loop until all have run.
-template <typename Post>
-void floodFromAThread(benchmark::State& state, Post post)
+template <typename Post> void floodFromAThread(benchmark::State& state, Post post)
 {
     ensureApplication();
     const int count = static_cast<int>(state.range(0));
@@ -35,8 +34,7 @@ void floodFromAThread(benchmark::State& state, Post post)
         std::thread poster([&] {
             for (int i = 0; i < count; ++i)
                 post([&] {
-                    if (++ran == count)
-                        loop.quit();
+                    if (++ran == count) loop.quit();
                 });
         });
         loop.exec();
@@ -55,9 +53,8 @@ BENCHMARK(BM_QtMainQueue)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_QueuedInvokePerTask(benchmark::State& state)
 {
     QObject receiver;
-    floodFromAThread(state, [&](Task task) {
-        QMetaObject::invokeMethod(&receiver, std::move(task), Qt::QueuedConnection);
-    });
+    floodFromAThread(state,
+        [&](Task task) { QMetaObject::invokeMethod(&receiver, std::move(task), Qt::QueuedConnection); });
 }
 BENCHMARK(BM_QueuedInvokePerTask)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

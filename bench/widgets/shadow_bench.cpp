@@ -35,11 +35,10 @@ void logoShadowCast(benchmark::State& state)
     source.fill(Qt::transparent);
     {
         QPainter painter(&source);
-        kestrune::RoundedPicture::paintContent(painter, QRectF(20, 20, logoSize, logoSize), kestrune::logoImage(),
-                                               kestrune::PictureFit::fit, 0.16 * logoSize);
+        kestrune::RoundedPicture::paintContent(painter, QRectF(20, 20, logoSize, logoSize),
+            kestrune::logoImage(), kestrune::PictureFit::fit, 0.16 * logoSize);
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kestrune::castShadow(source, 0.6, 0.04 * logoSize));
+    for (auto _ : state) benchmark::DoNotOptimize(kestrune::castShadow(source, 0.6, 0.04 * logoSize));
 }
 BENCHMARK(logoShadowCast)->Unit(benchmark::kMicrosecond);
 

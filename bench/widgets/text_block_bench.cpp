@@ -16,7 +16,8 @@ QString output(int first)
 {
     QString text;
     for (int i = first; i < first + 60; ++i)
-        text += QStringLiteral("[%1] cc -O2 -c module_%1.c -o module_%1.o  ok").arg(i) + (i + 1 < first + 60 ? "\n" : "");
+        text += QStringLiteral("[%1] cc -O2 -c module_%1.c -o module_%1.o  ok").arg(i) +
+            (i + 1 < first + 60 ? "\n" : "");
     return text;
 }
 

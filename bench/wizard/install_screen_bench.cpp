@@ -29,10 +29,10 @@
 #include "platform/qt_main_queue.h"
 #include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
-#include "widgets/xp_progress.h"
-#include "wizard/content_view.h"
 #include "widgets/frames.h"
 #include "widgets/text_block.h"
+#include "widgets/xp_progress.h"
+#include "wizard/content_view.h"
 #include "wizard/installing_screen.h"
 
 namespace kestrune {
@@ -45,9 +45,10 @@ constexpr qreal scale = 2;
 
 double cpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Kilobytes from a line of /proc/self/status, e.g. "VmHWM:".
@@ -55,12 +56,14 @@ long statusKilobytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::stol(line.substr(field.size()));
+        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
     return -1;
 }
 
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Runs the event loop for a while, or until done holds (looked at every 20 ms).
 void runLoop(std::chrono::milliseconds most, const std::function<bool()>& done = {})
@@ -70,8 +73,7 @@ void runLoop(std::chrono::milliseconds most, const std::function<bool()>& done =
     QTimer check;
     if (done) {
         QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done())
-                loop.quit();
+            if (done()) loop.quit();
         });
         check.start(20);
     }
@@ -156,19 +158,21 @@ private:
 // Notes when a widget paints, and the longest time between two paints.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    explicit PaintWatch(QWidget* widget)
+        : widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
     ~PaintWatch() override
     {
-        if (widget_)
-            widget_->removeEventFilter(this);
+        if (widget_) widget_->removeEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && counting) {
             const auto now = Clock::now();
-            if (paints > 0)
-                longestGap = std::max(longestGap, now - last);
+            if (paints > 0) longestGap = std::max(longestGap, now - last);
             last = now;
             ++paints;
         }
@@ -177,7 +181,7 @@ public:
 
     bool counting = true;
     long paints = 0;
-    Clock::duration longestGap{};
+    Clock::duration longestGap {};
 
 private:
     QPointer<QWidget> widget_;
@@ -199,14 +203,17 @@ public:
         timer_.start(10);
     }
     void stop() { timer_.stop(); }
-    Clock::duration worstGap{};
+    Clock::duration worstGap {};
 
 private:
     QTimer timer_;
     Clock::time_point last_;
 };
 
-double ms(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double ms(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 // ---- idle ----
 
@@ -233,7 +240,13 @@ void installingIdle(benchmark::State& state)
         state.counters["bar_longest_gap_ms"] = ms(bar.longestGap);
     }
 }
-BENCHMARK(installingIdle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(installingIdle)
+    ->ArgName("details")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 // ---- redraw ----
 
@@ -254,19 +267,21 @@ void redraw(benchmark::State& state)
     ContentView view(setup);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
-        tail.push_back("[" + std::to_string(i) + "] cc -O2 -c module_" + std::to_string(i) + ".c -o module.o  ok");
+        tail.push_back(
+            "[" + std::to_string(i) + "] cc -O2 -c module_" + std::to_string(i) + ".c -o module.o  ok");
     view.installer().runner().setTail(tail);
     view.state().setShowDetails(details);
     QApplication::processEvents();
     auto* screen = qobject_cast<InstallingScreen*>(view.screen());
-    if (!screen)
-        return state.SkipWithError("not the installing screen");
+    if (!screen) return state.SkipWithError("not the installing screen");
 
     QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // lays the window out
-    auto regionOf = [&](QWidget* widget) { return QRegion(QRect(widget->mapTo(&view, QPoint()), widget->size())); };
+    auto regionOf = [&](QWidget* widget) {
+        return QRegion(QRect(widget->mapTo(&view, QPoint()), widget->size()));
+    };
     int next = 400;
     auto tick = view.installer().started();
     for (auto _ : state) {
@@ -318,14 +333,16 @@ BENCHMARK(redraw)
 void installingTrickle(benchmark::State& state)
 {
     const bool details = state.range(0) != 0;
-    Builder builder("for i in $(seq 1 400); do echo \"cc -O2 -c unit_$i.c -o unit_$i.o\"; sleep 0.01; done\n");
+    Builder builder(
+        "for i in $(seq 1 400); do echo \"cc -O2 -c unit_$i.c -o unit_$i.o\"; sleep 0.01; done\n");
 
     for (auto _ : state) {
         Window window(builder);
         window.walkToComponents(details);
         window.install();
         if (!window.screen())
-            return state.SkipWithError(("not the installing screen: " + window.installer().phase().message()).c_str());
+            return state.SkipWithError(
+                ("not the installing screen: " + window.installer().phase().message()).c_str());
         PaintWatch screen(window.screen()->detailsText());
         const auto begun = Clock::now();
         const double cpuBefore = cpuSeconds();
@@ -338,7 +355,13 @@ void installingTrickle(benchmark::State& state)
         state.counters["details_paints_per_s"] = screen.paints / seconds;
     }
 }
-BENCHMARK(installingTrickle)->ArgName("details")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(installingTrickle)
+    ->ArgName("details")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 // ---- flood ----
 
@@ -359,7 +382,8 @@ void installingFlood(benchmark::State& state)
         const double cpuBefore = cpuSeconds();
         window.install();
         if (!window.screen())
-            return state.SkipWithError(("not the installing screen: " + window.installer().phase().message()).c_str());
+            return state.SkipWithError(
+                ("not the installing screen: " + window.installer().phase().message()).c_str());
         PaintWatch bar(window.screen()->progress());
         runLoop(std::chrono::minutes(3), [&] {
             const bool running = window.installer().phase().isRunning();
@@ -371,7 +395,8 @@ void installingFlood(benchmark::State& state)
         probe.stop();
         runLoop(std::chrono::milliseconds(300));
 
-        if (!window.installer().phase().isDone() || window.installer().runner().handledLines() != std::uint64_t(lines) + 1)
+        if (!window.installer().phase().isDone() ||
+            window.installer().runner().handledLines() != std::uint64_t(lines) + 1)
             return state.SkipWithError("the build did not end as done with every line handled");
         state.SetIterationTime(seconds);
         state.counters["lines_per_s"] = lines / seconds;
@@ -390,7 +415,9 @@ BENCHMARK(installingFlood)
     ->Args({1, 1'000'000})
     ->Args({0, 20'000'000})
     ->Args({1, 20'000'000})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kestrune
@@ -398,15 +425,13 @@ BENCHMARK(installingFlood)
 int main(int argc, char** argv)
 {
     // The locations follow HOME, read once: keep the build away from the real home folder.
-    std::string home = (std::filesystem::temp_directory_path() / "kestrune-wizard-bench-home-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
+    std::string home =
+        (std::filesystem::temp_directory_path() / "kestrune-wizard-bench-home-XXXXXX").string();
+    if (mkdtemp(home.data()) == nullptr) return 1;
     setenv("HOME", home.c_str(), 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The window draws as on a high-density screen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     kestrune::loadKitFonts();
     kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));

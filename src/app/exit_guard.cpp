@@ -15,8 +15,7 @@ std::function<void()>& lastWord()
 
 void sayLastWord()
 {
-    if (auto word = std::move(lastWord()))
-        word();
+    if (auto word = std::move(lastWord())) word();
 }
 
 }  // namespace

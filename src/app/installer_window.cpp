@@ -20,8 +20,7 @@ namespace {
 
 WizardSetup withTerminate(WizardSetup setup, InstallerWindow* window)
 {
-    if (!setup.hooks.terminate)
-        setup.hooks.terminate = [window] { window->terminate(); };
+    if (!setup.hooks.terminate) setup.hooks.terminate = [window] { window->terminate(); };
     return setup;
 }
 
@@ -58,8 +57,7 @@ InstallerWindow::InstallerWindow(WizardSetup setup, QWidget* parent)
 
 void InstallerWindow::runCloseAction()
 {
-    if (terminating_)
-        return;
+    if (terminating_) return;
     content_->state().close();
 }
 
@@ -79,8 +77,7 @@ void InstallerWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     followCompositor();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        compositorWatch_.start();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) compositorWatch_.start();
 }
 
 bool InstallerWindow::event(QEvent* event)
@@ -96,8 +93,7 @@ bool InstallerWindow::event(QEvent* event)
 void InstallerWindow::followCompositor()
 {
     const bool composited = compositorRunning();
-    if (composited_ == composited)
-        return;
+    if (composited_ == composited) return;
     composited_ = composited;
     // Without a compositor the transparent corners would show black: cut them away instead.
     if (composited)
@@ -111,8 +107,7 @@ void InstallerWindow::mousePressEvent(QMouseEvent* event)
     // Presses that nothing inside took (the background, the painted title bar) move the window:
     // by the window manager's move where one is offered (it follows the pointer from the press),
     // else by our own.
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     event->accept();
     if (windowHandle() && windowHandle()->startSystemMove()) {
         movedBySystem_ = true;
@@ -123,8 +118,7 @@ void InstallerWindow::mousePressEvent(QMouseEvent* event)
 
 void InstallerWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!grabOffset_)
-        return QWidget::mouseMoveEvent(event);
+    if (!grabOffset_) return QWidget::mouseMoveEvent(event);
     move(event->globalPosition().toPoint() - *grabOffset_);
     event->accept();
 }
@@ -135,8 +129,7 @@ void InstallerWindow::mouseReleaseEvent(QMouseEvent* event)
         grabOffset_.reset();
         // The release reached us, so the window manager had not yet taken the pointer: a quick
         // click. Left alone, its move would start now and follow the pointer until the next click.
-        if (movedBySystem_)
-            cancelWindowManagerMove(windowHandle());
+        if (movedBySystem_) cancelWindowManagerMove(windowHandle());
         movedBySystem_ = false;
     }
     QWidget::mouseReleaseEvent(event);

@@ -41,7 +41,7 @@ private:
     ContentView* content_;
     bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none
-    bool movedBySystem_ = false;  // the window manager was asked to move the window
+    bool movedBySystem_ = false;        // the window manager was asked to move the window
     std::optional<bool> composited_;    // what the mask was last made for
     bool painted_ = false;
     QTimer compositorWatch_;

@@ -8,8 +8,7 @@ namespace kestrune {
 
 void useLightLook(QApplication& app)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     const QColor face(0xEC, 0xE9, 0xD8);  // the dialog beige of the wizard's pages
     QPalette light;

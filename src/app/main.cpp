@@ -15,7 +15,6 @@ int main(int argc, char** argv)
 
     const std::vector<std::string> arguments(argv, argv + argc);
     const kestrune::RenderRequest request = kestrune::renderRequestFor(arguments);
-    if (request.kind != kestrune::RenderRequest::Kind::none)
-        return kestrune::runRender(request, argv[0]);
+    if (request.kind != kestrune::RenderRequest::Kind::none) return kestrune::runRender(request, argv[0]);
     return kestrune::runWizard(argv[0]);
 }

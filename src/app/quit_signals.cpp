@@ -20,8 +20,8 @@ void onQuitSignal(int number)
 {
     const int savedErrno = errno;
     const char byte = static_cast<char>(number);
-    if (handlerFd >= 0)
-        [[maybe_unused]] const auto ignored = ::write(handlerFd, &byte, 1);
+    if (handlerFd >= 0) [[maybe_unused]]
+        const auto ignored = ::write(handlerFd, &byte, 1);
     errno = savedErrno;
 }
 
@@ -34,8 +34,7 @@ void setDisposition(void (*handler)(int))
     action.sa_flags = SA_RESTART;
     for (int number : quitSignals) {
         struct sigaction current = {};
-        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
-            continue;
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
         sigaction(number, &action, nullptr);
     }
 }
@@ -43,10 +42,10 @@ void setDisposition(void (*handler)(int))
 }  // namespace
 
 QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal))
+    : QObject(parent),
+      onSignal_(std::move(onSignal))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0)
-        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0) return;
     handlerFd = fds_[1];
     notifier_ = new QSocketNotifier(fds_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::received);
@@ -58,20 +57,17 @@ QuitSignals::~QuitSignals()
     setDisposition(SIG_DFL);
     handlerFd = -1;
     for (int fd : fds_)
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
 }
 
 void QuitSignals::received()
 {
     char bytes[16];
-    while (::read(fds_[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(fds_[0], bytes, sizeof bytes) > 0) { }
     // Once is enough: should stopping hang, a second signal ends the process outright.
     setDisposition(SIG_DFL);
     notifier_->setEnabled(false);
-    if (onSignal_)
-        onSignal_();
+    if (onSignal_) onSignal_();
 }
 
 }  // namespace kestrune

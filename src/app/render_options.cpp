@@ -10,8 +10,7 @@ namespace {
 const std::string* pathAfter(const std::vector<std::string>& arguments, const std::string& option)
 {
     const auto found = std::find(arguments.begin(), arguments.end(), option);
-    if (found == arguments.end() || std::next(found) == arguments.end())
-        return nullptr;
+    if (found == arguments.end() || std::next(found) == arguments.end()) return nullptr;
     return &*std::next(found);
 }
 

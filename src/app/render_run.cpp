@@ -26,8 +26,7 @@ void quietOutput(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QWidget> viewFor(RenderRequest::Kind kind, MainQueue& queue)
 {
-    if (kind == RenderRequest::Kind::icon)
-        return std::make_unique<AppIconArt>();
+    if (kind == RenderRequest::Kind::icon) return std::make_unique<AppIconArt>();
     WizardSetup setup;  // no desktop services: nothing is built, opened or kept awake
     setup.queue = &queue;
     auto view = std::make_unique<ContentView>(std::move(setup));
@@ -56,8 +55,8 @@ int runRender(const RenderRequest& request, const char* programPath)
 
     const QString path = QFile::decodeName(request.path.c_str());
     if (const auto failure = renderPNG(*view, path, scale)) {
-        std::fprintf(stderr, "kestrune-installer: cannot write %s: %s\n", request.path.c_str(),
-                     qPrintable(*failure));
+        std::fprintf(
+            stderr, "kestrune-installer: cannot write %s: %s\n", request.path.c_str(), qPrintable(*failure));
         return 1;
     }
     return 0;

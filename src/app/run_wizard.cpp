@@ -40,12 +40,12 @@ int runWizard(const char* programPath)
     // Every other way out runs the close action too: a signal, the session's end, a quit
     // that came from elsewhere.
     QuitSignals quitSignals([&window] { window.runCloseAction(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
     // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
     ExitGuard lastWord([&window] {
-        if (window.content().installer().phase().isRunning())
-            window.content().installer().cancel();
+        if (window.content().installer().phase().isRunning()) window.content().installer().cancel();
     });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))

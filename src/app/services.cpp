@@ -3,8 +3,8 @@
 #include <QDBusConnection>
 
 #include "platform/clipboard_pasteboard.h"
-#include "platform/desktop_workspace.h"
 #include "platform/desktop_keep_awake.h"
+#include "platform/desktop_workspace.h"
 
 namespace kestrune {
 
@@ -17,7 +17,8 @@ public:
     std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override
     {
         if (!real_)
-            real_ = std::make_unique<DesktopKeepAwake>(QDBusConnection::sessionBus(), QDBusConnection::systemBus());
+            real_ = std::make_unique<DesktopKeepAwake>(
+                QDBusConnection::sessionBus(), QDBusConnection::systemBus());
         return real_->begin(reason);
     }
 
@@ -34,8 +35,7 @@ public:
 private:
     Workspace& real()
     {
-        if (!real_)
-            real_ = std::make_unique<DesktopWorkspace>();
+        if (!real_) real_ = std::make_unique<DesktopWorkspace>();
         return *real_;
     }
     std::unique_ptr<Workspace> real_;

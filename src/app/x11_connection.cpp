@@ -1,8 +1,8 @@
 #include "app/x11_connection.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace kestrune {
@@ -10,8 +10,7 @@ namespace kestrune {
 xcb_connection_t* x11Connection()
 {
     // The offscreen platform answers to the X11 interface too, without an X connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
@@ -21,8 +20,7 @@ xcb_atom_t existingAtom(xcb_connection_t* connection, const char* name)
     const auto length = static_cast<std::uint16_t>(std::strlen(name));
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, length, name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
+    if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
     return atom;

@@ -22,7 +22,8 @@ NoPasteboard noPasteboard;
 constexpr std::string_view reportStart = "The build stopped at step";
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(const std::vector<std::string>& lines)
+{
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += '\n';
@@ -38,47 +39,60 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
       workspace_(services.workspace ? *services.workspace : noWorkspace),
       pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
-      programs_(std::move(programs)) {}
+      programs_(std::move(programs))
+{
+}
 
-BuildRunner::~BuildRunner() {
+BuildRunner::~BuildRunner()
+{
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
 
-void BuildRunner::setPhase(Phase phase) {
+void BuildRunner::setPhase(Phase phase)
+{
     willChange();
     phase_ = std::move(phase);
 }
 
-void BuildRunner::setStep(std::int64_t step) {
+void BuildRunner::setStep(std::int64_t step)
+{
     willChange();
     step_ = step;
 }
 
-void BuildRunner::setSteps(std::int64_t steps) {
+void BuildRunner::setSteps(std::int64_t steps)
+{
     willChange();
     steps_ = steps;
 }
 
-void BuildRunner::setStepTitle(std::string title) {
+void BuildRunner::setStepTitle(std::string title)
+{
     willChange();
     stepTitle_ = std::move(title);
 }
 
-void BuildRunner::setTail(std::vector<std::string> tail) {
+void BuildRunner::setTail(std::vector<std::string> tail)
+{
     willChange();
     tail_ = std::move(tail);
 }
 
-void BuildRunner::setStarted(Clock::time_point started) {
+void BuildRunner::setStarted(Clock::time_point started)
+{
     willChange();
     started_ = started;
 }
 
-void BuildRunner::setOnFinish(std::function<void()> onFinish) { onFinish_ = std::move(onFinish); }
+void BuildRunner::setOnFinish(std::function<void()> onFinish)
+{
+    onFinish_ = std::move(onFinish);
+}
 
 void BuildRunner::start(const std::string& builder, const std::map<std::string, std::string>& env,
-                        std::vector<std::string> preface, const std::string& reason) {
+    std::vector<std::string> preface, const std::string& reason)
+{
     if (phase_.isRunning() && process_) return;
 
     setStep(0);
@@ -107,7 +121,8 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
 }
 
-void BuildRunner::handle(std::string_view line) {
+void BuildRunner::handle(std::string_view line)
+{
     ++handledLines_;
 
     if (const auto progress = readProgressLine(line)) {
@@ -122,7 +137,8 @@ void BuildRunner::handle(std::string_view line) {
     }
 
     const std::string_view trimmedLine = trimmed(line);
-    if (capturing_ && !line.starts_with("  Full log") && !line.starts_with("  If you ask") && !trimmedLine.empty())
+    if (capturing_ && !line.starts_with("  Full log") && !line.starts_with("  If you ask") &&
+        !trimmedLine.empty())
         errorLines_.emplace_back(trimmedLine);
 
     if (!trimmedLine.empty()) {
@@ -133,7 +149,8 @@ void BuildRunner::handle(std::string_view line) {
     }
 }
 
-void BuildRunner::finished(int status) {
+void BuildRunner::finished(int status)
+{
     activity_.reset();
     process_.reset();
     if (onFinish_) {
@@ -143,13 +160,18 @@ void BuildRunner::finished(int status) {
     const bool wasCancelled = cancelled_;
     cancelled_ = false;
 
-    if (wasCancelled) setPhase(Phase::idle());
-    else if (status == 0) setPhase(Phase::done());
-    else if (status == 15 || status == 130) setPhase(Phase::idle());
-    else setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joined(errorLines_)));
+    if (wasCancelled)
+        setPhase(Phase::idle());
+    else if (status == 0)
+        setPhase(Phase::done());
+    else if (status == 15 || status == 130)
+        setPhase(Phase::idle());
+    else
+        setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joined(errorLines_)));
 }
 
-void BuildRunner::cancel() {
+void BuildRunner::cancel()
+{
     if (!process_ || process_->hasEnded()) return;
     cancelled_ = true;
     // The whole tree is collected before any signal, so nobody is reparented away mid-walk.
@@ -158,9 +180,13 @@ void BuildRunner::cancel() {
     for (pid_t pid : below) kill(pid, SIGTERM);
 }
 
-void BuildRunner::showLog() { workspace_.reveal(logFile()); }
+void BuildRunner::showLog()
+{
+    workspace_.reveal(logFile());
+}
 
-void BuildRunner::copyLog() {
+void BuildRunner::copyLog()
+{
     // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw.
     const auto log = readRegularFile(logFile());
     pasteboard_.setText(log && isValidUtf8(*log) ? *log : joined(tail_));

@@ -63,7 +63,7 @@ public:
     // Starts `builder` under the shell with exactly `env` as its environment. Ignored while
     // a launched script is still running. A launch that fails ends at once as failed.
     void start(const std::string& builder, const std::map<std::string, std::string>& env,
-               std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
+        std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
 
     // Sends SIGTERM to the script and then to every process below it; the build ends as idle
     // when the script's end is reported.

@@ -46,14 +46,16 @@ struct BuildWatch::Shared {
     MainQueue* queue = nullptr;  // null once detached
     int batchesInFlight = 0;
 
-    ~Shared() {
+    ~Shared()
+    {
         if (child.outputFd >= 0) close(child.outputFd);
         if (child.pidfd >= 0) close(child.pidfd);
         if (stopFd >= 0) close(stopFd);
     }
 
     // Waits for room, then posts. False once detached: the reader should stop.
-    bool post(Task task) {
+    bool post(Task task)
+    {
         std::unique_lock lock(mutex);
         roomOrDetach.wait(lock, [&] { return queue == nullptr || batchesInFlight < maxBatchesInFlight; });
         if (queue == nullptr) return false;
@@ -62,7 +64,8 @@ struct BuildWatch::Shared {
         return true;
     }
 
-    void batchTaken() {
+    void batchTaken()
+    {
         {
             std::lock_guard lock(mutex);
             --batchesInFlight;
@@ -75,7 +78,8 @@ namespace {
 
 using SharedPtr = std::shared_ptr<BuildWatch::Shared>;
 
-bool postLines(const SharedPtr& shared, LineBatch& lines) {
+bool postLines(const SharedPtr& shared, LineBatch& lines)
+{
     if (lines.empty()) return true;
     auto task = [shared, batch = std::move(lines)] {
         shared->batchTaken();
@@ -89,29 +93,33 @@ bool postLines(const SharedPtr& shared, LineBatch& lines) {
     return shared->post(std::move(task));
 }
 
-bool postEnd(const SharedPtr& shared, int status) {
+bool postEnd(const SharedPtr& shared, int status)
+{
     return shared->post([shared, status] {
         shared->batchTaken();
         if (!shared->detachedOnMain) shared->events.ended(status);
     });
 }
 
-int reap(int pidfd) {
-    siginfo_t info{};
+int reap(int pidfd)
+{
+    siginfo_t info {};
     while (waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED) != 0) {
         if (errno != EINTR) return -1;  // reaped by someone else: the status is lost
     }
     return info.si_status;  // the exit code, or the signal number for CLD_KILLED / CLD_DUMPED
 }
 
-void stopReading(const SharedPtr& shared) {
+void stopReading(const SharedPtr& shared)
+{
     // A script that writes on finds no reader (EPIPE) instead of blocking on a full pipe.
     close(shared->child.outputFd);
     shared->child.outputFd = -1;
 }
 
 // Reads at most `count` bytes, those already in the pipe. False once detached.
-bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count) {
+bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count)
+{
     std::vector<char> buffer(readSize);
     LineBatch lines;
     while (count > 0) {
@@ -125,7 +133,8 @@ bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count) {
     return true;
 }
 
-void readUntilEnd(SharedPtr shared) {
+void readUntilEnd(SharedPtr shared)
+{
     LineCutter cutter;  // the pending output belongs to this thread alone
     std::vector<char> buffer(readSize);
     LineBatch lines;
@@ -155,7 +164,8 @@ void readUntilEnd(SharedPtr shared) {
         if (watched[1].revents != 0) {
             const int status = reap(shared->child.pidfd);
             int available = 0;
-            if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 && available > 0) {
+            if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 &&
+                available > 0) {
                 if (!drain(shared, cutter, static_cast<std::size_t>(available))) break;
             }
             stopReading(shared);
@@ -172,7 +182,8 @@ void readUntilEnd(SharedPtr shared) {
 }  // namespace
 
 BuildWatch::BuildWatch(MainQueue& mainQueue, LaunchedChild child, Events events)
-    : shared_(std::make_shared<Shared>()) {
+    : shared_(std::make_shared<Shared>())
+{
     shared_->child = child;
     shared_->events = std::move(events);
     shared_->queue = &mainQueue;
@@ -180,7 +191,8 @@ BuildWatch::BuildWatch(MainQueue& mainQueue, LaunchedChild child, Events events)
     std::thread(readUntilEnd, shared_).detach();
 }
 
-BuildWatch::~BuildWatch() {
+BuildWatch::~BuildWatch()
+{
     shared_->detachedOnMain = true;
     {
         std::lock_guard lock(shared_->mutex);
@@ -191,14 +203,19 @@ BuildWatch::~BuildWatch() {
     [[maybe_unused]] const ssize_t written = write(shared_->stopFd, &one, sizeof one);
 }
 
-pid_t BuildWatch::pid() const { return shared_->child.pid; }
+pid_t BuildWatch::pid() const
+{
+    return shared_->child.pid;
+}
 
-bool BuildWatch::hasEnded() const {
-    pollfd exited{shared_->child.pidfd, POLLIN, 0};
+bool BuildWatch::hasEnded() const
+{
+    pollfd exited {shared_->child.pidfd, POLLIN, 0};
     return poll(&exited, 1, 0) > 0 && (exited.revents & POLLIN) != 0;
 }
 
-void BuildWatch::signal(int signalNumber) const {
+void BuildWatch::signal(int signalNumber) const
+{
     pidfd_send_signal(shared_->child.pidfd, signalNumber, nullptr, 0);
 }
 

@@ -21,11 +21,13 @@ namespace {
 struct SpawnSetup {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
-    SpawnSetup() {
+    SpawnSetup()
+    {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
     }
-    ~SpawnSetup() {
+    ~SpawnSetup()
+    {
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
     }
@@ -36,7 +38,8 @@ struct SpawnSetup {
 }  // namespace
 
 std::optional<LaunchedChild> launchChild(const std::string& program, const std::string& argument,
-                                         const std::map<std::string, std::string>& environment) {
+    const std::map<std::string, std::string>& environment)
+{
     // The script's end is known only if we reap it ourselves.
     restoreDefaultChildSignal();
 
@@ -74,7 +77,8 @@ std::optional<LaunchedChild> launchChild(const std::string& program, const std::
     char* argv[] = {programCopy.data(), argumentCopy.data(), nullptr};
 
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv, envp.data());
+    const int error =
+        posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv, envp.data());
     close(writeEnd);
     if (error != 0) {
         close(readEnd);
@@ -89,7 +93,7 @@ std::optional<LaunchedChild> launchChild(const std::string& program, const std::
         close(readEnd);
         return std::nullopt;
     }
-    return LaunchedChild{pid, pidfd, readEnd};
+    return LaunchedChild {pid, pidfd, readEnd};
 }
 
 }  // namespace kestrune

@@ -14,12 +14,12 @@ namespace kestrune {
 // The descriptors are ours to close; both are close-on-exec.
 struct LaunchedChild {
     pid_t pid = -1;
-    int pidfd = -1;       // readable once the child has ended
-    int outputFd = -1;    // the read end of the child's stdout/stderr pipe
+    int pidfd = -1;     // readable once the child has ended
+    int outputFd = -1;  // the read end of the child's stdout/stderr pipe
 };
 
 // None when the program cannot be started.
 std::optional<LaunchedChild> launchChild(const std::string& program, const std::string& argument,
-                                         const std::map<std::string, std::string>& environment);
+    const std::map<std::string, std::string>& environment);
 
 }  // namespace kestrune

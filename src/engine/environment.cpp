@@ -10,8 +10,7 @@ Environment processEnvironment()
     for (char** entry = environ; entry && *entry; ++entry) {
         const std::string text = *entry;
         const auto equals = text.find('=');
-        if (equals != std::string::npos)
-            environment.emplace(text.substr(0, equals), text.substr(equals + 1));
+        if (equals != std::string::npos) environment.emplace(text.substr(0, equals), text.substr(equals + 1));
     }
     return environment;
 }

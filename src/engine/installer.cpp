@@ -16,21 +16,21 @@ constexpr const char* scriptSearchPath = "/usr/bin:/bin:/usr/sbin:/sbin:/opt/hom
 
 bool exists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0;
 }
 
 // A folder, or a symbolic link to one.
 bool isFolder(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
 
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
-                                     const std::optional<std::string>& source)
+    const std::optional<std::string>& source)
 {
     environment["KSTN_DIALOGS"] = "0";
     environment["PATH"] = scriptSearchPath;
@@ -39,13 +39,12 @@ Environment composeScriptEnvironment(Environment environment, const std::string&
     environment.erase("KSTN_GAME");
     environment.erase("KSTN_INSTALLER");
     environment["KSTN_FFMPEG_DOWNLOAD"] = movies ? "1" : "0";
-    if (source)
-        environment[isFolder(*source) ? "KSTN_GAME" : "KSTN_INSTALLER"] = *source;
+    if (source) environment[isFolder(*source) ? "KSTN_GAME" : "KSTN_INSTALLER"] = *source;
     return environment;
 }
 
 Installer::Installer(MainQueue& queue, SystemServices services)
-    : Installer(queue, services, Options{})
+    : Installer(queue, services, Options {})
 {
 }
 
@@ -57,19 +56,16 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
 {
     std::weak_ptr<Installer*> weakSelf = self_;
     forward_ = runner_->subscribe([weakSelf] {
-        if (auto self = weakSelf.lock())
-            (*self)->willChange();
+        if (auto self = weakSelf.lock()) (*self)->willChange();
     });
     runner_->setOnFinish([weakSelf] {
-        if (auto self = weakSelf.lock())
-            (*self)->refresh();
+        if (auto self = weakSelf.lock()) (*self)->refresh();
     });
     refresh();
 
     const Environment environment = this->environment();
     const auto page = environment.find("KSTI_PAGE");
-    if (page != environment.end())
-        applyPreview(page->second);
+    if (page != environment.end()) applyPreview(page->second);
 }
 
 Environment Installer::environment() const
@@ -125,11 +121,9 @@ void Installer::refresh()
 
 void Installer::start(const std::optional<std::string>& source)
 {
-    if (phase().isRunning())
-        return;
+    if (phase().isRunning()) return;
     const std::optional<std::string> resources = options_.resources ? options_.resources : resourceFolder();
-    if (!resources || !isFolder(*resources))
-        return;
+    if (!resources || !isFolder(*resources)) return;
 
     Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
     willChange();
@@ -137,14 +131,22 @@ void Installer::start(const std::optional<std::string>& source)
     runner_->start(*resources + scriptPath, scriptEnvironment, {}, defaultBuildReason);
 }
 
-void Installer::cancel() { runner_->cancel(); }
-void Installer::showLog() { runner_->showLog(); }
-void Installer::copyLog() { runner_->copyLog(); }
+void Installer::cancel()
+{
+    runner_->cancel();
+}
+void Installer::showLog()
+{
+    runner_->showLog();
+}
+void Installer::copyLog()
+{
+    runner_->copyLog();
+}
 
 void Installer::playGame()
 {
-    if (workspace_)
-        workspace_->openFile(appPath());
+    if (workspace_) workspace_->openFile(appPath());
 }
 
 }  // namespace kestrune

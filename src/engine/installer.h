@@ -21,7 +21,7 @@ namespace kestrune {
 // inherited KSTN_GAME and KSTN_INSTALLER removed, and the chosen source passed on as
 // KSTN_GAME (a folder, or a link to one) or KSTN_INSTALLER (anything else).
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
-                                     const std::optional<std::string>& source);
+    const std::optional<std::string>& source);
 
 class Installer : public Observable {
 public:

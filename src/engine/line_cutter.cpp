@@ -7,17 +7,22 @@
 
 namespace kestrune {
 
-void LineBatch::add(std::string_view line) {
+void LineBatch::add(std::string_view line)
+{
     spans_.emplace_back(text_.size(), line.size());
     text_.append(line);
 }
 
-void LineCutter::deliver(std::string_view line, LineBatch& lines) {
-    if (isValidUtf8(line)) lines.add(line);
-    else lines.add(decodeUtf8Lossy(line));
+void LineCutter::deliver(std::string_view line, LineBatch& lines)
+{
+    if (isValidUtf8(line))
+        lines.add(line);
+    else
+        lines.add(decodeUtf8Lossy(line));
 }
 
-void LineCutter::feed(std::string_view bytes, LineBatch& lines) {
+void LineCutter::feed(std::string_view bytes, LineBatch& lines)
+{
     while (!bytes.empty()) {
         const void* found = std::memchr(bytes.data(), '\n', bytes.size());
         if (found == nullptr) {
@@ -52,7 +57,8 @@ void LineCutter::feed(std::string_view bytes, LineBatch& lines) {
     }
 }
 
-void LineCutter::feed(std::string_view bytes, std::vector<std::string>& lines) {
+void LineCutter::feed(std::string_view bytes, std::vector<std::string>& lines)
+{
     LineBatch batch;
     feed(bytes, batch);
     for (std::size_t i = 0; i < batch.size(); ++i) lines.emplace_back(batch[i]);

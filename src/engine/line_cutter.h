@@ -14,13 +14,15 @@ namespace kestrune {
 class LineBatch {
 public:
     void add(std::string_view line);  // valid UTF-8
-    void reserve(std::size_t bytes, std::size_t lines) {
+    void reserve(std::size_t bytes, std::size_t lines)
+    {
         text_.reserve(bytes);
         spans_.reserve(lines);
     }
     std::size_t size() const { return spans_.size(); }
     bool empty() const { return spans_.empty(); }
-    std::string_view operator[](std::size_t i) const {
+    std::string_view operator[](std::size_t i) const
+    {
         return std::string_view(text_).substr(spans_[i].first, spans_[i].second);
     }
     std::size_t bytes() const { return text_.size(); }

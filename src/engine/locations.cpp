@@ -11,18 +11,20 @@ namespace kestrune {
 
 namespace {
 
-std::optional<std::string> passwordDatabaseHome() {
+std::optional<std::string> passwordDatabaseHome()
+{
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry{};
+    passwd entry {};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr
-        || found->pw_dir == nullptr)
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
         return std::nullopt;
     return std::string(found->pw_dir);
 }
 
-const Locations& current() {
+const Locations& current()
+{
     static const Locations locations = [] {
         const char* variable = std::getenv("HOME");
         std::optional<std::string> homeVariable;
@@ -32,25 +34,29 @@ const Locations& current() {
     return locations;
 }
 
-std::string withoutTrailingSlashes(std::string path) {
+std::string withoutTrailingSlashes(std::string path)
+{
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
 
-bool isAbsolute(const std::optional<std::string>& path) {
+bool isAbsolute(const std::optional<std::string>& path)
+{
     return path.has_value() && !path->empty() && path->front() == '/';
 }
 
 }  // namespace
 
-std::string homeFolderFrom(const std::optional<std::string>& homeVariable,
-                           const std::optional<std::string>& passwordEntry) {
+std::string homeFolderFrom(
+    const std::optional<std::string>& homeVariable, const std::optional<std::string>& passwordEntry)
+{
     if (isAbsolute(homeVariable)) return withoutTrailingSlashes(*homeVariable);
     if (isAbsolute(passwordEntry)) return withoutTrailingSlashes(*passwordEntry);
     return "/";
 }
 
-Locations locationsFor(std::string home) {
+Locations locationsFor(std::string home)
+{
     Locations l;
     l.home = std::move(home);
     l.supportDir = l.home + "/Library/Application Support/Kestrune Native";
@@ -61,11 +67,29 @@ Locations locationsFor(std::string home) {
     return l;
 }
 
-const std::string& home() { return current().home; }
-const std::string& supportDir() { return current().supportDir; }
-const std::string& gameCopy() { return current().gameCopy; }
-const std::string& wineGame() { return current().wineGame; }
-const std::string& logFile() { return current().logFile; }
-const std::string& appPath() { return current().appPath; }
+const std::string& home()
+{
+    return current().home;
+}
+const std::string& supportDir()
+{
+    return current().supportDir;
+}
+const std::string& gameCopy()
+{
+    return current().gameCopy;
+}
+const std::string& wineGame()
+{
+    return current().wineGame;
+}
+const std::string& logFile()
+{
+    return current().logFile;
+}
+const std::string& appPath()
+{
+    return current().appPath;
+}
 
 }  // namespace kestrune

@@ -27,7 +27,7 @@ Locations locationsFor(std::string home);
 
 // The home folder: $HOME when it is set and absolute, else the password database's
 // entry for the user, else "/". Trailing slashes are dropped (but "/" stays "/").
-std::string homeFolderFrom(const std::optional<std::string>& homeVariable,
-                           const std::optional<std::string>& passwordEntry);
+std::string homeFolderFrom(
+    const std::optional<std::string>& homeVariable, const std::optional<std::string>& passwordEntry);
 
 }  // namespace kestrune

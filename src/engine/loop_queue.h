@@ -17,7 +17,8 @@ class LoopQueue final : public MainQueue {
 public:
     using Clock = std::chrono::steady_clock;
 
-    void post(Task task) override {
+    void post(Task task) override
+    {
         {
             std::lock_guard lock(mutex_);
             tasks_.push_back(std::move(task));
@@ -27,7 +28,8 @@ public:
 
     // Runs the next task, waiting for one until `until` (forever when none is given).
     // False when none came in time.
-    bool runOne(std::optional<Clock::time_point> until = std::nullopt) {
+    bool runOne(std::optional<Clock::time_point> until = std::nullopt)
+    {
         Task task;
         {
             std::unique_lock lock(mutex_);
@@ -46,7 +48,9 @@ public:
 
     // Runs tasks until `done` holds (checked before each task and after it) or the time is up.
     // Returns whether `done` holds.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    bool runUntil(
+        const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
         const auto deadline = Clock::now() + timeout;
         while (!done()) {
             if (!runOne(deadline)) return done();
@@ -55,16 +59,19 @@ public:
     }
 
     // Runs whatever arrives during `duration`.
-    void runFor(std::chrono::milliseconds duration) {
+    void runFor(std::chrono::milliseconds duration)
+    {
         runUntil([] { return false; }, duration);
     }
 
     // Runs the tasks already waiting, and those they post, until none is left.
-    void drain() {
-        while (runOne(Clock::now())) {}
+    void drain()
+    {
+        while (runOne(Clock::now())) { }
     }
 
-    std::size_t pending() const {
+    std::size_t pending() const
+    {
         std::lock_guard lock(mutex_);
         return tasks_.size();
     }

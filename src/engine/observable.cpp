@@ -19,16 +19,21 @@ struct Observable::Registry {
     int notifying = 0;
     bool sweepPending = false;
 
-    void sweep() {
+    void sweep()
+    {
         std::erase_if(entries, [](const auto& entry) { return !entry->active; });
         sweepPending = false;
     }
 };
 
-Observable::Observable() : registry_(std::make_shared<Registry>()) {}
+Observable::Observable()
+    : registry_(std::make_shared<Registry>())
+{
+}
 Observable::~Observable() = default;
 
-Observable::Subscription Observable::subscribe(Observer observer) {
+Observable::Subscription Observable::subscribe(Observer observer)
+{
     auto entry = std::make_shared<Subscription::Entry>();
     entry->observer = std::move(observer);
     entry->registry = registry_;
@@ -36,7 +41,8 @@ Observable::Subscription Observable::subscribe(Observer observer) {
     return Subscription(entry);
 }
 
-void Observable::willChange() {
+void Observable::willChange()
+{
     Registry& registry = *registry_;
     // Observers subscribed meanwhile are told from the next change on.
     const std::size_t count = registry.entries.size();
@@ -48,11 +54,14 @@ void Observable::willChange() {
     if (--registry.notifying == 0 && registry.sweepPending) registry.sweep();
 }
 
-Observable::Subscription::Subscription(Subscription&& other) noexcept : entry_(std::move(other.entry_)) {
+Observable::Subscription::Subscription(Subscription&& other) noexcept
+    : entry_(std::move(other.entry_))
+{
     other.entry_.reset();
 }
 
-Observable::Subscription& Observable::Subscription::operator=(Subscription&& other) noexcept {
+Observable::Subscription& Observable::Subscription::operator=(Subscription&& other) noexcept
+{
     if (this != &other) {
         reset();
         entry_ = std::move(other.entry_);
@@ -61,17 +70,23 @@ Observable::Subscription& Observable::Subscription::operator=(Subscription&& oth
     return *this;
 }
 
-Observable::Subscription::~Subscription() { reset(); }
+Observable::Subscription::~Subscription()
+{
+    reset();
+}
 
-void Observable::Subscription::reset() {
+void Observable::Subscription::reset()
+{
     auto entry = entry_.lock();
     entry_.reset();
     if (!entry) return;
     entry->active = false;
     if (auto registry = entry->registry.lock()) {
         // The observer may be the one running right now: it stays until the sweep.
-        if (registry->notifying > 0) registry->sweepPending = true;
-        else registry->sweep();
+        if (registry->notifying > 0)
+            registry->sweepPending = true;
+        else
+            registry->sweep();
     }
 }
 

@@ -29,7 +29,10 @@ public:
     private:
         friend class Observable;
         struct Entry;
-        explicit Subscription(std::weak_ptr<Entry> entry) : entry_(std::move(entry)) {}
+        explicit Subscription(std::weak_ptr<Entry> entry)
+            : entry_(std::move(entry))
+        {
+        }
         std::weak_ptr<Entry> entry_;
     };
 

@@ -32,7 +32,11 @@ public:
     friend bool operator==(const Phase&, const Phase&) = default;
 
 private:
-    Phase(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    Phase(Kind kind, std::string message)
+        : kind_(kind),
+          message_(std::move(message))
+    {
+    }
 
     Kind kind_ = Kind::idle;
     std::string message_;

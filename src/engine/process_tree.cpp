@@ -1,7 +1,6 @@
 // One short-lived pgrep per process of the tree, started and awaited one after another.
 #include "engine/process_tree.h"
 
-
 #include <charconv>
 #include <climits>
 
@@ -14,7 +13,8 @@ namespace {
 
 // pgrep -P PID: its standard output read to the end, standard error discarded.
 // Its exit status means nothing here: no children simply prints nothing.
-std::vector<pid_t> children(pid_t pid, const std::string& pgrepPath) {
+std::vector<pid_t> children(pid_t pid, const std::string& pgrepPath)
+{
     const auto run = runTool(pgrepPath, {"-P", std::to_string(pid)});
     if (!run) return {};
     return readProcessIds(decodeUtf8Lossy(run->output));
@@ -22,7 +22,8 @@ std::vector<pid_t> children(pid_t pid, const std::string& pgrepPath) {
 
 }  // namespace
 
-std::vector<pid_t> readProcessIds(const std::string& text) {
+std::vector<pid_t> readProcessIds(const std::string& text)
+{
     std::vector<pid_t> ids;
     std::size_t begin = 0;
     while (begin <= text.size()) {
@@ -38,7 +39,8 @@ std::vector<pid_t> readProcessIds(const std::string& text) {
     return ids;
 }
 
-std::vector<pid_t> descendants(pid_t pid, const std::string& pgrepPath) {
+std::vector<pid_t> descendants(pid_t pid, const std::string& pgrepPath)
+{
     const std::vector<pid_t> direct = children(pid, pgrepPath);
     std::vector<pid_t> result;
     for (pid_t child : direct) {

@@ -14,18 +14,21 @@ namespace kestrune {
 
 namespace {
 
-icu::RegexMatcher& progressMatcher() {
+icu::RegexMatcher& progressMatcher()
+{
     // One per thread: a matcher keeps state between uses.
     thread_local const std::unique_ptr<icu::RegexMatcher> matcher = [] {
         UErrorCode status = U_ZERO_ERROR;
-        auto m = std::make_unique<icu::RegexMatcher>(icu::UnicodeString(u"^\\[(\\d+)/(\\d+)\\] (.*)$"), 0, status);
+        auto m =
+            std::make_unique<icu::RegexMatcher>(icu::UnicodeString(u"^\\[(\\d+)/(\\d+)\\] (.*)$"), 0, status);
         return U_SUCCESS(status) ? std::move(m) : nullptr;
     }();
     return *matcher;
 }
 
 // Length in bytes of the pattern's match at the start of the line, if any.
-std::optional<std::size_t> matchedLength(std::string_view line) {
+std::optional<std::size_t> matchedLength(std::string_view line)
+{
     UErrorCode status = U_ZERO_ERROR;
     UText text = UTEXT_INITIALIZER;
     utext_openUTF8(&text, line.data(), static_cast<int64_t>(line.size()), &status);
@@ -41,7 +44,8 @@ std::optional<std::size_t> matchedLength(std::string_view line) {
     return length;
 }
 
-std::optional<std::int64_t> readNumber(std::string_view digits) {
+std::optional<std::int64_t> readNumber(std::string_view digits)
+{
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -50,7 +54,8 @@ std::optional<std::int64_t> readNumber(std::string_view digits) {
 
 }  // namespace
 
-std::optional<ProgressLine> readProgressLine(std::string_view line) {
+std::optional<ProgressLine> readProgressLine(std::string_view line)
+{
     if (line.empty() || line.front() != '[') return std::nullopt;  // cannot match; skip the regex
     const auto length = matchedLength(line);
     if (!length) return std::nullopt;

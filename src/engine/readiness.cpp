@@ -17,8 +17,7 @@ std::string withoutSurroundingBlanks(const std::string& text)
 {
     constexpr const char* space = " \t\n\r\v\f";
     const auto first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(space);
     return text.substr(first, last - first + 1);
 }
@@ -33,19 +32,16 @@ std::string xcodeSelectPath()
 
 bool commandLineToolsReady(const std::string& tool)
 {
-    if (tool.empty())
-        return false;
+    if (tool.empty()) return false;
     const auto run = runTool(tool, {"-p"});
-    if (!run || run->status != 0)
-        return false;
+    if (!run || run->status != 0) return false;
     const std::string compiler = withoutSurroundingBlanks(decodeUtf8Lossy(run->output)) + "/usr/bin/clang";
     return access(compiler.c_str(), F_OK) == 0;
 }
 
 void installCLT(const std::string& tool)
 {
-    if (!tool.empty())
-        startTool(tool, {"--install"});
+    if (!tool.empty()) startTool(tool, {"--install"});
 }
 
 double bytesToGB(std::uint64_t bytes)
@@ -55,9 +51,8 @@ double bytesToGB(std::uint64_t bytes)
 
 double freeDiskGB(const std::string& path)
 {
-    struct statvfs volume {};
-    if (statvfs(path.c_str(), &volume) != 0)
-        return 0;
+    struct statvfs volume { };
+    if (statvfs(path.c_str(), &volume) != 0) return 0;
     return bytesToGB(static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize);
 }
 

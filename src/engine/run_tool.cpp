@@ -43,8 +43,7 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args, in
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     pid_t pid = -1;
@@ -58,11 +57,9 @@ int waitFor(pid_t pid)
 {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
+        if (errno != EINTR) return -1;
     }
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + WTERMSIG(status);
 }
 
@@ -71,8 +68,7 @@ int waitFor(pid_t pid)
 std::optional<ToolResult> runTool(const std::string& program, const std::vector<std::string>& args)
 {
     int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        return std::nullopt;
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
     const pid_t pid = spawn(program, args, pipeFds[1]);
     close(pipeFds[1]);
     if (pid < 0) {
@@ -98,8 +94,7 @@ std::optional<ToolResult> runTool(const std::string& program, const std::vector<
 bool startTool(const std::string& program, const std::vector<std::string>& args)
 {
     const pid_t pid = spawn(program, args, -1);
-    if (pid < 0)
-        return false;
+    if (pid < 0) return false;
     std::thread([pid] { waitFor(pid); }).detach();
     return true;
 }

@@ -47,14 +47,14 @@ public:
 
 class NoWorkspace final : public Workspace {
 public:
-    void openFile(const std::string&) override {}
-    void openUrl(const std::string&) override {}
-    void reveal(const std::string&) override {}
+    void openFile(const std::string&) override { }
+    void openUrl(const std::string&) override { }
+    void reveal(const std::string&) override { }
 };
 
 class NoPasteboard final : public Pasteboard {
 public:
-    void setText(const std::string&) override {}
+    void setText(const std::string&) override { }
 };
 
 // The services one runner or installer uses. Each pointer must outlive its user;

@@ -8,7 +8,8 @@ namespace kestrune {
 
 namespace {
 
-bool isAscii(std::string_view bytes) {
+bool isAscii(std::string_view bytes)
+{
     unsigned char any = 0;
     for (char c : bytes) any |= static_cast<unsigned char>(c);
     return any < 0x80;
@@ -16,7 +17,8 @@ bool isAscii(std::string_view bytes) {
 
 }  // namespace
 
-std::string decodeUtf8Lossy(std::string_view bytes) {
+std::string decodeUtf8Lossy(std::string_view bytes)
+{
     if (isAscii(bytes)) return std::string(bytes);
     std::string text;
     icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())))
@@ -24,7 +26,8 @@ std::string decodeUtf8Lossy(std::string_view bytes) {
     return text;
 }
 
-bool isValidUtf8(std::string_view bytes) {
+bool isValidUtf8(std::string_view bytes)
+{
     if (isAscii(bytes)) return true;
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = 0;

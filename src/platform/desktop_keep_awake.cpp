@@ -14,7 +14,8 @@ public:
 }  // namespace
 
 DesktopKeepAwake::DesktopKeepAwake(QDBusConnection sessionBus, QDBusConnection systemBus, int portalTimeoutMs)
-    : portal_(std::move(sessionBus), portalTimeoutMs), logind_(std::move(systemBus))
+    : portal_(std::move(sessionBus), portalTimeoutMs),
+      logind_(std::move(systemBus))
 {
 }
 
@@ -23,8 +24,7 @@ std::unique_ptr<KeepAwakeActivity> DesktopKeepAwake::begin(const std::string& re
     auto activity = std::make_unique<DesktopActivity>();
     // The answer never comes after the portal's activity, and so the whole activity, is gone.
     activity->portal = portal_.begin(reason, [this, reason, taker = activity.get()](bool held) {
-        if (!held)
-            taker->logind = logind_.beginWithoutWaiting(reason);
+        if (!held) taker->logind = logind_.beginWithoutWaiting(reason);
     });
     return activity;
 }

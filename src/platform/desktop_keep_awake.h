@@ -14,7 +14,7 @@ class DesktopKeepAwake final : public KeepAwake {
 public:
     // The app hands in the session bus and the system bus; tests hand in private ones.
     DesktopKeepAwake(QDBusConnection sessionBus, QDBusConnection systemBus,
-                     int portalTimeoutMs = PortalKeepAwake::defaultTimeoutMs);
+        int portalTimeoutMs = PortalKeepAwake::defaultTimeoutMs);
 
     // Returns at once, never null. The activity asks the portal; when the portal is absent, fails,
     // refuses or is too slow, it asks logind instead. Whatever it holds, or is granted later, is

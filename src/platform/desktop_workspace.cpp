@@ -18,22 +18,21 @@ bool openWithDesktop(const QUrl& url)
 }
 
 DesktopWorkspace::DesktopWorkspace(QDBusConnection sessionBus, UrlOpener opener)
-    : bus_(std::move(sessionBus)), opener_(std::move(opener))
+    : bus_(std::move(sessionBus)),
+      opener_(std::move(opener))
 {
 }
 
 void DesktopWorkspace::openFile(const std::string& path)
 {
-    if (const auto appRun = appRunIn(path); appRun && launchDetached(*appRun, path))
-        return;
+    if (const auto appRun = appRunIn(path); appRun && launchDetached(*appRun, path)) return;
     opener_(fileUrl(path));
 }
 
 void DesktopWorkspace::openUrl(const std::string& url)
 {
     const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-    if (parsed.isValid())
-        opener_(parsed);
+    if (parsed.isValid()) opener_(parsed);
 }
 
 void DesktopWorkspace::reveal(const std::string& path)
@@ -43,18 +42,17 @@ void DesktopWorkspace::reveal(const std::string& path)
         return;
     }
 
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QString::fromLatin1(fileUri(path))} << QString();
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("ShowItems"));
+    call << QStringList {QString::fromLatin1(fileUri(path))} << QString();
 
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, revealTimeoutMs), &replies_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &replies_,
-                     [this, path](QDBusPendingCallWatcher* finished) {
-                         if (finished->isError())
-                             openContainingFolder(path);
-                         finished->deleteLater();
-                     });
+        [this, path](QDBusPendingCallWatcher* finished) {
+            if (finished->isError()) openContainingFolder(path);
+            finished->deleteLater();
+        });
 }
 
 void DesktopWorkspace::openContainingFolder(const std::string& path)

@@ -21,8 +21,8 @@ bool openWithDesktop(const QUrl& url);
 class DesktopWorkspace final : public Workspace {
 public:
     // `sessionBus` and `opener` are swapped for private ones in tests.
-    explicit DesktopWorkspace(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
-                              UrlOpener opener = openWithDesktop);
+    explicit DesktopWorkspace(
+        QDBusConnection sessionBus = QDBusConnection::sessionBus(), UrlOpener opener = openWithDesktop);
 
     // An application folder (one that holds an executable AppRun) is started, detached from us, so
     // that it keeps running after the installer quits; anything else goes to the desktop's handler,

@@ -37,11 +37,9 @@ void closeInherited(int keep, int maxFd)
 {
     const bool closedBelow = keep == 3 || close_range(3, keep - 1, 0) == 0;
     const bool closedAbove = close_range(keep + 1, UINT_MAX, 0) == 0;
-    if (closedBelow && closedAbove)
-        return;
+    if (closedBelow && closedAbove) return;
     for (int fd = 3; fd < maxFd; ++fd)  // a kernel without close_range
-        if (fd != keep)
-            close(fd);
+        if (fd != keep) close(fd);
 }
 
 // The middle process: prepares what the program inherits, starts it, and ends.
@@ -49,32 +47,25 @@ void closeInherited(int keep, int maxFd)
 {
     // Out of the way of the standard descriptors, should the installer have had one closed.
     const int reportFd = fcntl(plan.reportFd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (reportFd < 0)
-        _exit(127);
+    if (reportFd < 0) _exit(127);
 
     // Ignored signals would stay ignored across exec (a game that never sees SIGPIPE or SIGINT).
     struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
-    for (int signal = 1; signal < NSIG; ++signal)
-        sigaction(signal, &byDefault, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &byDefault, nullptr);
 
     const int null = open("/dev/null", O_RDWR);
-    if (null < 0)
-        fail(reportFd);
+    if (null < 0) fail(reportFd);
     for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        if (dup2(null, standard) < 0)
-            fail(reportFd);
-    if (null > STDERR_FILENO)
-        close(null);
-    if (chdir(plan.folder) != 0)
-        fail(reportFd);
+        if (dup2(null, standard) < 0) fail(reportFd);
+    if (null > STDERR_FILENO) close(null);
+    if (chdir(plan.folder) != 0) fail(reportFd);
     // Libraries of the GUI open descriptors without close-on-exec; none of them is the game's.
     closeInherited(reportFd, plan.maxFd);
 
     const pid_t program = _Fork();
-    if (program < 0)
-        fail(reportFd);
+    if (program < 0) fail(reportFd);
     if (program == 0) {
         setsid();  // no terminal, no process group of ours: signals meant for us miss it
         sigset_t none;
@@ -97,34 +88,30 @@ bool isExecutableFile(const std::string& path)
 std::optional<std::string> appRunIn(const std::string& folder)
 {
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        return std::nullopt;
+    if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
     const std::string appRun = (std::filesystem::path(folder) / "AppRun").string();
-    if (!isExecutableFile(appRun))
-        return std::nullopt;
+    if (!isExecutableFile(appRun)) return std::nullopt;
     return appRun;
 }
 
 bool launchDetached(const std::string& program, const std::string& workingFolder)
 {
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return false;
+    if (pipe2(report, O_CLOEXEC) != 0) return false;
 
     // Everything the middle process needs is made before the fork: it may not allocate.
     std::string programCopy = program;
     char* argv[] = {programCopy.data(), nullptr};
     const long openMax = sysconf(_SC_OPEN_MAX);
-    const LaunchPlan plan{program.c_str(), argv, environ, workingFolder.c_str(), report[1],
-                          openMax > 0 && openMax < INT_MAX ? static_cast<int>(openMax) : 1024};
+    const LaunchPlan plan {program.c_str(), argv, environ, workingFolder.c_str(), report[1],
+        openMax > 0 && openMax < INT_MAX ? static_cast<int>(openMax) : 1024};
 
     // No handler of ours may run in the middle process before it resets them.
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
     const pid_t middle = fork();
-    if (middle == 0)
-        runMiddle(plan);
+    if (middle == 0) runMiddle(plan);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     close(report[1]);
     if (middle < 0) {
@@ -133,13 +120,11 @@ bool launchDetached(const std::string& program, const std::string& workingFolder
     }
 
     int status = 0;
-    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) { }
     // End of file: the exec went through. An errno: something on the way failed.
     int error = 0;
     ssize_t got;
-    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) { }
     close(report[0]);
     return got == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -11,8 +11,7 @@ QByteArray fileUri(const std::string& path)
     if (!path.empty() && path.front() != '/') {
         std::error_code error;
         const auto made = std::filesystem::absolute(path, error);
-        if (!error)
-            absolute = made.string();
+        if (!error) absolute = made.string();
     }
     const QByteArray bytes(absolute.data(), static_cast<qsizetype>(absolute.size()));
     return QByteArrayLiteral("file://") + bytes.toPercentEncoding("/");

@@ -17,8 +17,8 @@ public:
 
     // `bus` is the system bus in the app; tests hand in a private one.
     explicit LogindKeepAwake(QDBusConnection bus,
-                             QString applicationName = QStringLiteral("Kestrune Native Installer"),
-                             int timeoutMs = defaultTimeoutMs);
+        QString applicationName = QStringLiteral("Kestrune Native Installer"),
+        int timeoutMs = defaultTimeoutMs);
 
     // Null, silently, when there is no bus, no logind, or logind refuses.
     std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override;

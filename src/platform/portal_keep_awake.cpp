@@ -27,7 +27,9 @@ constexpr int callTimeoutMs = 10 * 60 * 1000;
 class PortalLock final : public QObject {
 public:
     PortalLock(QObject* parent, QDBusConnection bus, PortalKeepAwake::Answer answered)
-        : QObject(parent), bus_(std::move(bus)), answered_(std::move(answered))
+        : QObject(parent),
+          bus_(std::move(bus)),
+          answered_(std::move(answered))
     {
     }
 
@@ -40,10 +42,10 @@ public:
             QTimer::singleShot(0, this, [this] { giveUp(); });
             return;
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            portalService, QStringLiteral("/org/freedesktop/portal/desktop"),
-            QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
-        const QVariantMap options{{QStringLiteral("reason"), QString::fromStdString(reason)}};
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(portalService, QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
+        const QVariantMap options {{QStringLiteral("reason"), QString::fromStdString(reason)}};
         call << QString() << inhibitSuspend << options;
 
         auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeoutMs), this);
@@ -64,8 +66,7 @@ public:
         activityGone_ = true;
         timer_.stop();
         close();
-        if (!waiting_)
-            deleteLater();
+        if (!waiting_) deleteLater();
     }
 
 private:
@@ -88,8 +89,7 @@ private:
         } else {
             giveUp();
         }
-        if (activityGone_)
-            deleteLater();
+        if (activityGone_) deleteLater();
     }
 
     void giveUp()
@@ -101,36 +101,35 @@ private:
     // Tells the caller once.
     void report(bool held)
     {
-        if (auto answered = std::exchange(answered_, nullptr))
-            answered(held);
+        if (auto answered = std::exchange(answered_, nullptr)) answered(held);
     }
 
     // The lock lasts until its request is closed; the reply to Close is of no interest.
     void close()
     {
-        if (requestPath_.isEmpty())
-            return;
+        if (requestPath_.isEmpty()) return;
         bus_.send(QDBusMessage::createMethodCall(portalService, requestPath_,
-                                                 QStringLiteral("org.freedesktop.portal.Request"),
-                                                 QStringLiteral("Close")));
+            QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close")));
         requestPath_.clear();
     }
 
     QDBusConnection bus_;
     PortalKeepAwake::Answer answered_;
     QTimer timer_;
-    QString requestPath_;     // the granted request, until closed
-    bool waiting_ = false;    // the Inhibit call has not been answered yet
+    QString requestPath_;   // the granted request, until closed
+    bool waiting_ = false;  // the Inhibit call has not been answered yet
     bool activityGone_ = false;
 };
 
 class PortalActivity final : public KeepAwakeActivity {
 public:
-    explicit PortalActivity(PortalLock* lock) : lock_(lock) {}
+    explicit PortalActivity(PortalLock* lock)
+        : lock_(lock)
+    {
+    }
     ~PortalActivity() override
     {
-        if (lock_)
-            lock_->release();
+        if (lock_) lock_->release();
     }
 
 private:
@@ -140,7 +139,8 @@ private:
 }  // namespace
 
 PortalKeepAwake::PortalKeepAwake(QDBusConnection sessionBus, int timeoutMs)
-    : bus_(std::move(sessionBus)), timeoutMs_(timeoutMs)
+    : bus_(std::move(sessionBus)),
+      timeoutMs_(timeoutMs)
 {
 }
 

@@ -15,12 +15,14 @@ const QEvent::Type runTasksEvent = static_cast<QEvent::Type>(QEvent::registerEve
 // The object the loop delivers our wake-up events to; it lives on the queue's thread.
 class QtMainQueue::Waker final : public QObject {
 public:
-    explicit Waker(QtMainQueue& queue) : queue_(queue) {}
+    explicit Waker(QtMainQueue& queue)
+        : queue_(queue)
+    {
+    }
 
     bool event(QEvent* event) override
     {
-        if (event->type() != runTasksEvent)
-            return QObject::event(event);
+        if (event->type() != runTasksEvent) return QObject::event(event);
         queue_.runPending();
         return true;
     }
@@ -29,7 +31,10 @@ private:
     QtMainQueue& queue_;
 };
 
-QtMainQueue::QtMainQueue() : waker_(std::make_unique<Waker>(*this)) {}
+QtMainQueue::QtMainQueue()
+    : waker_(std::make_unique<Waker>(*this))
+{
+}
 
 // Destroying the waker also drops its undelivered wake-up events.
 QtMainQueue::~QtMainQueue() = default;
@@ -43,8 +48,7 @@ void QtMainQueue::post(Task task)
         wake = !wakeScheduled_;
         wakeScheduled_ = true;
     }
-    if (wake)
-        QCoreApplication::postEvent(waker_.get(), new QEvent(runTasksEvent));
+    if (wake) QCoreApplication::postEvent(waker_.get(), new QEvent(runTasksEvent));
 }
 
 void QtMainQueue::runPending()
@@ -71,8 +75,7 @@ void QtMainQueue::runPending()
         wake = !pending_.empty();
         wakeScheduled_ = wake;
     }
-    if (wake)
-        QCoreApplication::postEvent(waker_.get(), new QEvent(runTasksEvent));
+    if (wake) QCoreApplication::postEvent(waker_.get(), new QEvent(runTasksEvent));
 }
 
 }  // namespace kestrune

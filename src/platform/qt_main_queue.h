@@ -31,8 +31,8 @@ private:
     std::unique_ptr<Waker> waker_;
 
     std::mutex mutex_;
-    std::deque<Task> pending_;   // guarded by mutex_
-    bool wakeScheduled_ = false; // guarded by mutex_; a run is due or under way
+    std::deque<Task> pending_;    // guarded by mutex_
+    bool wakeScheduled_ = false;  // guarded by mutex_; a run is due or under way
 };
 
 }  // namespace kestrune

@@ -56,7 +56,7 @@ void FileOrFolderDialog::showMessage(const QString& message)
     };
     std::vector<Placed> items;
     while (grid->count() > 0) {
-        Placed placed{};
+        Placed placed {};
         grid->getItemPosition(0, &placed.row, &placed.column, &placed.rowSpan, &placed.columnSpan);
         placed.item = grid->takeAt(0);
         items.push_back(placed);
@@ -66,8 +66,7 @@ void FileOrFolderDialog::showMessage(const QString& message)
     int typeRow = -1;
     for (const Placed& placed : items) {
         grid->addItem(placed.item, placed.row + 1, placed.column, placed.rowSpan, placed.columnSpan);
-        if (placed.item->widget() == typeLabel)
-            typeRow = placed.row + 1;
+        if (placed.item->widget() == typeLabel) typeRow = placed.row + 1;
     }
     // No type filter: the row of file types holds the folder button instead.
     typeLabel->hide();
@@ -95,19 +94,18 @@ void FileOrFolderDialog::takeChoice(const QString& path)
 
 std::optional<std::string> FileOrFolderDialog::choice() const
 {
-    if (result() != QDialog::Accepted || isVisible())
-        return std::nullopt;
+    if (result() != QDialog::Accepted || isVisible()) return std::nullopt;
     QString path = chosen_;
     if (path.isEmpty()) {
         const QStringList selected = selectedFiles();
-        if (selected.size() != 1)
-            return std::nullopt;
+        if (selected.size() != 1) return std::nullopt;
         path = selected.front();
     }
     return QFile::encodeName(path).toStdString();
 }
 
-std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message, const QString& startFolder)
+std::optional<std::string> chooseFileOrFolder(
+    QWidget* parent, const QString& message, const QString& startFolder)
 {
     FileOrFolderDialog dialog(parent, message, startFolder);
     dialog.exec();

@@ -38,7 +38,8 @@ private:
 };
 
 // Runs the dialog modally; none when the user cancels.
-std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message, const QString& startFolder);
+std::optional<std::string> chooseFileOrFolder(
+    QWidget* parent, const QString& message, const QString& startFolder);
 
 // The user's Downloads folder, or empty when it does not exist.
 QString downloadsFolder();

@@ -14,7 +14,8 @@ namespace {
 class GameIcon : public QWidget {
 public:
     static constexpr int topMargin = 4;
-    explicit GameIcon(const QImage& icon) : icon_(icon)
+    explicit GameIcon(const QImage& icon)
+        : icon_(icon)
     {
         setFixedSize(Banner::iconEdge, Banner::iconEdge + topMargin);
     }
@@ -34,7 +35,9 @@ private:
 }  // namespace
 
 Banner::Banner(bool dawn, const QImage& gameIcon, QWidget* parent)
-    : QWidget(parent), scene_(new SceneArt(dawn, this)), gameIcon_(gameIcon)
+    : QWidget(parent),
+      scene_(new SceneArt(dawn, this)),
+      gameIcon_(gameIcon)
 {
     setFixedWidth(bannerWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -68,13 +71,15 @@ namespace {
 QString withoutScheme(const QUrl& url)
 {
     QString shown = url.toDisplayString(QUrl::RemoveScheme);
-    if (shown.startsWith(QStringLiteral("//")))
-        shown.remove(0, 2);
+    if (shown.startsWith(QStringLiteral("//"))) shown.remove(0, 2);
     return shown;
 }
 
 }  // namespace
 
-GitHubLink::GitHubLink(QWidget* parent) : XPLink(sourcePageUrl(), withoutScheme(sourcePageUrl()), 10, parent) {}
+GitHubLink::GitHubLink(QWidget* parent)
+    : XPLink(sourcePageUrl(), withoutScheme(sourcePageUrl()), 10, parent)
+{
+}
 
 }  // namespace kestrune

@@ -25,8 +25,7 @@ QString& folderOverride()
 
 QString kitResourceFolder()
 {
-    if (!folderOverride().isEmpty())
-        return folderOverride();
+    if (!folderOverride().isEmpty()) return folderOverride();
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
 }
 
@@ -55,8 +54,11 @@ QColor logoFallbackColour()
 }
 
 RoundedPicture::RoundedPicture(double size, const QImage& picture, PictureFit fit, double cornerRadius,
-                               PictureShadow shadow, QWidget* parent)
-    : QWidget(parent), picture_(picture), fit_(fit), cornerRadius_(cornerRadius)
+    PictureShadow shadow, QWidget* parent)
+    : QWidget(parent),
+      picture_(picture),
+      fit_(fit),
+      cornerRadius_(cornerRadius)
 {
     const int edge = static_cast<int>(std::lround(size));
     setFixedSize(edge, edge);
@@ -64,8 +66,8 @@ RoundedPicture::RoundedPicture(double size, const QImage& picture, PictureFit fi
     setGraphicsEffect(new SoftShadowEffect(shadow.opacity, shadow.blur, QPointF(0, shadow.offsetY), this));
 }
 
-void RoundedPicture::paintContent(QPainter& painter, const QRectF& square, const QImage& picture, PictureFit fit,
-                                  double cornerRadius)
+void RoundedPicture::paintContent(
+    QPainter& painter, const QRectF& square, const QImage& picture, PictureFit fit, double cornerRadius)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -108,7 +110,8 @@ Logo::Logo(double size, QWidget* parent)
     setAccessibleName(tr("Kestrune Native logo"));
 }
 
-AppIconArt::AppIconArt(QWidget* parent) : QWidget(parent)
+AppIconArt::AppIconArt(QWidget* parent)
+    : QWidget(parent)
 {
     setFixedSize(frame, frame);
     auto* picture = new RoundedPicture(square, logoImage(), PictureFit::fill, 180, {0.35, 14, 10}, this);

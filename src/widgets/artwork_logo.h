@@ -39,11 +39,11 @@ class RoundedPicture : public QWidget {
     Q_OBJECT
 public:
     RoundedPicture(double size, const QImage& picture, PictureFit fit, double cornerRadius,
-                   PictureShadow shadow, QWidget* parent = nullptr);
+        PictureShadow shadow, QWidget* parent = nullptr);
 
     // Paints the clipped picture (or the fallback square) without its shadow.
-    static void paintContent(QPainter& painter, const QRectF& square, const QImage& picture, PictureFit fit,
-                             double cornerRadius);
+    static void paintContent(
+        QPainter& painter, const QRectF& square, const QImage& picture, PictureFit fit, double cornerRadius);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

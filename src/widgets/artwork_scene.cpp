@@ -28,8 +28,8 @@ struct SceneColours {
     std::uint32_t nearHills;
 };
 
-constexpr SceneColours night{{0x070A24, 0x1B1B4D, 0x5A2A5C, 0xC0603A}, -1, 1.0, 0x2A2147, 0x161230};
-constexpr SceneColours dawnColours{{0x1B2A6B, 0x6A4C93, 0xE58F5B, 0xFFD27A}, 0.3, 0.5, 0x4B3A78, 0x2B2255};
+constexpr SceneColours night {{0x070A24, 0x1B1B4D, 0x5A2A5C, 0xC0603A}, -1, 1.0, 0x2A2147, 0x161230};
+constexpr SceneColours dawnColours {{0x1B2A6B, 0x6A4C93, 0xE58F5B, 0xFFD27A}, 0.3, 0.5, 0x4B3A78, 0x2B2255};
 
 QColor withOpacity(std::uint32_t hex, double opacity)
 {
@@ -58,8 +58,7 @@ void paintScene(QPainter& painter, QSizeF size, bool dawn)
     // 1. Sky; the last colour continues to the bottom.
     QLinearGradient sky(0, 0, 0, h);
     const double stops[4] = {0.0, 0.40, 0.72, 0.88};
-    for (int i = 0; i < 4; ++i)
-        sky.setColorAt(stops[i], colorFromHex(c.sky[i]));
+    for (int i = 0; i < 4; ++i) sky.setColorAt(stops[i], colorFromHex(c.sky[i]));
     painter.fillRect(QRectF(0, 0, w, h), sky);
 
     // 2. Stars. At dawn the opacity is fixed, so each star takes three numbers instead of four.
@@ -82,13 +81,13 @@ void paintScene(QPainter& painter, QSizeF size, bool dawn)
 
     // 5, 6. Hills.
     fillPolygon(painter,
-                {{0, h}, {0, 0.74 * h}, {0.14 * w, 0.66 * h}, {0.28 * w, 0.74 * h}, {0.5 * w, 0.62 * h},
-                 {0.7 * w, 0.75 * h}, {0.86 * w, 0.67 * h}, {w, 0.74 * h}, {w, h}},
-                colorFromHex(c.farHills));
+        {{0, h}, {0, 0.74 * h}, {0.14 * w, 0.66 * h}, {0.28 * w, 0.74 * h}, {0.5 * w, 0.62 * h},
+            {0.7 * w, 0.75 * h}, {0.86 * w, 0.67 * h}, {w, 0.74 * h}, {w, h}},
+        colorFromHex(c.farHills));
     fillPolygon(painter,
-                {{0, h}, {0, 0.82 * h}, {0.2 * w, 0.76 * h}, {0.42 * w, 0.83 * h}, {0.62 * w, 0.78 * h},
-                 {0.82 * w, 0.84 * h}, {w, 0.79 * h}, {w, h}},
-                colorFromHex(c.nearHills));
+        {{0, h}, {0, 0.82 * h}, {0.2 * w, 0.76 * h}, {0.42 * w, 0.83 * h}, {0.62 * w, 0.78 * h},
+            {0.82 * w, 0.84 * h}, {w, 0.79 * h}, {w, h}},
+        colorFromHex(c.nearHills));
 
     // 7. The castle: mound, wall, battlements, then each tower with its roof.
     const QColor castle = colorFromHex(0x0B0A1C);
@@ -98,10 +97,13 @@ void paintScene(QPainter& painter, QSizeF size, bool dawn)
     painter.drawRect(QRectF(cx - 0.14 * w, gy - 0.1 * h, 0.28 * w, 0.1 * h));
     for (int k = 0; k < 7; ++k)
         painter.drawRect(QRectF(cx - 0.14 * w + k * 0.045 * w, gy - 0.115 * h, 0.025 * w, 0.016 * h));
-    const QPointF towers[3] = {{cx - 0.19 * w, gy - 0.19 * h}, {cx - 0.04 * w, gy - 0.23 * h}, {cx + 0.115 * w, gy - 0.17 * h}};
+    const QPointF towers[3] = {
+        {cx - 0.19 * w, gy - 0.19 * h}, {cx - 0.04 * w, gy - 0.23 * h}, {cx + 0.115 * w, gy - 0.17 * h}};
     for (const QPointF& t : towers) {
         painter.drawRect(QRectF(t.x(), t.y(), tw, gy - t.y()));
-        fillPolygon(painter, {{t.x() - 0.15 * tw, t.y()}, {t.x() + 0.5 * tw, t.y() - 0.07 * h}, {t.x() + 1.15 * tw, t.y()}}, castle);
+        fillPolygon(painter,
+            {{t.x() - 0.15 * tw, t.y()}, {t.x() + 0.5 * tw, t.y() - 0.07 * h}, {t.x() + 1.15 * tw, t.y()}},
+            castle);
     }
 
     // 8, 9. Lit windows and the gate.
@@ -113,7 +115,9 @@ void paintScene(QPainter& painter, QSizeF size, bool dawn)
 
     // 10. Three trees of three tiers each, top tier first.
     const QColor dark = colorFromHex(0x07061A);
-    const struct { double f, s; } trees[3] = {{0.06, 1.0}, {0.14, 0.75}, {0.2, 0.9}};
+    const struct {
+        double f, s;
+    } trees[3] = {{0.06, 1.0}, {0.14, 0.75}, {0.2, 0.9}};
     const double tierWidths[3] = {0.07, 0.058, 0.046};
     for (const auto& tree : trees) {
         const double x = tree.f * w, top = (0.87 - 0.045 * tree.s) * h;
@@ -141,15 +145,16 @@ void paintScene(QPainter& painter, QSizeF size, bool dawn)
     painter.restore();
 }
 
-SceneArt::SceneArt(bool dawn, QWidget* parent) : QWidget(parent), dawn_(dawn)
+SceneArt::SceneArt(bool dawn, QWidget* parent)
+    : QWidget(parent),
+      dawn_(dawn)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void SceneArt::setDawn(bool dawn)
 {
-    if (dawn_ == dawn)
-        return;
+    if (dawn_ == dawn) return;
     dawn_ = dawn;
     cache_.clear();
     update();

@@ -18,7 +18,10 @@ namespace kestrune {
 class SceneRandom {
 public:
     static constexpr std::uint64_t starSeed = 20020;
-    explicit SceneRandom(std::uint64_t seed) : state_(seed) {}
+    explicit SceneRandom(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     double next();
 
 private:

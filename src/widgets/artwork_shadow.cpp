@@ -15,14 +15,13 @@ std::vector<int> boxWidths(double sigma)
     constexpr int passes = 3;
     const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
     int lower = static_cast<int>(std::floor(ideal));
-    if (lower % 2 == 0)
-        --lower;
+    if (lower % 2 == 0) --lower;
     const int upper = lower + 2;
-    const double m = (12 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3 * passes) / (-4.0 * lower - 4);
+    const double m = (12 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3 * passes) /
+        (-4.0 * lower - 4);
     const int lowerCount = static_cast<int>(std::lround(m));
     std::vector<int> widths;
-    for (int i = 0; i < passes; ++i)
-        widths.push_back(i < lowerCount ? lower : upper);
+    for (int i = 0; i < passes; ++i) widths.push_back(i < lowerCount ? lower : upper);
     return widths;
 }
 
@@ -34,18 +33,14 @@ void boxBlur(std::vector<float>& values, int lines, int length, int stride, int 
     const float scale = 1.0f / static_cast<float>(2 * reach + 1);
     for (int l = 0; l < lines; ++l) {
         float* start = values.data() + static_cast<std::ptrdiff_t>(l) * stride;
-        for (int i = 0; i < length; ++i)
-            line[i] = start[static_cast<std::ptrdiff_t>(i) * step];
+        for (int i = 0; i < length; ++i) line[i] = start[static_cast<std::ptrdiff_t>(i) * step];
         float sum = 0;
-        for (int i = 0; i <= std::min(reach, length - 1); ++i)
-            sum += line[i];
+        for (int i = 0; i <= std::min(reach, length - 1); ++i) sum += line[i];
         for (int i = 0; i < length; ++i) {
             start[static_cast<std::ptrdiff_t>(i) * step] = sum * scale;
             const int entering = i + reach + 1, leaving = i - reach;
-            if (entering < length)
-                sum += line[entering];
-            if (leaving >= 0)
-                sum -= line[leaving];
+            if (entering < length) sum += line[entering];
+            if (leaving >= 0) sum -= line[leaving];
         }
     }
 }
@@ -59,8 +54,7 @@ QImage blurredAlpha(const QImage& image, double sigma)
     std::vector<float> alpha(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const uchar* row = source.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            alpha[static_cast<std::size_t>(y) * width + x] = row[x];
+        for (int x = 0; x < width; ++x) alpha[static_cast<std::size_t>(y) * width + x] = row[x];
     }
     if (sigma > 0.2) {
         for (int boxWidth : boxWidths(sigma)) {
@@ -73,7 +67,8 @@ QImage blurredAlpha(const QImage& image, double sigma)
     for (int y = 0; y < height; ++y) {
         uchar* row = result.scanLine(y);
         for (int x = 0; x < width; ++x)
-            row[x] = static_cast<uchar>(std::clamp(std::lround(alpha[static_cast<std::size_t>(y) * width + x]), 0L, 255L));
+            row[x] = static_cast<uchar>(
+                std::clamp(std::lround(alpha[static_cast<std::size_t>(y) * width + x]), 0L, 255L));
     }
     return result;
 }
@@ -93,7 +88,10 @@ QImage castShadow(const QImage& image, double opacity, double sigma)
 }
 
 SoftShadowEffect::SoftShadowEffect(double opacity, double radius, QPointF offset, QObject* parent)
-    : QGraphicsEffect(parent), opacity_(opacity), radius_(radius), offset_(offset)
+    : QGraphicsEffect(parent),
+      opacity_(opacity),
+      radius_(radius),
+      offset_(offset)
 {
 }
 
@@ -112,8 +110,7 @@ void SoftShadowEffect::draw(QPainter* painter)
     // (and with them the size) or the density differ from the last ones.
     QPoint origin;
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &origin, PadToEffectiveBoundingRect);
-    if (source.isNull())
-        return;
+    if (source.isNull()) return;
     const QImage pixels = source.toImage();
     if (pixels.devicePixelRatio() != shadowSource_.devicePixelRatio() || pixels != shadowSource_) {
         shadow_ = castShadow(pixels, opacity_, radius_);

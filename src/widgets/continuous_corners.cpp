@@ -27,7 +27,10 @@ constexpr CornerPoint middleArc[4] = {
 // leaving it.
 struct Corner {
     QPointF at, in, out;
-    QPointF point(CornerPoint p, double radius) const { return at - in * (p.along * radius) + out * (p.across * radius); }
+    QPointF point(CornerPoint p, double radius) const
+    {
+        return at - in * (p.along * radius) + out * (p.across * radius);
+    }
     QPointF mirrored(CornerPoint p, double radius) const { return point({p.across, p.along}, radius); }
 };
 
@@ -53,8 +56,10 @@ QPainterPath continuousRoundedRect(const QRectF& rect, double radius)
     for (const Corner& corner : corners) {
         path.lineTo(corner.point(easeIn[0], r));
         path.cubicTo(corner.point(easeIn[1], r), corner.point(easeIn[2], r), corner.point(easeIn[3], r));
-        path.cubicTo(corner.point(middleArc[1], r), corner.point(middleArc[2], r), corner.point(middleArc[3], r));
-        path.cubicTo(corner.mirrored(easeIn[2], r), corner.mirrored(easeIn[1], r), corner.mirrored(easeIn[0], r));
+        path.cubicTo(
+            corner.point(middleArc[1], r), corner.point(middleArc[2], r), corner.point(middleArc[3], r));
+        path.cubicTo(
+            corner.mirrored(easeIn[2], r), corner.mirrored(easeIn[1], r), corner.mirrored(easeIn[0], r));
     }
     path.closeSubpath();
     return path;

@@ -20,12 +20,10 @@ qreal evenScale(const QTransform& transform)
 // Qt draws bold from the regular outlines when the face that answers has no bold style.
 bool synthesisesBold(const QFont& font)
 {
-    if (font.weight() < QFont::Bold)
-        return false;
+    if (font.weight() < QFont::Bold) return false;
     const QString family = QFontInfo(font).family();
     for (const QString& style : QFontDatabase::styles(family))
-        if (QFontDatabase::weight(family, style) >= QFont::Bold)
-            return false;
+        if (QFontDatabase::weight(family, style) >= QFont::Bold) return false;
     return true;
 }
 
@@ -45,8 +43,7 @@ void DeviceSizeGlyphs::draw(QPainter& painter, QPointF origin, const QList<QGlyp
     const QTransform toDevice = painter.deviceTransform();
     const qreal scale = evenScale(toDevice);
     if (scale <= 0) {
-        for (const QGlyphRun& run : runs)
-            painter.drawGlyphRun(origin, run);
+        for (const QGlyphRun& run : runs) painter.drawGlyphRun(origin, run);
         return;
     }
     painter.save();
@@ -55,8 +52,7 @@ void DeviceSizeGlyphs::draw(QPainter& painter, QPointF origin, const QList<QGlyp
     const QTransform fromDevice = painter.deviceTransform().inverted();
     for (QGlyphRun run : runs) {
         QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions)
-            position = fromDevice.map(toDevice.map(origin + position));
+        for (QPointF& position : positions) position = fromDevice.map(toDevice.map(origin + position));
         run.setPositions(positions);
         run.setRawFont(resized(run.rawFont(), scale));
         painter.drawGlyphRun(QPointF(), run);
@@ -67,10 +63,8 @@ void DeviceSizeGlyphs::draw(QPainter& painter, QPointF origin, const QList<QGlyp
 const QRawFont& DeviceSizeGlyphs::resized(const QRawFont& font, qreal scale)
 {
     for (const Resized& kept : resized_)
-        if (kept.scale == scale && kept.from == font)
-            return kept.font;
-    if (resized_.size() >= mostResized)
-        resized_.clear();
+        if (kept.scale == scale && kept.from == font) return kept.font;
+    if (resized_.size() >= mostResized) resized_.clear();
     QRawFont sized = font;
     sized.setPixelSize(font.pixelSize() * scale);
     resized_.push_back({font, scale, sized});

@@ -17,13 +17,17 @@ namespace kestrune {
 
 // ---- Etched ----
 
-Etched::Etched(QWidget* parent) : QWidget(parent)
+Etched::Etched(QWidget* parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(2);
 }
 
-QSize Etched::sizeHint() const { return {0, 2}; }
+QSize Etched::sizeHint() const
+{
+    return {0, 2};
+}
 
 void Etched::paintEvent(QPaintEvent*)
 {
@@ -55,7 +59,8 @@ namespace {
 // The border lies over the content, as a frame does; it never takes a click.
 class SunkenBorder : public QWidget {
 public:
-    explicit SunkenBorder(QWidget* parent) : QWidget(parent)
+    explicit SunkenBorder(QWidget* parent)
+        : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -76,7 +81,9 @@ protected:
 
 }  // namespace
 
-SunkenBox::SunkenBox(QWidget* content, QWidget* parent) : QWidget(parent), content_(content)
+SunkenBox::SunkenBox(QWidget* content, QWidget* parent)
+    : QWidget(parent),
+      content_(content)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,7 +114,9 @@ class XPScroll::Bar : public QWidget {
 public:
     static constexpr int barWidth = 10;
 
-    Bar(QScrollBar* model, QWidget* parent) : QWidget(parent), model_(model)
+    Bar(QScrollBar* model, QWidget* parent)
+        : QWidget(parent),
+          model_(model)
     {
         connect(model_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
         connect(model_, &QScrollBar::rangeChanged, this, [this] { setVisible(model_->maximum() > 0); });
@@ -117,8 +126,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (xpStatic(this))
-            return;
+        if (xpStatic(this)) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -129,8 +137,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (xpStatic(this) || event->button() != Qt::LeftButton)
-            return event->ignore();
+        if (xpStatic(this) || event->button() != Qt::LeftButton) return event->ignore();
         const QRectF thumb = thumbRect();
         const double y = event->position().y();
         if (y >= thumb.top() && y <= thumb.bottom()) {
@@ -145,16 +152,14 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        if (dragOffset_ < 0)
-            return;
+        if (dragOffset_ < 0) return;
         const QRectF thumb = thumbRect();
         const double travel = trackHeight() - thumb.height();
-        if (travel <= 0)
-            return;
+        if (travel <= 0) return;
         const double top = event->position().y() - dragOffset_ - margin;
         const double fraction = std::clamp(top / travel, 0.0, 1.0);
         model_->setValue(model_->minimum() +
-                         static_cast<int>(std::lround(fraction * (model_->maximum() - model_->minimum()))));
+            static_cast<int>(std::lround(fraction * (model_->maximum() - model_->minimum()))));
     }
 
     void mouseReleaseEvent(QMouseEvent*) override
@@ -165,8 +170,7 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override
     {
-        if (xpStatic(this))
-            return event->ignore();
+        if (xpStatic(this)) return event->ignore();
         QCoreApplication::sendEvent(model_, event);
     }
 
@@ -179,8 +183,8 @@ private:
     {
         const double range = model_->maximum() - model_->minimum();
         const double track = trackHeight();
-        const double length = std::clamp(track * model_->pageStep() / (range + model_->pageStep()),
-                                         std::min(20.0, track), track);
+        const double length = std::clamp(
+            track * model_->pageStep() / (range + model_->pageStep()), std::min(20.0, track), track);
         const double fraction = range > 0 ? (model_->value() - model_->minimum()) / range : 0;
         return {width() - margin - 6, margin + fraction * (track - length), 6, length};
     }
@@ -190,7 +194,9 @@ private:
 };
 
 XPScroll::XPScroll(QWidget* content, QWidget* parent)
-    : QWidget(parent), content_(content), area_(new QScrollArea(this))
+    : QWidget(parent),
+      content_(content),
+      area_(new QScrollArea(this))
 {
     area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,19 +217,27 @@ XPScroll::XPScroll(QWidget* content, QWidget* parent)
     // The range changes before the position is bound to it: whether the end showed is known then.
     QScrollBar* scroll = area_->verticalScrollBar();
     connect(scroll, &QScrollBar::valueChanged, this,
-            [this, scroll] { atEnd_ = scroll->value() >= scroll->maximum(); });
+        [this, scroll] { atEnd_ = scroll->value() >= scroll->maximum(); });
     connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll] {
-        if (followsEnd_ && atEnd_ && !isStatic())
-            scroll->setValue(scroll->maximum());
+        if (followsEnd_ && atEnd_ && !isStatic()) scroll->setValue(scroll->maximum());
         atEnd_ = scroll->value() >= scroll->maximum();
     });
 }
 
-QSize XPScroll::sizeHint() const { return content_->sizeHint(); }
+QSize XPScroll::sizeHint() const
+{
+    return content_->sizeHint();
+}
 
-bool XPScroll::isStatic() const { return xpStatic(this); }
+bool XPScroll::isStatic() const
+{
+    return xpStatic(this);
+}
 
-int XPScroll::scrollPosition() const { return area_->verticalScrollBar()->value(); }
+int XPScroll::scrollPosition() const
+{
+    return area_->verticalScrollBar()->value();
+}
 
 bool XPScroll::isAtEnd() const
 {
@@ -237,7 +251,10 @@ void XPScroll::scrollToEnd()
     scroll->setValue(scroll->maximum());
 }
 
-void XPScroll::setFollowsEnd(bool follows) { followsEnd_ = follows; }
+void XPScroll::setFollowsEnd(bool follows)
+{
+    followsEnd_ = follows;
+}
 
 QWidget* XPScroll::scrollBar() const
 {
@@ -247,8 +264,7 @@ QWidget* XPScroll::scrollBar() const
 bool XPScroll::eventFilter(QObject* watched, QEvent* event)
 {
     // A rendered picture shows the top of the content and nothing scrolls it.
-    if (watched == area_->viewport() && event->type() == QEvent::Wheel && isStatic())
-        return true;
+    if (watched == area_->viewport() && event->type() == QEvent::Wheel && isStatic()) return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -33,8 +33,8 @@ QColor xpSelect();
 
 // Fixed colours that recur across the kit.
 namespace fixed {
-inline const QColor white{255, 255, 255};
-inline const QColor black{0, 0, 0};
+inline const QColor white {255, 255, 255};
+inline const QColor black {0, 0, 0};
 inline const QColor disabledGrey = QColor(0xAC, 0xA8, 0x99);  // #ACA899
 inline const QColor checkGreen = QColor(0x21, 0xA1, 0x21);    // #21A121
 }  // namespace fixed

@@ -1,10 +1,10 @@
 #include "widgets/pressable.h"
 
 #include <QAccessibleWidget>
-#include <cmath>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kestrune {
 
@@ -13,7 +13,9 @@ namespace {
 class PressableAccessible : public QAccessibleWidget {
 public:
     explicit PressableAccessible(XPPressable* control)
-        : QAccessibleWidget(control, control->accessibleRole()) {}
+        : QAccessibleWidget(control, control->accessibleRole())
+    {
+    }
 
     QAccessible::Role role() const override { return control()->accessibleRole(); }
 
@@ -40,15 +42,13 @@ public:
 
     QStringList actionNames() const override
     {
-        if (!control()->isEnabled() || role() == QAccessible::StaticText)
-            return {};
+        if (!control()->isEnabled() || role() == QAccessible::StaticText) return {};
         return {pressAction()};
     }
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && !actionNames().isEmpty())
-            control()->click();
+        if (name == pressAction() && !actionNames().isEmpty()) control()->click();
     }
 
 private:
@@ -57,15 +57,14 @@ private:
 
 QAccessibleInterface* pressableFactory(const QString&, QObject* object)
 {
-    if (auto* control = dynamic_cast<XPPressable*>(object))
-        return new PressableAccessible(control);
+    if (auto* control = dynamic_cast<XPPressable*>(object)) return new PressableAccessible(control);
     return nullptr;
 }
 
 }  // namespace
 
 void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-               const QColor& color, Qt::Alignment horizontal)
+    const QColor& color, Qt::Alignment horizontal)
 {
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
@@ -79,7 +78,9 @@ void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const 
     painter.restore();
 }
 
-XPPressable::XPPressable(const QString& title, QWidget* parent) : QAbstractButton(parent), title_(title)
+XPPressable::XPPressable(const QString& title, QWidget* parent)
+    : QAbstractButton(parent),
+      title_(title)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pressableFactory);
@@ -90,8 +91,14 @@ XPPressable::XPPressable(const QString& title, QWidget* parent) : QAbstractButto
     setAccessibleName(title);
 }
 
-void XPPressable::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void XPPressable::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
 
-void XPPressable::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
+void XPPressable::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
 
 }  // namespace kestrune

@@ -14,7 +14,7 @@ namespace kestrune {
 // One line of label text in box: vertically centred on its ink line, at the box's left edge
 // or centred horizontally.
 void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-               const QColor& color, Qt::Alignment horizontal = Qt::AlignLeft);
+    const QColor& color, Qt::Alignment horizontal = Qt::AlignLeft);
 
 class XPPressable : public QAbstractButton {
     Q_OBJECT

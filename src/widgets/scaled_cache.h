@@ -13,8 +13,7 @@ class ScaledCache {
 public:
     // Draws the cached picture at the painter's origin, first repainting it with
     // paint(QPainter&) when the target's scale or the size changed.
-    template <class Paint>
-    void draw(QPainter& target, QSize size, Paint&& paint)
+    template <class Paint> void draw(QPainter& target, QSize size, Paint&& paint)
     {
         const qreal scale = std::abs(target.deviceTransform().m11());
         const QSize pixels = size * scale;

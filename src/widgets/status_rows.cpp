@@ -52,7 +52,8 @@ QColor levelColor(Level level)
 // ---- XPStatusRow ----
 
 XPStatusRow::XPStatusRow(Level level, const QString& text, QWidget* action, QWidget* parent)
-    : QWidget(parent), level_(level)
+    : QWidget(parent),
+      level_(level)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -62,23 +63,27 @@ XPStatusRow::XPStatusRow(Level level, const QString& text, QWidget* action, QWid
     row->addWidget(symbol_, 0, Qt::AlignVCenter);
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    if (action)
-        row->addWidget(action, 0, Qt::AlignVCenter);
+    if (action) row->addWidget(action, 0, Qt::AlignVCenter);
 }
 
-QString XPStatusRow::text() const { return text_->text(); }
+QString XPStatusRow::text() const
+{
+    return text_->text();
+}
 
 void XPStatusRow::setStatus(Level level, const QString& text)
 {
     level_ = level;
     symbol_->setSymbol(levelSymbol(level), levelColor(level));
-    if (text != text_->text())
-        text_->setText(text);
+    if (text != text_->text()) text_->setText(text);
 }
 
 // ---- XPMacChecks ----
 
-Level diskLevel(double freeGB) { return freeGB >= 4.0 ? Level::ok : Level::bad; }
+Level diskLevel(double freeGB)
+{
+    return freeGB >= 4.0 ? Level::ok : Level::bad;
+}
 
 QString diskText(double freeGB)
 {
@@ -101,9 +106,9 @@ XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> instal
     diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
     // Translatable texts are keyed by themselves.
     hint_ = new TextBlock(QCoreApplication::translate("XPMacChecks",
-                                                      "Click Install\u2026, follow Apple's window (about 10 minutes), "
-                                                      "then come back here. This page notices by itself."),
-                          tahoma(), colorFromHex(0x555555), this);
+                              "Click Install\u2026, follow Apple's window (about 10 minutes), "
+                              "then come back here. This page notices by itself."),
+        tahoma(), colorFromHex(0x555555), this);
     stack->addWidget(toolsRow_);
     stack->addWidget(diskRow_);
     stack->addWidget(hint_);
@@ -117,8 +122,9 @@ void XPMacChecks::setFindings(bool cltOK, double freeGB)
     if (cltOK)
         toolsRow_->setStatus(Level::ok, QStringLiteral("Apple Command Line Tools are installed."));
     else
-        toolsRow_->setStatus(Level::bad, QStringLiteral("Apple Command Line Tools are missing. "
-                                                        "They are free and need no Apple ID."));
+        toolsRow_->setStatus(Level::bad,
+            QStringLiteral("Apple Command Line Tools are missing. "
+                           "They are free and need no Apple ID."));
     // A hidden widget takes no room in the layout, so no gap is left where it was.
     installButton_->setVisible(!cltOK);
     hint_->setVisible(!cltOK);
@@ -129,8 +135,7 @@ QList<QWidget*> XPMacChecks::shownItems() const
 {
     QList<QWidget*> items;
     for (int i = 0; i < layout()->count(); ++i)
-        if (QWidget* item = layout()->itemAt(i)->widget(); item && !item->isHidden())
-            items.append(item);
+        if (QWidget* item = layout()->itemAt(i)->widget(); item && !item->isHidden()) items.append(item);
     return items;
 }
 

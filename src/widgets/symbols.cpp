@@ -11,7 +11,10 @@ namespace kestrune {
 namespace {
 
 // Stroke widths as a fraction of the symbol size, close to the symbol font's regular and heavy cuts.
-double strokeWidth(double size, bool heavy) { return size * (heavy ? 0.2 : 0.11); }
+double strokeWidth(double size, bool heavy)
+{
+    return size * (heavy ? 0.2 : 0.11);
+}
 
 QPainterPath stroked(const QPainterPath& centreLine, double width)
 {
@@ -93,7 +96,7 @@ QPainterPath circleMark(Symbol symbol, double d, double stroke)
 
 std::optional<Symbol> symbolNamed(const QString& name)
 {
-    static constexpr std::array<std::pair<const char*, Symbol>, 8> names{{
+    static constexpr std::array<std::pair<const char*, Symbol>, 8> names {{
         {"checkmark", Symbol::checkmark},
         {"checkmark.square.fill", Symbol::checkmarkSquareFill},
         {"checkmark.circle.fill", Symbol::checkmarkCircleFill},
@@ -104,8 +107,7 @@ std::optional<Symbol> symbolNamed(const QString& name)
         {"xmark", Symbol::xmark},
     }};
     for (const auto& [text, symbol] : names)
-        if (name == QLatin1String(text))
-            return symbol;
+        if (name == QLatin1String(text)) return symbol;
     return std::nullopt;
 }
 
@@ -150,8 +152,8 @@ QPainterPath symbolPath(Symbol symbol, double size, bool heavy)
     return {};
 }
 
-void drawSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, const QColor& color,
-                bool heavy)
+void drawSymbol(
+    QPainter& painter, Symbol symbol, QPointF centre, double size, const QColor& color, bool heavy)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -163,7 +165,10 @@ void drawSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, c
 }
 
 SymbolView::SymbolView(Symbol symbol, double size, const QColor& color, QWidget* parent)
-    : QWidget(parent), symbol_(symbol), size_(size), color_(color)
+    : QWidget(parent),
+      symbol_(symbol),
+      size_(size),
+      color_(color)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -174,8 +179,7 @@ void SymbolView::setSymbol(Symbol symbol, const QColor& color)
     const bool resized = symbolSize(symbol, size_) != symbolSize(symbol_, size_);
     symbol_ = symbol;
     color_ = color;
-    if (resized)
-        updateGeometry();
+    if (resized) updateGeometry();
     update();
 }
 

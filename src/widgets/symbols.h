@@ -35,8 +35,8 @@ QPainterPath symbolPath(Symbol symbol, double size, bool heavy = false);
 QSizeF symbolSize(Symbol symbol, double size);
 
 // Fills the glyph in `color`, centred on `centre`.
-void drawSymbol(QPainter& painter, Symbol symbol, QPointF centre, double size, const QColor& color,
-                bool heavy = false);
+void drawSymbol(
+    QPainter& painter, Symbol symbol, QPointF centre, double size, const QColor& color, bool heavy = false);
 
 // A symbol standing alone in a layout, like a tinted symbol image: fixed to its ink box.
 class SymbolView : public QWidget {

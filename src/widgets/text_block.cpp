@@ -66,20 +66,21 @@ std::unique_ptr<LaidText> layOut(const QString& text, const QFont& font, double 
 // Screen readers read the text as a label's.
 class TextBlockAccessible : public QAccessibleWidget {
 public:
-    explicit TextBlockAccessible(TextBlock* block) : QAccessibleWidget(block, QAccessible::StaticText) {}
+    explicit TextBlockAccessible(TextBlock* block)
+        : QAccessibleWidget(block, QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return static_cast<const TextBlock*>(widget())->text();
+        if (kind == QAccessible::Name) return static_cast<const TextBlock*>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface* textBlockFactory(const QString&, QObject* object)
 {
-    if (auto* block = qobject_cast<TextBlock*>(object))
-        return new TextBlockAccessible(block);
+    if (auto* block = qobject_cast<TextBlock*>(object)) return new TextBlockAccessible(block);
     return nullptr;
 }
 
@@ -89,7 +90,10 @@ const QColor selectionColour = colorFromHex(0xB3D7FF);
 }  // namespace
 
 TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-    : QWidget(parent), text_(text), font_(font), color_(color)
+    : QWidget(parent),
+      text_(text),
+      font_(font),
+      color_(color)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(textBlockFactory);
@@ -123,8 +127,7 @@ const LaidText& TextBlock::laidOut(double width) const
     // The unwrapped layout gives the size hints, the wrapped one the height, the paint and
     // the mouse; each is kept apart so that asking for one does not throw the other away.
     std::unique_ptr<LaidText>& kept = width < 0 ? unwrapped_ : wrapped_;
-    if (!kept || kept->width != width)
-        kept = layOut(text_, font_, width);
+    if (!kept || kept->width != width) kept = layOut(text_, font_, width);
     return *kept;
 }
 
@@ -158,8 +161,7 @@ QString TextBlock::selectedText() const
 
 void TextBlock::selectAll()
 {
-    if (!selectable_)
-        return;
+    if (!selectable_) return;
     anchor_ = 0;
     caret_ = text_.size();
     update();
@@ -178,7 +180,7 @@ QSize TextBlock::sizeHint() const
 QSize TextBlock::minimumSizeHint() const
 {
     return {std::min(sizeHint().width(), QFontMetrics(font_).averageCharWidth() * 8),
-            static_cast<int>(std::ceil(lineHeight(font_)))};
+        static_cast<int>(std::ceil(lineHeight(font_)))};
 }
 
 int TextBlock::heightForWidth(int width) const
@@ -198,7 +200,7 @@ void TextBlock::paintEvent(QPaintEvent*)
         const int start = std::max(from - paragraph.start, 0);
         const int end = std::min(to - paragraph.start, int(paragraph.layout->text().size()));
         if (from < to && start < end) {
-            QTextLayout::FormatRange range{start, end - start, {}};
+            QTextLayout::FormatRange range {start, end - start, {}};
             range.format.setBackground(selectionColour);
             range.format.setForeground(atDeviceSize ? QColor(Qt::transparent) : color_);
             selection.append(range);
@@ -222,7 +224,8 @@ void TextBlock::paintEvent(QPaintEvent*)
 int TextBlock::indexAt(QPointF point) const
 {
     const LaidText& laid = laidOut(width());
-    const int row = std::clamp(static_cast<int>(point.y() / lineHeight(font_)), 0, std::max(laid.lines - 1, 0));
+    const int row =
+        std::clamp(static_cast<int>(point.y() / lineHeight(font_)), 0, std::max(laid.lines - 1, 0));
     int seen = 0;
     for (const LaidText::Paragraph& paragraph : laid.paragraphs) {
         const int count = paragraph.layout->lineCount();
@@ -235,16 +238,14 @@ int TextBlock::indexAt(QPointF point) const
 
 void TextBlock::mousePressEvent(QMouseEvent* event)
 {
-    if (!selectable_ || event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
+    if (!selectable_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     anchor_ = caret_ = indexAt(event->position());
     update();
 }
 
 void TextBlock::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selectable_ || !(event->buttons() & Qt::LeftButton))
-        return QWidget::mouseMoveEvent(event);
+    if (!selectable_ || !(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
     caret_ = indexAt(event->position());
     update();
     // Dragging past the edge of a scrolling area scrolls it, so a long log can be selected whole.
@@ -258,15 +259,14 @@ void TextBlock::mouseMoveEvent(QMouseEvent* event)
 
 void TextBlock::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!selectable_ || event->button() != Qt::LeftButton)
-        return QWidget::mouseDoubleClickEvent(event);
+    if (!selectable_ || event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     // A double click selects the word under the pointer.
     const int at = indexAt(event->position());
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_);
     words.setPosition(at);
     anchor_ = words.isAtBoundary() && words.boundaryReasons() & QTextBoundaryFinder::StartOfItem
-                  ? at
-                  : std::max<qsizetype>(words.toPreviousBoundary(), 0);
+        ? at
+        : std::max<qsizetype>(words.toPreviousBoundary(), 0);
     words.setPosition(at);
     caret_ = std::max<qsizetype>(words.toNextBoundary(), anchor_);
     update();
@@ -279,8 +279,7 @@ void TextBlock::keyPressEvent(QKeyEvent* event)
             QGuiApplication::clipboard()->setText(selected);
         return;
     }
-    if (selectable_ && event->matches(QKeySequence::SelectAll))
-        return selectAll();
+    if (selectable_ && event->matches(QKeySequence::SelectAll)) return selectAll();
     QWidget::keyPressEvent(event);
 }
 

@@ -20,14 +20,16 @@ constexpr double captionCorner = 3;
 
 void minimizeKeyWindow()
 {
-    if (QWidget* window = QApplication::activeWindow())
-        window->showMinimized();
+    if (QWidget* window = QApplication::activeWindow()) window->showMinimized();
 }
 
 }  // namespace
 
 TextLine::TextLine(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-    : QWidget(parent), text_(text), font_(font), colour_(colour)
+    : QWidget(parent),
+      text_(text),
+      font_(font),
+      colour_(colour)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(text);
@@ -53,10 +55,13 @@ QSize TextLine::sizeHint() const
     const QFontMetricsF metrics(font_);
     const double extra = shadow_ ? std::abs(shadow_->offset.x()) : 0;
     return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_) + extra)),
-            static_cast<int>(std::ceil(lineHeight(font_)))};
+        static_cast<int>(std::ceil(lineHeight(font_)))};
 }
 
-QSize TextLine::minimumSizeHint() const { return {0, sizeHint().height()}; }
+QSize TextLine::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
 
 void TextLine::paintEvent(QPaintEvent*)
 {
@@ -76,7 +81,9 @@ void TextLine::paintEvent(QPaintEvent*)
 }
 
 XPCaptionButton::XPCaptionButton(Symbol symbol, bool red, const QString& title, QWidget* parent)
-    : XPPressable(title, parent), symbol_(symbol), red_(red)
+    : XPPressable(title, parent),
+      symbol_(symbol),
+      red_(red)
 {
     setFixedSize(edge, edge);
 }
@@ -118,10 +125,10 @@ void XPCaptionButton::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), captionCorner - 0.5, captionCorner - 0.5);
 }
 
-XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWidget* parent) : QWidget(parent)
+XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent)
 {
-    if (!onClose)
-        onClose = [] { QCoreApplication::quit(); };
+    if (!onClose) onClose = [] { QCoreApplication::quit(); };
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -131,8 +138,7 @@ XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWid
     close_ = captionButton("xmark", true, std::move(onClose));
     // Centred in the 30-point bar, the 21-point squares stand at 4.5 points, where no widget
     // can: the buttons take the bar's whole height and paint their squares there themselves.
-    for (XPCaptionButton* button : {minimize_, close_})
-        button->setFixedHeight(barHeight);
+    for (XPCaptionButton* button : {minimize_, close_}) button->setFixedHeight(barHeight);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 6, 0);
@@ -149,8 +155,7 @@ XPCaptionButton* XPTitleBar::captionButton(const QString& symbolName, bool red, 
     const Symbol symbol = symbolNamed(symbolName).value_or(Symbol::xmark);
     auto* button = new XPCaptionButton(symbol, red, symbol == Symbol::minus ? tr("Minimize") : tr("Close"));
     QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
-        if (action)
-            action();
+        if (action) action();
     });
     return button;
 }
@@ -159,13 +164,15 @@ void XPTitleBar::paintEvent(QPaintEvent*)
 {
     // Five stops, top to bottom; one column per theme (blue, olive, red).
     static const ThemeColors stops[5] = {
-        {0x0997FF, 0xC3D488, 0xF2826E}, {0x0053EE, 0x9DB75A, 0xCC2A18}, {0x0050EE, 0x8EA94C, 0xBE200F},
-        {0x0066FF, 0x9CB65B, 0xD2321E}, {0x003DD7, 0x6A8532, 0x8E1206},
+        {0x0997FF, 0xC3D488, 0xF2826E},
+        {0x0053EE, 0x9DB75A, 0xCC2A18},
+        {0x0050EE, 0x8EA94C, 0xBE200F},
+        {0x0066FF, 0x9CB65B, 0xD2321E},
+        {0x003DD7, 0x6A8532, 0x8E1206},
     };
     static const double locations[5] = {0.0, 0.12, 0.5, 0.9, 1.0};
     QLinearGradient background(0, 0, 0, height());
-    for (int i = 0; i < 5; ++i)
-        background.setColorAt(locations[i], themed(stops[i]));
+    for (int i = 0; i < 5; ++i) background.setColorAt(locations[i], themed(stops[i]));
     QPainter painter(this);
     painter.fillRect(rect(), background);
 }

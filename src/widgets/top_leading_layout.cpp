@@ -16,15 +16,16 @@ QRect placement(const QLayoutItem& content, const QRect& room)
     int width = policy.horizontalPolicy() & QSizePolicy::GrowFlag ? room.width() : natural.width();
     width = std::min(std::max(width, least.width()), most.width());
     int height = content.expandingDirections() & Qt::Vertical ? room.height()
-                 : content.hasHeightForWidth()                 ? content.heightForWidth(width)
-                                                               : natural.height();
+        : content.hasHeightForWidth()                         ? content.heightForWidth(width)
+                                                              : natural.height();
     height = std::min(std::max(height, least.height()), most.height());
     return {room.topLeft(), QSize(std::max(width, 0), std::max(height, 0))};
 }
 
 }  // namespace
 
-TopLeadingLayout::TopLeadingLayout(QWidget* content, QWidget* parent) : QLayout(parent)
+TopLeadingLayout::TopLeadingLayout(QWidget* content, QWidget* parent)
+    : QLayout(parent)
 {
     setContentsMargins(0, 0, 0, 0);
     addWidget(content);
@@ -42,14 +43,19 @@ void TopLeadingLayout::addItem(QLayoutItem* item)
     item_ = item;
 }
 
-int TopLeadingLayout::count() const { return item_ ? 1 : 0; }
+int TopLeadingLayout::count() const
+{
+    return item_ ? 1 : 0;
+}
 
-QLayoutItem* TopLeadingLayout::itemAt(int index) const { return index == 0 ? item_ : nullptr; }
+QLayoutItem* TopLeadingLayout::itemAt(int index) const
+{
+    return index == 0 ? item_ : nullptr;
+}
 
 QLayoutItem* TopLeadingLayout::takeAt(int index)
 {
-    if (index != 0)
-        return nullptr;
+    if (index != 0) return nullptr;
     return std::exchange(item_, nullptr);
 }
 
@@ -66,13 +72,15 @@ QSize TopLeadingLayout::minimumSize() const
     return QSize(0, 0).grownBy(contentsMargins());
 }
 
-Qt::Orientations TopLeadingLayout::expandingDirections() const { return Qt::Horizontal | Qt::Vertical; }
+Qt::Orientations TopLeadingLayout::expandingDirections() const
+{
+    return Qt::Horizontal | Qt::Vertical;
+}
 
 void TopLeadingLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    if (item_ && !item_->isEmpty())
-        item_->setGeometry(placement(*item_, contentsRect()));
+    if (item_ && !item_->isEmpty()) item_->setGeometry(placement(*item_, contentsRect()));
 }
 
 }  // namespace kestrune

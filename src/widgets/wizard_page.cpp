@@ -56,7 +56,9 @@ protected:
 }  // namespace
 
 XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent)
-    : QWidget(parent), header_(new HeaderBand(title, subtitle)), content_(content)
+    : QWidget(parent),
+      header_(new HeaderBand(title, subtitle)),
+      content_(content)
 {
     // The content stands at the top-left of all the room below the line, at its natural size.
     auto* body = new TopLeadingLayout(content_);

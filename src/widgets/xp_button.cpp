@@ -34,7 +34,7 @@ QSizeF XPButtonStyle::faceSize(const QString& label)
     const QFont font = tahoma();
     const double textWidth = QFontMetricsF(font).horizontalAdvance(label);
     return {std::max(minimumWidth, std::ceil(textWidth)) + 2 * sideMargin,
-            std::max(minimumHeight, lineHeight(font))};
+        std::max(minimumHeight, lineHeight(font))};
 }
 
 void XPButtonStyle::draw(QPainter& painter, const QRectF& face, const QString& label, bool pressed) const
@@ -72,12 +72,13 @@ void XPButtonStyle::draw(QPainter& painter, const QRectF& face, const QString& l
 }
 
 XPButton::XPButton(const QString& title, bool isDefault, std::function<void()> action, QWidget* parent)
-    : XPPressable(title, parent), isDefault_(isDefault), action_(std::move(action))
+    : XPPressable(title, parent),
+      isDefault_(isDefault),
+      action_(std::move(action))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (action_)
-            action_();
+        if (action_) action_();
     });
 }
 
@@ -87,7 +88,10 @@ void XPButton::setDefault(bool isDefault)
     update();
 }
 
-void XPButton::setAction(std::function<void()> action) { action_ = std::move(action); }
+void XPButton::setAction(std::function<void()> action)
+{
+    action_ = std::move(action);
+}
 
 QSize XPButton::sizeHint() const
 {
@@ -98,7 +102,7 @@ QSize XPButton::sizeHint() const
 void XPButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const XPButtonStyle style{isDefault_, isEnabled()};
+    const XPButtonStyle style {isDefault_, isEnabled()};
     // isDown is true only while the press started here and the pointer is still inside.
     style.draw(painter, rect(), title(), isDown());
 }

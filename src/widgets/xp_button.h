@@ -31,7 +31,7 @@ class XPButton : public XPPressable {
     Q_OBJECT
 public:
     XPButton(const QString& title, bool isDefault = false, std::function<void()> action = {},
-             QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     bool isDefault() const { return isDefault_; }
     void setDefault(bool isDefault);

@@ -27,7 +27,10 @@ QSize rowSize(const QString& title)
 }
 
 // The 13-point square of the circle or box, centred vertically at the row's left.
-QRectF boxRect(const QWidget& row) { return {0, (row.height() - boxSide) / 2, boxSide, boxSide}; }
+QRectF boxRect(const QWidget& row)
+{
+    return {0, (row.height() - boxSide) / 2, boxSide, boxSide};
+}
 
 QRectF labelRect(const QWidget& row)
 {
@@ -39,11 +42,11 @@ QRectF labelRect(const QWidget& row)
 // ---- XPRadio ----
 
 XPRadio::XPRadio(const QString& title, bool on, std::function<void()> action, QWidget* parent)
-    : XPPressable(title, parent), on_(on)
+    : XPPressable(title, parent),
+      on_(on)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (action)
-        connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }
 
 void XPRadio::setOn(bool on)
@@ -52,7 +55,10 @@ void XPRadio::setOn(bool on)
     update();
 }
 
-QSize XPRadio::sizeHint() const { return rowSize(title()); }
+QSize XPRadio::sizeHint() const
+{
+    return rowSize(title());
+}
 
 void XPRadio::paintEvent(QPaintEvent*)
 {
@@ -78,7 +84,9 @@ void XPRadio::paintEvent(QPaintEvent*)
 // ---- XPCheck ----
 
 XPCheck::XPCheck(const QString& title, Binding on, bool locked, QWidget* parent)
-    : XPPressable(title, parent), binding_(std::move(on)), locked_(locked)
+    : XPPressable(title, parent),
+      binding_(std::move(on)),
+      locked_(locked)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &XPCheck::toggle);
@@ -92,13 +100,15 @@ void XPCheck::setLocked(bool locked)
 
 void XPCheck::toggle()
 {
-    if (locked_)
-        return;
+    if (locked_) return;
     binding_.set(!binding_.get());
     update();
 }
 
-QSize XPCheck::sizeHint() const { return rowSize(title()); }
+QSize XPCheck::sizeHint() const
+{
+    return rowSize(title());
+}
 
 void XPCheck::paintEvent(QPaintEvent*)
 {
@@ -111,14 +121,16 @@ void XPCheck::paintEvent(QPaintEvent*)
     painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     if (on())
         drawSymbol(painter, Symbol::checkmark, box.center(), 9,
-                   locked_ ? colorFromHex(0x8A8A8A) : fixed::checkGreen, true);
+            locked_ ? colorFromHex(0x8A8A8A) : fixed::checkGreen, true);
     drawLabel(painter, labelRect(*this), title(), tahoma(), locked_ ? colorFromHex(0x808080) : fixed::black);
 }
 
 // ---- XPLink ----
 
 XPLink::XPLink(const QUrl& url, const QString& text, double size, QWidget* parent)
-    : XPPressable(text, parent), url_(url), size_(size)
+    : XPPressable(text, parent),
+      url_(url),
+      size_(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &XPLink::open);
@@ -131,7 +143,10 @@ void XPLink::setTextSize(double size)
     update();
 }
 
-bool XPLink::isStatic() const { return xpStatic(this); }
+bool XPLink::isStatic() const
+{
+    return xpStatic(this);
+}
 
 QAccessible::Role XPLink::accessibleRole() const
 {
@@ -142,7 +157,7 @@ QSize XPLink::sizeHint() const
 {
     const QFont font = tahoma(size_);
     return {static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(title()))),
-            static_cast<int>(std::ceil(lineHeight(font)))};
+        static_cast<int>(std::ceil(lineHeight(font)))};
 }
 
 void XPLink::paintEvent(QPaintEvent*)
@@ -162,8 +177,7 @@ void XPLink::enterEvent(QEnterEvent* event)
 
 void XPLink::open()
 {
-    if (!isStatic())
-        QDesktopServices::openUrl(url_);
+    if (!isStatic()) QDesktopServices::openUrl(url_);
 }
 
 }  // namespace kestrune

@@ -30,12 +30,14 @@ int blockCount(double width)
 // arithmetic cannot overflow; inside that range the count is n x fraction rounded down.
 std::int64_t filledCount(int blocks, double fraction)
 {
-    if (!std::isfinite(fraction))
-        return 0;
+    if (!std::isfinite(fraction)) return 0;
     return static_cast<std::int64_t>(std::clamp(std::floor(blocks * fraction), -1e9, double(blocks)));
 }
 
-QColor borderColour() { return colorFromHex(0x686868); }
+QColor borderColour()
+{
+    return colorFromHex(0x686868);
+}
 
 QBrush blockBrush()
 {
@@ -50,12 +52,14 @@ QBrush blockBrush()
 // Tells assistive technology that this is a progress bar and how far it is.
 class AccessibleProgress : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccessibleProgress(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+    explicit AccessibleProgress(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ProgressBar)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -64,7 +68,7 @@ public:
         const double fraction = static_cast<XPProgress*>(widget())->fraction();
         return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) * 100 : 0.0;
     }
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant&) override { }
     QVariant maximumValue() const override { return 100.0; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 0.0; }
@@ -72,8 +76,7 @@ public:
 
 QAccessibleInterface* accessibleProgressFactory(const QString&, QObject* object)
 {
-    if (auto* bar = qobject_cast<XPProgress*>(object))
-        return new AccessibleProgress(bar);
+    if (auto* bar = qobject_cast<XPProgress*>(object)) return new AccessibleProgress(bar);
     return nullptr;
 }
 
@@ -112,7 +115,9 @@ void paintProgress(QPainter& painter, double width, double fraction, bool runnin
     const QBrush brush = blockBrush();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (shown[i])
-            painter.fillRect(QRectF(margin + blockPitch * i, margin, blockWidth, XPProgress::barHeight - 2 * margin), brush);
+            painter.fillRect(
+                QRectF(margin + blockPitch * i, margin, blockWidth, XPProgress::barHeight - 2 * margin),
+                brush);
     }
 
     // The 1-point border lies wholly inside the bar, half a point in, so it stays crisp.
@@ -127,7 +132,9 @@ void paintProgress(QPainter& painter, double width, double fraction, bool runnin
 }
 
 XPProgress::XPProgress(double fraction, bool running, QWidget* parent)
-    : QWidget(parent), fraction_(fraction), running_(running)
+    : QWidget(parent),
+      fraction_(fraction),
+      running_(running)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleProgressFactory);
@@ -157,8 +164,14 @@ void XPProgress::setRunning(bool running)
     update();
 }
 
-QSize XPProgress::sizeHint() const { return {200, barHeight}; }
-QSize XPProgress::minimumSizeHint() const { return {0, barHeight}; }
+QSize XPProgress::sizeHint() const
+{
+    return {200, barHeight};
+}
+QSize XPProgress::minimumSizeHint() const
+{
+    return {0, barHeight};
+}
 
 void XPProgress::paintEvent(QPaintEvent*)
 {

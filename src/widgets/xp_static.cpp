@@ -18,8 +18,7 @@ bool xpStatic(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant value = w->property(propertyName);
-        if (value.isValid())
-            return value.toBool();
+        if (value.isValid()) return value.toBool();
     }
     return false;
 }

@@ -26,10 +26,12 @@ QWidget* buildToolsLine()
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
-    row->addWidget(paragraph(QObject::tr("Build tools: Ghidra, Java 21 and Unicorn (about 0.8 GB, downloaded for you)"),
-                             tahoma(), noteGrey),
-                   1, Qt::AlignVCenter);
+    row->addWidget(
+        new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
+    row->addWidget(
+        paragraph(QObject::tr("Build tools: Ghidra, Java 21 and Unicorn (about 0.8 GB, downloaded for you)"),
+            tahoma(), noteGrey),
+        1, Qt::AlignVCenter);
     return line;
 }
 
@@ -50,23 +52,25 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
 {
     Installer& installer = state.installer();
     movies_ = new XPCheck(tr("Intro movies: download ffmpeg (about 28 MB)"),
-                          {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
+        {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
     checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] { services.installTools(); });
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 9);
     stack->addWidget(buildToolsLine());
     stack->addWidget(movies_, 0, Qt::AlignLeft);
-    stack->addWidget(spacedAbove(
-        paragraph(tr("Without it the game still works, but skips its logo and intro movies."), tahoma(), noteGrey), 0,
-        19));
+    stack->addWidget(
+        spacedAbove(paragraph(tr("Without it the game still works, but skips its logo and intro movies."),
+                        tahoma(), noteGrey),
+            0, 19));
     stack->addWidget(spacedEtched());
     stack->addWidget(checks_);
     stack->addStretch(1);
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(wizardPage(tr("Select Components"), tr("Choose what Setup should install on your Mac."), content));
+    frame->addWidget(
+        wizardPage(tr("Select Components"), tr("Choose what Setup should install on your Mac."), content));
 }
 
 void ComponentsScreen::refresh()

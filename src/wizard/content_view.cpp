@@ -1,13 +1,13 @@
 #include "wizard/content_view.h"
 
-#include <QGuiApplication>
-#include <cmath>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "engine/readiness.h"
 #include "platform/application_icon.h"
@@ -26,7 +26,9 @@ namespace {
 // (smoothly, so the cut corners stay crisp at any scale) and strokes the outline over it.
 class OutlineOverlay : public QWidget {
 public:
-    explicit OutlineOverlay(QWidget* parent) : QWidget(parent), outline_(ContentView::outline())
+    explicit OutlineOverlay(QWidget* parent)
+        : QWidget(parent),
+          outline_(ContentView::outline())
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -57,12 +59,9 @@ private:
 
 WizardHooks withDefaults(WizardHooks hooks)
 {
-    if (!hooks.toolsReady)
-        hooks.toolsReady = [] { return commandLineToolsReady(); };
-    if (!hooks.freeGB)
-        hooks.freeGB = [] { return freeDiskGB(); };
-    if (!hooks.terminate)
-        hooks.terminate = [] { QCoreApplication::quit(); };
+    if (!hooks.toolsReady) hooks.toolsReady = [] { return commandLineToolsReady(); };
+    if (!hooks.freeGB) hooks.freeGB = [] { return freeDiskGB(); };
+    if (!hooks.terminate) hooks.terminate = [] { QCoreApplication::quit(); };
     return hooks;
 }
 
@@ -71,9 +70,9 @@ ScreenServices withDefaults(ScreenServices services)
     if (!services.chooseSource)
         services.chooseSource = [](QWidget* parent) {
             return chooseFileOrFolder(parent,
-                                      QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
-                                                  "or an unpacked game folder"),
-                                      downloadsFolder());
+                QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
+                            "or an unpacked game folder"),
+                downloadsFolder());
         };
     if (!services.applicationIcon)
         services.applicationIcon = [](const std::string& folder, int size) {
@@ -81,8 +80,7 @@ ScreenServices withDefaults(ScreenServices services)
             const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
             return applicationIcon(folder, static_cast<int>(std::ceil(size * scale)));
         };
-    if (!services.installTools)
-        services.installTools = [] { installCLT(); };
+    if (!services.installTools) services.installTools = [] { installCLT(); };
     return services;
 }
 
@@ -91,25 +89,22 @@ ScreenServices withDefaults(ScreenServices services)
 std::vector<std::string> localPaths(const QMimeData* mime)
 {
     std::vector<std::string> paths;
-    if (!mime || !mime->hasUrls())
-        return paths;
+    if (!mime || !mime->hasUrls()) return paths;
     const QList<QUrl> urls = mime->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile())
-        return paths;
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return paths;
     for (const QUrl& url : urls)
-        if (url.isLocalFile())
-            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
     return paths;
 }
 
 }  // namespace
 
-ContentView::ContentView(WizardSetup setup, QWidget* parent) : QWidget(parent), setup_(std::move(setup))
+ContentView::ContentView(WizardSetup setup, QWidget* parent)
+    : QWidget(parent),
+      setup_(std::move(setup))
 {
-    if (setup_.useProcessEnvironment && setup_.environment.empty())
-        setup_.environment = processEnvironment();
-    if (!setup_.installer.environment)
-        setup_.installer.environment = setup_.environment;
+    if (setup_.useProcessEnvironment && setup_.environment.empty()) setup_.environment = processEnvironment();
+    if (!setup_.installer.environment) setup_.installer.environment = setup_.environment;
     setup_.hooks = withDefaults(std::move(setup_.hooks));
     setup_.screens = withDefaults(std::move(setup_.screens));
 
@@ -169,17 +164,16 @@ QList<QWidget*> ContentView::rowButtons() const
 {
     QList<QWidget*> buttons;
     for (int i = 0; i < buttonRow_->count(); ++i)
-        if (QWidget* widget = buttonRow_->itemAt(i)->widget())
-            buttons.append(widget);
+        if (QWidget* widget = buttonRow_->itemAt(i)->widget()) buttons.append(widget);
     return buttons;
 }
 
 void ContentView::scheduleRefresh()
 {
-    if (refreshScheduled_)
-        return;
+    if (refreshScheduled_) return;
     refreshScheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void ContentView::refresh()
@@ -205,8 +199,7 @@ void ContentView::refresh()
 void ContentView::rebuildButtons()
 {
     std::vector<WizardButton> wanted = state_->buttons();
-    if (wanted == shownButtons_)
-        return;
+    if (wanted == shownButtons_) return;
     while (QLayoutItem* item = buttonRow_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -218,7 +211,7 @@ void ContentView::rebuildButtons()
     for (const WizardButton& button : wanted) {
         const ButtonAction action = button.action;
         auto* shown = new XPButton(QString::fromStdString(button.title), button.isDefault,
-                                   [this, action] { state_->press(action); });
+            [this, action] { state_->press(action); });
         shown->setEnabled(button.enabled);
         buttonRow_->addWidget(shown);
     }
@@ -235,8 +228,7 @@ void ContentView::paintEvent(QPaintEvent*)
 void ContentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!clock_.isActive())
-        clock_.start();
+    if (!clock_.isActive()) clock_.start();
 }
 
 void ContentView::dragEnterEvent(QDragEnterEvent* event)

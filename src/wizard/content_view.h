@@ -24,13 +24,13 @@ class XPTitleBar;
 
 // Everything the root view needs from outside; the defaults are the real machine's.
 struct WizardSetup {
-    MainQueue* queue = nullptr;           // required: the main thread's queue
-    SystemServices services;              // keep-awake, workspace, pasteboard
-    Installer::Options installer;         // environment, resources and programs of the model
-    Environment environment;              // read for KSTI_PAGE; the process's own when empty
-    bool useProcessEnvironment = true;    // false: `environment` is used even when empty
-    WizardHooks hooks;                    // machine checks and termination; defaults when unset
-    ScreenServices screens;               // chooser, application icon, toolchain installer
+    MainQueue* queue = nullptr;         // required: the main thread's queue
+    SystemServices services;            // keep-awake, workspace, pasteboard
+    Installer::Options installer;       // environment, resources and programs of the model
+    Environment environment;            // read for KSTI_PAGE; the process's own when empty
+    bool useProcessEnvironment = true;  // false: `environment` is used even when empty
+    WizardHooks hooks;                  // machine checks and termination; defaults when unset
+    ScreenServices screens;             // chooser, application icon, toolchain installer
 };
 
 class ContentView : public QWidget {

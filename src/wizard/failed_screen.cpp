@@ -26,7 +26,8 @@ constexpr int buttonGap = 6;
 FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    message_ = new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
+    message_ =
+        new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
     message_->setSelectable(true);
     messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
     auto* box = new SunkenBox(messageScroll_);
@@ -47,8 +48,9 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     column->setSpacing(contentSpacing);
     column->addWidget(box);
     column->addLayout(buttons);
-    column->addWidget(new TextBlock(tr("If you ask for help, send the log. It holds tool output and file names only."),
-                                    tahoma(11), colorFromHex(0x555555)));
+    column->addWidget(
+        new TextBlock(tr("If you ask for help, send the log. It holds tool output and file names only."),
+            tahoma(11), colorFromHex(0x555555)));
     column->addStretch(1);
 
     page_ = new XPWizardPage(tr("Setup failed"), tr("The build stopped before it was finished."), content);
@@ -62,8 +64,7 @@ void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
     const QString message = QString::fromStdString(state_.installer().phase().message());
-    if (message != message_->text())
-        message_->setText(message);
+    if (message != message_->text()) message_->setText(message);
 }
 
 }  // namespace kestrune

@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "engine/locations.h"
+#include "platform/detached_launch.h"
 #include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
-#include "platform/detached_launch.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -25,45 +25,52 @@ constexpr int stackSpacing = 12;
 
 bool exists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0;
 }
 
 // The built application's icon, or none when the application is not there.
 QImage applicationIcon(const ScreenServices& services, bool present)
 {
-    if (!present || !services.applicationIcon)
-        return {};
+    if (!present || !services.applicationIcon) return {};
     return services.applicationIcon(appPath(), Banner::iconEdge);
 }
 
 }  // namespace
 
-std::string movieToolPath() { return supportDir() + "/tools/ffmpeg"; }
+std::string movieToolPath()
+{
+    return supportDir() + "/tools/ffmpeg";
+}
 
 QString movieLineText(bool movieToolPresent)
 {
-    return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
-                            : FinishedScreen::tr("Movies need ffmpeg (brew install ffmpeg); the game works without it.");
+    return movieToolPresent
+        ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
+        : FinishedScreen::tr("Movies need ffmpeg (brew install ffmpeg); the game works without it.");
 }
 
 FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent), appPresent_(exists(appPath())), shownLaunch_(state.launch())
+    : WizardScreen(state, services, parent),
+      appPresent_(exists(appPath())),
+      shownLaunch_(state.launch())
 {
     banner_ = new Banner(true, applicationIcon(services_, appPresent_));
 
-    movieLine_ = new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
+    movieLine_ =
+        new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
-                               {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
+        {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
 
     auto* panel = new FilledPanel(fixed::white);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
-    column->addWidget(new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black));
+    column->addWidget(
+        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black));
     column->addWidget(new TextBlock(
-        tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."), tahoma(11),
-        fixed::black));
+        tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."),
+        tahoma(11), fixed::black));
     column->addWidget(movieLine_);
     column->addStretch(1);
     column->addWidget(launchCheck_, 0, Qt::AlignLeft);
@@ -90,8 +97,7 @@ void FinishedScreen::refresh()
 
     // The movie tool may come or go while the screen shows; the test is one stat.
     const QString movies = movieLineText(isExecutableFile(movieToolPath()));
-    if (movies != movieLine_->text())
-        movieLine_->setText(movies);
+    if (movies != movieLine_->text()) movieLine_->setText(movies);
 
     if (state_.launch() != shownLaunch_) {
         shownLaunch_ = state_.launch();

@@ -32,21 +32,20 @@ QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& t
 {
     return InstallingScreen::tr("Step %1 of %2: %3")
         .arg(QString::number(static_cast<qlonglong>(step)), QString::number(static_cast<qlonglong>(steps)),
-             QString::fromStdString(title));
+            QString::fromStdString(title));
 }
 
 double stepFraction(std::int64_t step, std::int64_t steps)
 {
     // No step count (only a progress line that counts zero steps brings it) would divide by zero.
-    if (steps <= 0)
-        return 0;
+    if (steps <= 0) return 0;
     return static_cast<double>(std::max<std::int64_t>(step - 1, 0)) / static_cast<double>(steps);
 }
 
 QString elapsedLineText(long long seconds)
 {
     return InstallingScreen::tr(
-               "Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.")
+        "Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.")
         .arg(QString::number(seconds / 60), QString::number(seconds % 60));
 }
 
@@ -54,14 +53,13 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     : WizardScreen(state, services, parent)
 {
     auto* heading = new TextBlock(tr("Installing"), georgiaBold(16), colorFromHex(0x3B2410));
-    auto* intro = new TextBlock(tr("Please wait while Kestrune Native is built on your Mac."), tahoma(11),
-                                fixed::black);
+    auto* intro = new TextBlock(
+        tr("Please wait while Kestrune Native is built on your Mac."), tahoma(11), fixed::black);
     stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
     progress_ = new XPProgress(0, true);
     elapsed_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
     detailsCheck_ = new XPCheck(tr("Show details"),
-                                {[this] { return state_.showDetails(); },
-                                 [this](bool on) { state_.setShowDetails(on); }});
+        {[this] { return state_.showDetails(); }, [this](bool on) { state_.setShowDetails(on); }});
 
     details_ = new TextBlock(QString(), monospaced(10), fixed::black);
     detailsScroll_ = new XPScroll(withMargin(details_, detailsMargin));
@@ -104,16 +102,13 @@ void InstallingScreen::refresh()
     const Installer& inst = state_.installer();
 
     const QString step = stepLineText(inst.step(), inst.steps(), inst.stepTitle());
-    if (step != stepLine_->fullText())
-        stepLine_->setFullText(step);
+    if (step != stepLine_->fullText()) stepLine_->setFullText(step);
 
     const double fraction = stepFraction(inst.step(), inst.steps());
-    if (fraction != progress_->fraction())
-        progress_->setFraction(fraction);
+    if (fraction != progress_->fraction()) progress_->setFraction(fraction);
 
     const QString elapsed = elapsedLineText(state_.elapsedSeconds());
-    if (elapsed != elapsed_->text())
-        elapsed_->setText(elapsed);
+    if (elapsed != elapsed_->text()) elapsed_->setText(elapsed);
 
     refreshDetails();
 }
@@ -134,17 +129,14 @@ void InstallingScreen::refreshDetails()
             sinceDetails_.invalidate();
         }
     }
-    if (!show)
-        return;
+    if (!show) return;
 
     const std::vector<std::string>& tail = state_.installer().tail();
     const auto first = tail.end() - static_cast<std::ptrdiff_t>(std::min(tail.size(), detailLines));
-    if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end()))
-        return;
+    if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end())) return;
     const qint64 pace = detailsPace.count();
     if (sinceDetails_.isValid() && sinceDetails_.elapsed() < pace) {
-        if (!detailsDue_.isActive())
-            detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
+        if (!detailsDue_.isActive()) detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
         return;
     }
     sinceDetails_.start();
@@ -152,8 +144,7 @@ void InstallingScreen::refreshDetails()
 
     std::string joined;
     for (std::size_t i = 0; i < shownLines_.size(); ++i) {
-        if (i > 0)
-            joined += '\n';
+        if (i > 0) joined += '\n';
         joined += shownLines_[i];
     }
     details_->setText(QString::fromStdString(joined));

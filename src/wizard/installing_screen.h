@@ -34,7 +34,7 @@ public:
     static constexpr int detailsHeight = 90;
     // New output shows in the details box at most this often, the pace of the progress bar:
     // laying out sixty lines for every line a compiler prints would cost a quarter of a core.
-    static constexpr std::chrono::milliseconds detailsPace{100};
+    static constexpr std::chrono::milliseconds detailsPace {100};
 
     InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
 

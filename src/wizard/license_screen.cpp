@@ -15,17 +15,19 @@ namespace kestrune {
 QString licenseNotice()
 {
     return QObject::tr("For educational and research purposes only.") + QStringLiteral("\n\n") +
-           QObject::tr("This setup contains no game code, no game assets and nothing derived from a game. You must own "
-                       "a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is "
-                       "built on your Mac and stays there.") +
-           QStringLiteral("\n\n") +
-           QObject::tr("Do not share the finished game app: it contains a translation of the game's code, which "
-                       "belongs to its owner. Friends should run this setup themselves with their own copy.") +
-           QStringLiteral("\n\n") +
-           QObject::tr("This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, "
-                       "Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra "
-                       "(Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses "
-                       "innoextract (zlib).");
+        QObject::tr(
+            "This setup contains no game code, no game assets and nothing derived from a game. You must own "
+            "a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is "
+            "built on your Mac and stays there.") +
+        QStringLiteral("\n\n") +
+        QObject::tr("Do not share the finished game app: it contains a translation of the game's code, which "
+                    "belongs to its owner. Friends should run this setup themselves with their own copy.") +
+        QStringLiteral("\n\n") +
+        QObject::tr(
+            "This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, "
+            "Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra "
+            "(Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses "
+            "innoextract (zlib).");
 }
 
 LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
@@ -34,9 +36,10 @@ LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services,
     auto* box = new SunkenBox(new XPScroll(withMargin(paragraph(licenseNotice(), tahoma()), 8)));
     box->setFixedHeight(160);
 
-    accept_ = new XPRadio(tr("I accept the terms of this notice"), state.accepted(), [&state] { state.setAccepted(true); });
+    accept_ = new XPRadio(
+        tr("I accept the terms of this notice"), state.accepted(), [&state] { state.setAccepted(true); });
     decline_ = new XPRadio(tr("I do not accept the terms of this notice"), !state.accepted(),
-                           [&state] { state.setAccepted(false); });
+        [&state] { state.setAccepted(false); });
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 10);
@@ -47,8 +50,8 @@ LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services,
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(wizardPage(tr("License Agreement"), tr("Please read the following notice before continuing."),
-                                content));
+    frame->addWidget(wizardPage(
+        tr("License Agreement"), tr("Please read the following notice before continuing."), content));
 }
 
 void LicenseScreen::refresh()

@@ -42,8 +42,7 @@ int lineCount(const QString& text, const QFont& font, double width)
 QString fitLines(const QString& text, const QFont& font, double width, int maxLines)
 {
     const std::vector<int> starts = lineStarts(text, font, width);
-    if (maxLines < 1 || static_cast<int>(starts.size()) <= maxLines)
-        return text;
+    if (maxLines < 1 || static_cast<int>(starts.size()) <= maxLines) return text;
     // The lines before the last one stay as they are; everything from the last one on is
     // squeezed into that one line. Greedy wrapping keeps the kept lines where they were.
     const int cut = starts[maxLines - 1];
@@ -52,16 +51,18 @@ QString fitLines(const QString& text, const QFont& font, double width, int maxLi
     return text.left(cut) + QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
 }
 
-LineLimitedText::LineLimitedText(const QString& text, const QFont& font, const QColor& color, int maxLines,
-                                 QWidget* parent)
-    : TextBlock(text, font, color, parent), full_(text), font_(font), maxLines_(maxLines)
+LineLimitedText::LineLimitedText(
+    const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent)
+    : TextBlock(text, font, color, parent),
+      full_(text),
+      font_(font),
+      maxLines_(maxLines)
 {
 }
 
 void LineLimitedText::setFullText(const QString& text)
 {
-    if (text == full_)
-        return;
+    if (text == full_) return;
     full_ = text;
     fittedWidth_ = -1;
     if (width() > 0)
@@ -80,7 +81,8 @@ QSize LineLimitedText::sizeHint() const
 {
     // One line per paragraph at its natural width, never more lines than allowed.
     const QSize natural = TextBlock::sizeHint();
-    return {natural.width(), std::min(natural.height(), static_cast<int>(std::ceil(maxLines_ * lineHeight(font_))))};
+    return {natural.width(),
+        std::min(natural.height(), static_cast<int>(std::ceil(maxLines_ * lineHeight(font_))))};
 }
 
 void LineLimitedText::resizeEvent(QResizeEvent* event)
@@ -91,12 +93,10 @@ void LineLimitedText::resizeEvent(QResizeEvent* event)
 
 void LineLimitedText::fitTo(int width)
 {
-    if (width == fittedWidth_)
-        return;
+    if (width == fittedWidth_) return;
     fittedWidth_ = width;
     const QString shown = fitLines(full_, font_, width, maxLines_);
-    if (shown != text())
-        setText(shown);
+    if (shown != text()) setText(shown);
 }
 
 }  // namespace kestrune

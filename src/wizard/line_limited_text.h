@@ -9,8 +9,8 @@ namespace kestrune {
 class LineLimitedText : public TextBlock {
     Q_OBJECT
 public:
-    LineLimitedText(const QString& text, const QFont& font, const QColor& color, int maxLines,
-                    QWidget* parent = nullptr);
+    LineLimitedText(
+        const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent = nullptr);
 
     // The whole text, of which text() shows what fits.
     const QString& fullText() const { return full_; }

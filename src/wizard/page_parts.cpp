@@ -8,20 +8,22 @@
 
 namespace kestrune {
 
-FilledPanel::FilledPanel(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
+FilledPanel::FilledPanel(const QColor& colour, QWidget* parent)
+    : QWidget(parent),
+      colour_(colour)
+{
+}
 
 void FilledPanel::setColour(const QColor& colour)
 {
-    if (colour == colour_)
-        return;
+    if (colour == colour_) return;
     colour_ = colour;
     update();
 }
 
 void FilledPanel::paintEvent(QPaintEvent*)
 {
-    if (colour_.alpha() == 0)
-        return;
+    if (colour_.alpha() == 0) return;
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
 }
@@ -59,8 +61,7 @@ XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget*
 
 void showIf(QWidget* widget, bool shown)
 {
-    if (widget->isHidden() == shown)
-        widget->setVisible(shown);
+    if (widget->isHidden() == shown) widget->setVisible(shown);
 }
 
 QBoxLayout* leadingStack(QWidget* owner, int spacing)

@@ -24,15 +24,16 @@ const QColor emptyGrey = colorFromHex(0x808080);
 
 }  // namespace
 
-MiddleElidedLine::MiddleElidedLine(const QFont& font, QWidget* parent) : QWidget(parent), font_(font)
+MiddleElidedLine::MiddleElidedLine(const QFont& font, QWidget* parent)
+    : QWidget(parent),
+      font_(font)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 void MiddleElidedLine::setText(const QString& text, const QColor& colour)
 {
-    if (text == text_ && colour == colour_)
-        return;
+    if (text == text_ && colour == colour_) return;
     text_ = text;
     colour_ = colour;
     setAccessibleName(text);
@@ -52,7 +53,10 @@ QSize MiddleElidedLine::sizeHint() const
     return {0, static_cast<int>(std::ceil(lineHeight(font_)))};
 }
 
-QSize MiddleElidedLine::minimumSizeHint() const { return {0, sizeHint().height()}; }
+QSize MiddleElidedLine::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
 
 void MiddleElidedLine::paintEvent(QPaintEvent*)
 {
@@ -64,9 +68,9 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
     : WizardScreen(state, services, parent)
 {
     existing_ = new XPRadio(tr("Use the game already on this Mac"), state.useExisting(),
-                            [&state] { state.setUseExisting(true); });
-    chosen_ = new XPRadio(tr("Use this installer or folder:"), !state.useExisting(),
-                          [&state] { state.setUseExisting(false); });
+        [&state] { state.setUseExisting(true); });
+    chosen_ = new XPRadio(
+        tr("Use this installer or folder:"), !state.useExisting(), [&state] { state.setUseExisting(false); });
 
     pathLine_ = new MiddleElidedLine(tahoma());
     auto* lineHolder = new QWidget;
@@ -93,14 +97,15 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 10);
-    stack->addWidget(paragraph(tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an unpacked "
-                                  "game folder. You can also drag it onto this window."),
-                               tahoma()));
+    stack->addWidget(
+        paragraph(tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an unpacked "
+                     "game folder. You can also drag it onto this window."),
+            tahoma()));
     stack->addWidget(existing_, 0, Qt::AlignLeft);
     stack->addWidget(chosen_, 0, Qt::AlignLeft);
     stack->addWidget(pathRow_);
-    stack->addWidget(paragraph(tr("The installer is only read; your original is not changed."), tahoma(),
-                               colorFromHex(0x555555)));
+    stack->addWidget(paragraph(
+        tr("The installer is only read; your original is not changed."), tahoma(), colorFromHex(0x555555)));
     stack->addStretch(1);
 
     auto* frame = new QVBoxLayout(this);

@@ -26,7 +26,9 @@ class WizardScreen : public QWidget {
     Q_OBJECT
 public:
     WizardScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
-        : QWidget(parent), state_(state), services_(services)
+        : QWidget(parent),
+          state_(state),
+          services_(services)
     {
     }
 

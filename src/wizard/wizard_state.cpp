@@ -6,17 +6,12 @@ namespace kestrune {
 
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
 {
-    if (!kstiPage)
-        return {Page::welcome, false};
+    if (!kstiPage) return {Page::welcome, false};
     const std::string& value = *kstiPage;
-    if (value == "license")
-        return {Page::license, true};
-    if (value == "select")
-        return {Page::select, true};
-    if (value == "components")
-        return {Page::components, true};
-    if (value == "install" || value == "done" || value == "failed")
-        return {Page::install, true};
+    if (value == "license") return {Page::license, true};
+    if (value == "select") return {Page::select, true};
+    if (value == "components") return {Page::components, true};
+    if (value == "install" || value == "done" || value == "failed") return {Page::install, true};
     return {Page::welcome, true};
 }
 
@@ -49,8 +44,12 @@ std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNex
     return {};
 }
 
-WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment)
-    : inst_(installer), queue_(queue), hooks_(std::move(hooks)), self_(std::make_shared<WizardState*>(this))
+WizardState::WizardState(
+    Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment)
+    : inst_(installer),
+      queue_(queue),
+      hooks_(std::move(hooks)),
+      self_(std::make_shared<WizardState*>(this))
 {
     const auto found = environment.find("KSTI_PAGE");
     const FirstPage first =
@@ -92,8 +91,7 @@ void WizardState::setShowDetails(bool showDetails)
 
 void WizardState::setTargeted(bool targeted)
 {
-    if (targeted == targeted_)
-        return;
+    if (targeted == targeted_) return;
     willChange();
     targeted_ = targeted;
 }
@@ -135,8 +133,7 @@ void WizardState::next()
         break;
     case Page::license:
         setPage(Page::select);
-        if (inst_.gameFolderPresent() && path_.empty())
-            setUseExisting(true);
+        if (inst_.gameFolderPresent() && path_.empty()) setUseExisting(true);
         break;
     case Page::select:
         setPage(Page::components);
@@ -181,8 +178,7 @@ void WizardState::press(ButtonAction action)
     bool offered = false;
     for (const WizardButton& button : buttons())
         offered = offered || (button.action == action && button.enabled);
-    if (!offered)
-        return;
+    if (!offered) return;
 
     switch (action) {
     case ButtonAction::none:
@@ -191,21 +187,17 @@ void WizardState::press(ButtonAction action)
         back();
         break;
     case ButtonAction::next:
-        if (canNext())
-            next();
+        if (canNext()) next();
         break;
     case ButtonAction::quit:
-        if (hooks_.terminate)
-            hooks_.terminate();
+        if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::cancelBuild:
         inst_.cancel();
         break;
     case ButtonAction::finish:
-        if (launch_)
-            inst_.playGame();
-        if (hooks_.terminate)
-            hooks_.terminate();
+        if (launch_) inst_.playGame();
+        if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::leaveFailed:
         inst_.setPhase(Phase::idle());
@@ -220,24 +212,20 @@ void WizardState::press(ButtonAction action)
 
 void WizardState::close()
 {
-    if (inst_.phase().isRunning())
-        inst_.cancel();
-    if (hooks_.terminate)
-        hooks_.terminate();
+    if (inst_.phase().isRunning()) inst_.cancel();
+    if (hooks_.terminate) hooks_.terminate();
 }
 
 void WizardState::timerTick(Clock::time_point now)
 {
     willChange();
     tick_ = now;
-    if (page_ == Page::components)
-        recheckMachine();
+    if (page_ == Page::components) recheckMachine();
 }
 
 bool WizardState::drop(const std::vector<std::string>& paths)
 {
-    if (page_ != Page::select || paths.empty())
-        return false;
+    if (page_ != Page::select || paths.empty()) return false;
     setPath(paths.front());
     setUseExisting(false);
     return true;
@@ -245,8 +233,7 @@ bool WizardState::drop(const std::vector<std::string>& paths)
 
 void WizardState::chosen(const std::optional<std::string>& path)
 {
-    if (!path)
-        return;
+    if (!path) return;
     setPath(*path);
     setUseExisting(false);
 }
@@ -277,13 +264,11 @@ void WizardState::installerChanged()
     // Observers hear of a change before it is made: look at the phase once the change is done,
     // on a later turn of the main queue, and only once for a burst of changes.
     willChange();
-    if (phaseCheckPosted_)
-        return;
+    if (phaseCheckPosted_) return;
     phaseCheckPosted_ = true;
     std::weak_ptr<WizardState*> weakSelf = self_;
     queue_.post([weakSelf] {
-        if (auto self = weakSelf.lock())
-            (*self)->reactToPhase();
+        if (auto self = weakSelf.lock()) (*self)->reactToPhase();
     });
 }
 
@@ -291,12 +276,10 @@ void WizardState::reactToPhase()
 {
     phaseCheckPosted_ = false;
     const Phase now = inst_.phase();
-    if (now == lastPhase_)
-        return;
+    if (now == lastPhase_) return;
     lastPhase_ = now;
     inst_.refresh();
-    if (now.isIdle() && page_ == Page::install)
-        setPage(Page::components);
+    if (now.isIdle() && page_ == Page::install) setPage(Page::components);
 }
 
 }  // namespace kestrune

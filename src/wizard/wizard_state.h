@@ -29,14 +29,14 @@ FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
 
 // What a button of the row does when pressed.
 enum class ButtonAction {
-    none,        // a disabled placeholder
-    back,        // back()
-    next,        // next(); "Install" on the components page
-    quit,        // ends the program at once
-    cancelBuild, // stops the running build
-    finish,      // opens the built application when asked, then ends the program
-    leaveFailed, // from the failed screen back to the source page
-    tryAgain,    // runs the build again with the same choice
+    none,         // a disabled placeholder
+    back,         // back()
+    next,         // next(); "Install" on the components page
+    quit,         // ends the program at once
+    cancelBuild,  // stops the running build
+    finish,       // opens the built application when asked, then ends the program
+    leaveFailed,  // from the failed screen back to the source page
+    tryAgain,     // runs the build again with the same choice
 };
 
 struct WizardButton {
@@ -52,9 +52,9 @@ std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNex
 
 // The wizard's links to the machine, swapped in tests.
 struct WizardHooks {
-    std::function<bool()> toolsReady;            // the compiler toolchain is installed
-    std::function<double()> freeGB;              // free space on the home volume, in 2^30 bytes
-    std::function<void()> terminate;             // ends the program at once, without a question
+    std::function<bool()> toolsReady;  // the compiler toolchain is installed
+    std::function<double()> freeGB;    // free space on the home volume, in 2^30 bytes
+    std::function<void()> terminate;   // ends the program at once, without a question
 };
 
 class WizardState : public Observable {

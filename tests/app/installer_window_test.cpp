@@ -93,8 +93,8 @@ TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
     QWidget* bar = window.content().titleBar();
     const QPoint grab(200, 15);
     QTest::mousePress(bar, Qt::LeftButton, {}, grab);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(grab + QPoint(40, 25)), bar->mapToGlobal(QPointF(grab + QPoint(40, 25))),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grab + QPoint(40, 25)),
+        bar->mapToGlobal(QPointF(grab + QPoint(40, 25))), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(bar, &drag);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(40, 25));
     EXPECT_EQ(window.pos(), QPoint(140, 125));

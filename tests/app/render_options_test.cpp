@@ -14,31 +14,32 @@ struct Case {
     RenderRequest expected;
 };
 
-class RenderOptions : public ::testing::TestWithParam<Case> {};
+class RenderOptions : public ::testing::TestWithParam<Case> { };
 
 TEST_P(RenderOptions, PicksTheRequest)
 {
     EXPECT_EQ(renderRequestFor(GetParam().arguments), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RenderOptions,
-    ::testing::Values(
-        Case{"nothing", {"kestrune-installer"}, {}},
-        Case{"page", {"kestrune-installer", "--render-page", "p.png"}, {Kind::page, "p.png"}},
-        Case{"icon", {"kestrune-installer", "--render-icon", "i.png"}, {Kind::icon, "i.png"}},
-        Case{"pageThenIcon", {"k", "--render-page", "p.png", "--render-icon", "i.png"}, {Kind::page, "p.png"}},
-        Case{"iconThenPage", {"k", "--render-icon", "i.png", "--render-page", "p.png"}, {Kind::page, "p.png"}},
-        Case{"pageLastIconEarlier", {"k", "--render-icon", "i.png", "--render-page"}, {Kind::icon, "i.png"}},
-        Case{"iconLast", {"k", "--render-icon"}, {}},
-        Case{"pageLast", {"k", "--render-page"}, {}},
-        Case{"firstPageWins", {"k", "--render-page", "a.png", "--render-page", "b.png"}, {Kind::page, "a.png"}},
-        Case{"pathMayLookLikeAnOption", {"k", "--render-page", "--render-icon"}, {Kind::page, "--render-icon"}},
-        Case{"noEqualsForm", {"k", "--render-page=p.png"}, {}},
-        Case{"noPrefixMatch", {"k", "--render-pages", "p.png", "--render"}, {}},
-        Case{"caseMatters", {"k", "--RENDER-PAGE", "p.png"}, {}},
-        Case{"pathTakenLiterally", {"k", "x", "--render-icon", "~/a b.png", "y"}, {Kind::icon, "~/a b.png"}},
-        Case{"programPathIsAnArgument", {"--render-page", "p.png"}, {Kind::page, "p.png"}}),
+INSTANTIATE_TEST_SUITE_P(Table, RenderOptions,
+    ::testing::Values(Case {"nothing", {"kestrune-installer"}, {}},
+        Case {"page", {"kestrune-installer", "--render-page", "p.png"}, {Kind::page, "p.png"}},
+        Case {"icon", {"kestrune-installer", "--render-icon", "i.png"}, {Kind::icon, "i.png"}},
+        Case {
+            "pageThenIcon", {"k", "--render-page", "p.png", "--render-icon", "i.png"}, {Kind::page, "p.png"}},
+        Case {
+            "iconThenPage", {"k", "--render-icon", "i.png", "--render-page", "p.png"}, {Kind::page, "p.png"}},
+        Case {"pageLastIconEarlier", {"k", "--render-icon", "i.png", "--render-page"}, {Kind::icon, "i.png"}},
+        Case {"iconLast", {"k", "--render-icon"}, {}}, Case {"pageLast", {"k", "--render-page"}, {}},
+        Case {"firstPageWins", {"k", "--render-page", "a.png", "--render-page", "b.png"},
+            {Kind::page, "a.png"}},
+        Case {"pathMayLookLikeAnOption", {"k", "--render-page", "--render-icon"},
+            {Kind::page, "--render-icon"}},
+        Case {"noEqualsForm", {"k", "--render-page=p.png"}, {}},
+        Case {"noPrefixMatch", {"k", "--render-pages", "p.png", "--render"}, {}},
+        Case {"caseMatters", {"k", "--RENDER-PAGE", "p.png"}, {}},
+        Case {"pathTakenLiterally", {"k", "x", "--render-icon", "~/a b.png", "y"}, {Kind::icon, "~/a b.png"}},
+        Case {"programPathIsAnArgument", {"--render-page", "p.png"}, {Kind::page, "p.png"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,18 +36,17 @@ protected:
     Outcome run(const QStringList& arguments, const QStringList& extra = {}, int timeoutMs = 15000) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "KSTI_PAGE"})
+        for (const char* name :
+            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "KSTI_PAGE"})
             env.remove(name);
         env.insert("HOME", QString::fromStdString(folder.path().string()));
-        for (const QString& pair : extra)
-            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        for (const QString& pair : extra) env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
         process.start(QStringLiteral(KESTRUNE_INSTALLER), arguments);
         Outcome outcome;
-        if (!process.waitForStarted(5000))
-            return outcome;
+        if (!process.waitForStarted(5000)) return outcome;
         outcome.finished = process.waitForFinished(timeoutMs);
         if (!outcome.finished) {
             process.kill();
@@ -68,7 +67,7 @@ struct PrecedenceCase {
     const char* written;    // "page", "icon" or "" (the wizard starts instead)
 };
 
-class RenderPrecedence : public RenderProcess, public ::testing::WithParamInterface<PrecedenceCase> {};
+class RenderPrecedence : public RenderProcess, public ::testing::WithParamInterface<PrecedenceCase> { };
 
 TEST_P(RenderPrecedence, WritesWhatTheCommandLineAsksFor)
 {
@@ -79,8 +78,7 @@ TEST_P(RenderPrecedence, WritesWhatTheCommandLineAsksFor)
     const std::string written = GetParam().written;
     // The wizard's window on the offscreen platform, ended by its first frame: proof that the
     // program started normally instead of rendering.
-    const Outcome outcome =
-        run(arguments, {"QT_QPA_PLATFORM=offscreen", "KSTI_QUIT_AFTER_FIRST_PAINT=1"});
+    const Outcome outcome = run(arguments, {"QT_QPA_PLATFORM=offscreen", "KSTI_QUIT_AFTER_FIRST_PAINT=1"});
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
 
@@ -93,17 +91,15 @@ TEST_P(RenderPrecedence, WritesWhatTheCommandLineAsksFor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RenderPrecedence,
-    ::testing::Values(PrecedenceCase{"page", {"--render-page", "P"}, "page"},
-                      PrecedenceCase{"icon", {"--render-icon", "I"}, "icon"},
-                      PrecedenceCase{"pageThenIcon", {"--render-page", "P", "--render-icon", "I"}, "page"},
-                      PrecedenceCase{"iconThenPage", {"--render-icon", "I", "--render-page", "P"}, "page"},
-                      PrecedenceCase{"pageLastAfterIcon", {"--render-icon", "I", "--render-page"}, "icon"},
-                      PrecedenceCase{"iconLast", {"x", "--render-icon"}, ""},
-                      PrecedenceCase{"neither", {"--verbose", "P"}, ""},
-                      PrecedenceCase{"nothing", {}, ""},
-                      PrecedenceCase{"equalsFormIsNoOption", {"--render-page=page.png"}, ""}),
+INSTANTIATE_TEST_SUITE_P(Table, RenderPrecedence,
+    ::testing::Values(PrecedenceCase {"page", {"--render-page", "P"}, "page"},
+        PrecedenceCase {"icon", {"--render-icon", "I"}, "icon"},
+        PrecedenceCase {"pageThenIcon", {"--render-page", "P", "--render-icon", "I"}, "page"},
+        PrecedenceCase {"iconThenPage", {"--render-icon", "I", "--render-page", "P"}, "page"},
+        PrecedenceCase {"pageLastAfterIcon", {"--render-icon", "I", "--render-page"}, "icon"},
+        PrecedenceCase {"iconLast", {"x", "--render-icon"}, ""},
+        PrecedenceCase {"neither", {"--verbose", "P"}, ""}, PrecedenceCase {"nothing", {}, ""},
+        PrecedenceCase {"equalsFormIsNoOption", {"--render-page=page.png"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the pictures ---
@@ -118,10 +114,11 @@ TEST_F(RenderProcess, PageIsTwicePointSizeWithItsTopCornersCutAway)
 
     const QImage page = QImage(at("page.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(page.size(), QSize(1040, 800));
-    for (QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(3, 0), QPoint(0, 3), QPoint(1039, 0),
-                          QPoint(1038, 0), QPoint(1039, 1), QPoint(1036, 0), QPoint(1039, 3)})
+    for (QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(3, 0), QPoint(0, 3),
+             QPoint(1039, 0), QPoint(1038, 0), QPoint(1039, 1), QPoint(1036, 0), QPoint(1039, 3)})
         EXPECT_EQ(qAlpha(page.pixel(corner)), 0) << corner.x() << "," << corner.y();
-    for (QPoint inside : {QPoint(520, 30), QPoint(520, 400), QPoint(0, 799), QPoint(1039, 799), QPoint(20, 20)})
+    for (QPoint inside :
+        {QPoint(520, 30), QPoint(520, 400), QPoint(0, 799), QPoint(1039, 799), QPoint(20, 20)})
         EXPECT_EQ(qAlpha(page.pixel(inside)), 255) << inside.x() << "," << inside.y();
 }
 
@@ -135,7 +132,7 @@ TEST_F(RenderProcess, IconIsItsFullFrameWithATransparentMargin)
     const QImage icon = QImage(at("icon.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(1024, 1024));
     for (QPoint margin : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 1023), QPoint(1023, 1023), QPoint(512, 3),
-                          QPoint(3, 512), QPoint(1020, 512), QPoint(110, 110)})
+             QPoint(3, 512), QPoint(1020, 512), QPoint(110, 110)})
         EXPECT_EQ(qAlpha(icon.pixel(margin)), 0) << margin.x() << "," << margin.y();
     EXPECT_EQ(qAlpha(icon.pixel(512, 512)), 255);
     EXPECT_EQ(qAlpha(icon.pixel(120, 512)), 255) << "the square reaches 100 points from the edge";
@@ -153,8 +150,9 @@ TEST_F(RenderProcess, PageFollowsKstiPage)
 // Whatever names a display, a render draws offscreen: a display that is not there is no failure.
 TEST_F(RenderProcess, RendersWhateverTheDisplaySettingsSay)
 {
-    for (const QStringList& settings : {QStringList{"DISPLAY=:99"}, QStringList{"DISPLAY=:99", "QT_QPA_PLATFORM=xcb"},
-                                        QStringList{"WAYLAND_DISPLAY=wayland-99", "QT_QPA_PLATFORM=wayland"}}) {
+    for (const QStringList& settings :
+        {QStringList {"DISPLAY=:99"}, QStringList {"DISPLAY=:99", "QT_QPA_PLATFORM=xcb"},
+            QStringList {"WAYLAND_DISPLAY=wayland-99", "QT_QPA_PLATFORM=wayland"}}) {
         QFile::remove(at("page.png"));
         const Outcome outcome = run({"--render-page", at("page.png")}, settings);
         ASSERT_TRUE(outcome.finished) << settings.join(' ').toStdString();
@@ -171,7 +169,7 @@ struct UnwritableCase {
     const char* reason;
 };
 
-class RenderFailure : public RenderProcess, public ::testing::WithParamInterface<UnwritableCase> {};
+class RenderFailure : public RenderProcess, public ::testing::WithParamInterface<UnwritableCase> { };
 
 TEST_P(RenderFailure, SaysWhyAndFails)
 {
@@ -186,7 +184,8 @@ TEST_P(RenderFailure, SaysWhyAndFails)
         EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.err.endsWith('\n'));
         EXPECT_TRUE(outcome.err.contains(path)) << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.err.contains(GetParam().reason, Qt::CaseInsensitive)) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(GetParam().reason, Qt::CaseInsensitive))
+            << outcome.err.toStdString();
         EXPECT_FALSE(QFileInfo(path).isFile());
     }
     // Nothing else was left in the folder either (no temporary file).
@@ -194,16 +193,15 @@ TEST_P(RenderFailure, SaysWhyAndFails)
     for (const auto& entry : fs::directory_iterator(folder.path()))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"a-file", "a-folder"}));
+    EXPECT_EQ(left, (std::vector<std::string> {"a-file", "a-folder"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RenderFailure,
-    ::testing::Values(UnwritableCase{"missingFolder", "no such folder/page.png", "no such file"},
-                      UnwritableCase{"folderIsAFile", "a-file/page.png", "not a directory"},
-                      // Not even root may create files here.
-                      UnwritableCase{"procfs", "/proc/kestrune-render-test.png", ""},
-                      UnwritableCase{"pathIsAFolder", "a-folder", ""}),
+INSTANTIATE_TEST_SUITE_P(Table, RenderFailure,
+    ::testing::Values(UnwritableCase {"missingFolder", "no such folder/page.png", "no such file"},
+        UnwritableCase {"folderIsAFile", "a-file/page.png", "not a directory"},
+        // Not even root may create files here.
+        UnwritableCase {"procfs", "/proc/kestrune-render-test.png", ""},
+        UnwritableCase {"pathIsAFolder", "a-folder", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderProcess, ReplacesAnOlderPictureWhole)

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* usageLine =
-    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT\n";
+constexpr const char* usageLine = "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] "
+                                  "[--no-movies] [--cancel-after SECONDS] SCRIPT\n";
 constexpr const char* installerPath = "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin";
 // Starts the rest of its command line with SIGCHLD ignored, as some parents leave it.
 constexpr const char* withChildSignalIgnored = "bash -c 'trap \"\" CHLD; exec \"$@\"' launcher ";
@@ -31,13 +31,15 @@ struct Result {
     int exitCode = -1;
 };
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path)
+{
     std::ifstream file(path);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // Runs `command` under sh; standard output and standard error kept apart.
-Result runCommand(const std::string& command) {
+Result runCommand(const std::string& command)
+{
     test::TempFolder temp;
     const fs::path errors = temp.path() / "stderr";
     Result result;
@@ -53,37 +55,47 @@ Result runCommand(const std::string& command) {
 }
 
 // `environment` is a list of NAME=value words for env(1); paths must not hold spaces.
-Result runMonitor(const std::string& environment, const std::string& arguments, const std::string& launcher = "") {
+Result runMonitor(
+    const std::string& environment, const std::string& arguments, const std::string& launcher = "")
+{
     return runCommand(launcher + "env -i PATH=/usr/bin:/bin HOME=" + std::string(std::getenv("HOME")) + " " +
-                      environment + " " + KESTRUNE_BUILD_MONITOR + " " + arguments);
+        environment + " " + KESTRUNE_BUILD_MONITOR + " " + arguments);
 }
 
-std::string script(const std::string& name) { return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name; }
+std::string script(const std::string& name)
+{
+    return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name;
+}
 
 class BuildMonitor : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         game_ = fs::path(std::getenv("HOME")) / "monitor-game";
         fs::create_directories(game_);
         std::ofstream(game_ / "lithtech.exe") << "MZ";
     }
-    std::string demo(const std::string& more) const {
+    std::string demo(const std::string& more) const
+    {
         return "--game " + game_.string() + " --no-movies " + more + " " + KESTRUNE_DEMO_BUILDER;
     }
     fs::path game_;
 };
 
-TEST_F(BuildMonitor, ReportsADoneBuild) {
+TEST_F(BuildMonitor, ReportsADoneBuild)
+{
     const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=0", demo(""));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,"step":13,"steps":13,)"))
         << r.output;
-    EXPECT_NE(r.output.find(R"("stepTitle":"Installing into your Applications folder","lines":)"), std::string::npos);
+    EXPECT_NE(r.output.find(R"("stepTitle":"Installing into your Applications folder","lines":)"),
+        std::string::npos);
     EXPECT_TRUE(r.output.ends_with("]}\n")) << "one object, one line, nothing else";
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
 }
 
-TEST_F(BuildMonitor, ReportsAFailureAtTheChosenStep) {
+TEST_F(BuildMonitor, ReportsAFailureAtTheChosenStep)
+{
     const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=0 KSTN_DEMO_FAIL_AT=4", demo(""));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(
@@ -93,21 +105,26 @@ TEST_F(BuildMonitor, ReportsAFailureAtTheChosenStep) {
         << r.output;
 }
 
-TEST_F(BuildMonitor, CancelsAfterTheGivenTime) {
+TEST_F(BuildMonitor, CancelsAfterTheGivenTime)
+{
     const Result r = runMonitor("KSTN_DEMO_STEP_SECONDS=2", demo("--cancel-after 1.5"));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.output.starts_with(R"({"phase":"idle","message":null,"status":15,)")) << r.output;
 }
 
-TEST_F(BuildMonitor, TheLongestWaitDoesNotCancelAtOnce) {
+TEST_F(BuildMonitor, TheLongestWaitDoesNotCancelAtOnce)
+{
     for (const char* seconds : {"86400", "8.64e4"}) {
-        const Result r = runMonitor("", std::string("--cancel-after ") + seconds + " " + script("split_line.sh"));
+        const Result r =
+            runMonitor("", std::string("--cancel-after ") + seconds + " " + script("split_line.sh"));
         EXPECT_EQ(r.exitCode, 0) << seconds;
-        EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,)")) << seconds << r.output;
+        EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,)"))
+            << seconds << r.output;
     }
 }
 
-TEST_F(BuildMonitor, BadArgumentsExitTwoWithTheUsageAndNothingOnStandardOutput) {
+TEST_F(BuildMonitor, BadArgumentsExitTwoWithTheUsageAndNothingOnStandardOutput)
+{
     const std::string file = (game_ / "lithtech.exe").string();
     const std::string folder = game_.string();
     const std::string arguments[] = {
@@ -147,10 +164,12 @@ TEST_F(BuildMonitor, BadArgumentsExitTwoWithTheUsageAndNothingOnStandardOutput) 
 }
 
 // The parent's SIGCHLD disposition survives exec; ignored, the kernel would reap the script.
-TEST_F(BuildMonitor, ADoneBuildStaysDoneWhenStartedWithChildSignalIgnored) {
+TEST_F(BuildMonitor, ADoneBuildStaysDoneWhenStartedWithChildSignalIgnored)
+{
     const Result ignored = runCommand(std::string(withChildSignalIgnored) + "grep SigIgn /proc/self/status");
-    ASSERT_EQ(std::stoull(ignored.output.substr(ignored.output.find(':') + 1), nullptr, 16) & (1ull << (SIGCHLD - 1)),
-              1ull << (SIGCHLD - 1))
+    ASSERT_EQ(std::stoull(ignored.output.substr(ignored.output.find(':') + 1), nullptr, 16) &
+            (1ull << (SIGCHLD - 1)),
+        1ull << (SIGCHLD - 1))
         << "the launcher does not leave SIGCHLD ignored: " << ignored.output;
 
     const Result r = runMonitor("", script("split_line.sh"), withChildSignalIgnored);
@@ -161,21 +180,26 @@ TEST_F(BuildMonitor, ADoneBuildStaysDoneWhenStartedWithChildSignalIgnored) {
 // The script's view of the variables the installer sets, from the monitor's JSON tail.
 class MonitorEnvironment : public BuildMonitor {
 protected:
-    std::string run(const std::string& inherited, const std::string& options) {
+    std::string run(const std::string& inherited, const std::string& options)
+    {
         const Result r = runMonitor(inherited, options + " " + script("print_environment.sh"));
         EXPECT_EQ(r.exitCode, 0) << options << r.errors;
         return r.output;
     }
-    static std::string has(const std::string& name, const std::string& value) {
+    static std::string has(const std::string& name, const std::string& value)
+    {
         return "\"" + name + "=" + value + "\"";
     }
     static std::string unset(const std::string& name) { return "\"" + name + " unset\""; }
-    static std::string innoextract() {
-        return fs::path(KESTRUNE_BUILD_MONITOR).parent_path().string() + "/../Resources/builder/bin/innoextract";
+    static std::string innoextract()
+    {
+        return fs::path(KESTRUNE_BUILD_MONITOR).parent_path().string() +
+            "/../Resources/builder/bin/innoextract";
     }
 };
 
-TEST_F(MonitorEnvironment, TheSourceOptionsSetOneVariableAndDropInheritedOnes) {
+TEST_F(MonitorEnvironment, TheSourceOptionsSetOneVariableAndDropInheritedOnes)
+{
     const std::string installer = (game_ / "setup_kestrune.exe").string();
     std::ofstream(installer) << "not really";
     const std::string inherited = "KSTN_GAME=/inherited/game KSTN_INSTALLER=/inherited/setup.exe";
@@ -187,7 +211,8 @@ TEST_F(MonitorEnvironment, TheSourceOptionsSetOneVariableAndDropInheritedOnes) {
     const Case cases[] = {
         {"--game " + game_.string(), has("KSTN_GAME", game_.string()), unset("KSTN_INSTALLER")},
         {"--installer " + installer, unset("KSTN_GAME"), has("KSTN_INSTALLER", installer)},
-        {"--installer " + installer + ".missing", unset("KSTN_GAME"), has("KSTN_INSTALLER", installer + ".missing")},
+        {"--installer " + installer + ".missing", unset("KSTN_GAME"),
+            has("KSTN_INSTALLER", installer + ".missing")},
         {"", unset("KSTN_GAME"), unset("KSTN_INSTALLER")},
     };
     for (const Case& c : cases) {
@@ -197,15 +222,18 @@ TEST_F(MonitorEnvironment, TheSourceOptionsSetOneVariableAndDropInheritedOnes) {
     }
 }
 
-TEST_F(MonitorEnvironment, SetsTheInstallersVariablesAndKeepsTheRest) {
-    const std::string inherited = "PATH=/somewhere/else KSTN_DIALOGS=1 KSTN_FFMPEG_DOWNLOAD=0 KSTN_INNOEXTRACT=/x KEPT=yes";
+TEST_F(MonitorEnvironment, SetsTheInstallersVariablesAndKeepsTheRest)
+{
+    const std::string inherited =
+        "PATH=/somewhere/else KSTN_DIALOGS=1 KSTN_FFMPEG_DOWNLOAD=0 KSTN_INNOEXTRACT=/x KEPT=yes";
     struct Case {
         const char* options;
         const char* download;
     };
-    for (const Case& c : {Case{"", "1"}, Case{"--no-movies", "0"}}) {
+    for (const Case& c : {Case {"", "1"}, Case {"--no-movies", "0"}}) {
         const std::string output = run(inherited, c.options);
-        EXPECT_NE(output.find(has("KSTN_FFMPEG_DOWNLOAD", c.download)), std::string::npos) << c.options << output;
+        EXPECT_NE(output.find(has("KSTN_FFMPEG_DOWNLOAD", c.download)), std::string::npos)
+            << c.options << output;
         EXPECT_NE(output.find(has("PATH", installerPath)), std::string::npos) << output;
         EXPECT_NE(output.find(has("KSTN_DIALOGS", "0")), std::string::npos) << output;
         EXPECT_NE(output.find(has("KSTN_INNOEXTRACT", innoextract())), std::string::npos) << output;

@@ -24,10 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 using Env = std::map<std::string, std::string>;
 
-std::string script(const std::string& name) { return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name; }
+std::string script(const std::string& name)
+{
+    return std::string(KESTRUNE_TEST_SCRIPTS) + "/" + name;
+}
 
-Env environment(Env extra = {}) {
-    Env env{{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"LC_ALL", "C"}};
+Env environment(Env extra = {})
+{
+    Env env {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"LC_ALL", "C"}};
     for (auto& [name, value] : extra) env[name] = value;
     return env;
 }
@@ -36,13 +40,17 @@ class FakeKeepAwake final : public KeepAwake {
 public:
     class Activity final : public KeepAwakeActivity {
     public:
-        explicit Activity(int& ended) : ended_(ended) {}
+        explicit Activity(int& ended)
+            : ended_(ended)
+        {
+        }
         ~Activity() override { ++ended_; }
 
     private:
         int& ended_;
     };
-    std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override {
+    std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override
+    {
         reasons.push_back(reason);
         return std::make_unique<Activity>(ended);
     }
@@ -51,13 +59,16 @@ public:
 };
 
 // A process id named in the tail after `label`, e.g. "grandchild 1234".
-pid_t pidAfter(const std::vector<std::string>& tail, const std::string& label) {
+pid_t pidAfter(const std::vector<std::string>& tail, const std::string& label)
+{
     for (const auto& line : tail)
-        if (line.starts_with(label + " ")) return static_cast<pid_t>(std::stoi(line.substr(label.size() + 1)));
+        if (line.starts_with(label + " "))
+            return static_cast<pid_t>(std::stoi(line.substr(label.size() + 1)));
     return -1;
 }
 
-bool tailHas(const BuildRunner& runner, const std::string& prefix) {
+bool tailHas(const BuildRunner& runner, const std::string& prefix)
+{
     for (const auto& line : runner.tail())
         if (line.starts_with(prefix)) return true;
     return false;
@@ -67,22 +78,29 @@ class BuildRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { makeRunner({}); }
 
-    void makeRunner(RunnerPrograms programs) {
-        runner = std::make_unique<BuildRunner>(queue, SystemServices{&keepAwake, &workspace, &pasteboard}, programs);
+    void makeRunner(RunnerPrograms programs)
+    {
+        runner = std::make_unique<BuildRunner>(
+            queue, SystemServices {&keepAwake, &workspace, &pasteboard}, programs);
         runner->setOnFinish([this] {
             ++finishes;
             phaseAtFinish = runner->phase();
         });
     }
 
-    void start(const std::string& name, Env extra = {}, std::vector<std::string> preface = {}) {
+    void start(const std::string& name, Env extra = {}, std::vector<std::string> preface = {})
+    {
         runner->start(script(name), environment(std::move(extra)), std::move(preface));
     }
 
     // Runs the main queue until the build has ended.
-    void runToEnd() { ASSERT_TRUE(queue.runUntil([&] { return !runner->phase().isRunning(); })) << "no end in time"; }
+    void runToEnd()
+    {
+        ASSERT_TRUE(queue.runUntil([&] { return !runner->phase().isRunning(); })) << "no end in time";
+    }
 
-    void run(const std::string& name, Env extra = {}) {
+    void run(const std::string& name, Env extra = {})
+    {
         start(name, std::move(extra));
         runToEnd();
     }
@@ -96,7 +114,8 @@ protected:
     Phase phaseAtFinish;
 };
 
-TEST_F(BuildRunnerTest, OutputBecomesLinesInOrder) {
+TEST_F(BuildRunnerTest, OutputBecomesLinesInOrder)
+{
     struct Case {
         const char* script;
         std::vector<std::string> tail;
@@ -117,23 +136,27 @@ TEST_F(BuildRunnerTest, OutputBecomesLinesInOrder) {
     }
 }
 
-TEST_F(BuildRunnerTest, ProgressLineWithCarriageReturnSetsStepAndTitle) {
+TEST_F(BuildRunnerTest, ProgressLineWithCarriageReturnSetsStepAndTitle)
+{
     run("carriage_return.sh");
     EXPECT_EQ(runner->step(), 3);
     EXPECT_EQ(runner->steps(), 9);
     EXPECT_EQ(runner->stepTitle(), "Copying the game");
 }
 
-TEST_F(BuildRunnerTest, FailureReportBecomesTheMessage) {
+TEST_F(BuildRunnerTest, FailureReportBecomesTheMessage)
+{
     run("failure_report.sh");
-    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped at step 4 of 12: Compiling the engine.\n"
-                                             "The compiler could not find the game's headers."));
+    EXPECT_EQ(runner->phase(),
+        Phase::failed("The build stopped at step 4 of 12: Compiling the engine.\n"
+                      "The compiler could not find the game's headers."));
     EXPECT_EQ(runner->lastStatus(), 1);
     EXPECT_EQ(runner->step(), 4);
     EXPECT_EQ(runner->steps(), 12);
 }
 
-TEST_F(BuildRunnerTest, ExitStatusDecidesTheOutcome) {
+TEST_F(BuildRunnerTest, ExitStatusDecidesTheOutcome)
+{
     struct Case {
         const char* status;
         int expectedStatus;
@@ -156,30 +179,33 @@ TEST_F(BuildRunnerTest, ExitStatusDecidesTheOutcome) {
     }
 }
 
-TEST_F(BuildRunnerTest, FailedLaunchEndsAtOnce) {
+TEST_F(BuildRunnerTest, FailedLaunchEndsAtOnce)
+{
     makeRunner({.shell = "/nonexistent/bash"});
     start("interleaved.sh");
     EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(runner->lastStatus(), std::nullopt);
-    EXPECT_EQ(keepAwake.reasons, std::vector<std::string>{"Building Kestrune Native"});
+    EXPECT_EQ(keepAwake.reasons, std::vector<std::string> {"Building Kestrune Native"});
     EXPECT_EQ(keepAwake.ended, 1);
     queue.runFor(200ms);
     EXPECT_EQ(runner->handledLines(), 0u);
     EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(BuildRunnerTest, KeepsAwakeUntilTheEnd) {
+TEST_F(BuildRunnerTest, KeepsAwakeUntilTheEnd)
+{
     start("sleeper.sh");
     ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
-    EXPECT_EQ(keepAwake.reasons, std::vector<std::string>{"Building Kestrune Native"});
+    EXPECT_EQ(keepAwake.reasons, std::vector<std::string> {"Building Kestrune Native"});
     EXPECT_EQ(keepAwake.ended, 0);
     runner->cancel();
     runToEnd();
     EXPECT_EQ(keepAwake.ended, 1);
 }
 
-TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored) {
+TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored)
+{
     start("sleeper.sh");
     ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
     const auto started = runner->started();
@@ -198,7 +224,8 @@ TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored) {
     EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount) {
+TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount)
+{
     run("failure_report.sh");
     ASSERT_TRUE(runner->phase().isFailed());
     const auto firstStart = runner->started();
@@ -209,22 +236,24 @@ TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount) {
     EXPECT_EQ(runner->step(), 0);
     EXPECT_EQ(runner->steps(), 12);
     EXPECT_EQ(runner->stepTitle(), "Starting");
-    EXPECT_EQ(runner->tail(), std::vector<std::string>{"preface line"});
+    EXPECT_EQ(runner->tail(), std::vector<std::string> {"preface line"});
     EXPECT_GT(runner->started(), firstStart);
 
     runToEnd();
     // The earlier report was forgotten: this failure has none of its own.
     EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
-    EXPECT_EQ(runner->tail(), (std::vector<std::string>{"preface line", "ending with 2"}));
+    EXPECT_EQ(runner->tail(), (std::vector<std::string> {"preface line", "ending with 2"}));
 }
 
-TEST_F(BuildRunnerTest, TailKeepsAtMost400Lines) {
+TEST_F(BuildRunnerTest, TailKeepsAtMost400Lines)
+{
     struct Case {
         int lines;
         int first;
         std::size_t size;
     };
-    for (const Case c : {Case{400, 1, 400}, Case{401, 101, 301}, Case{500, 101, 400}, Case{501, 201, 301}}) {
+    for (const Case c :
+        {Case {400, 1, 400}, Case {401, 101, 301}, Case {500, 101, 400}, Case {501, 201, 301}}) {
         run("count_lines.sh", {{"FIXTURE_LINES", std::to_string(c.lines)}});
         ASSERT_EQ(runner->tail().size(), c.size) << c.lines;
         EXPECT_EQ(runner->tail().front(), std::to_string(c.first)) << c.lines;
@@ -232,7 +261,8 @@ TEST_F(BuildRunnerTest, TailKeepsAtMost400Lines) {
     }
 }
 
-TEST_F(BuildRunnerTest, EndDoesNotWaitForAGrandchildHoldingThePipe) {
+TEST_F(BuildRunnerTest, EndDoesNotWaitForAGrandchildHoldingThePipe)
+{
     start("grandchild_holds_pipe.sh");
     std::vector<std::string> tailAtEnd;
     auto subscription = runner->subscribe([&] {
@@ -252,7 +282,8 @@ TEST_F(BuildRunnerTest, EndDoesNotWaitForAGrandchildHoldingThePipe) {
     EXPECT_EQ(tailAtEnd, runner->tail()) << "every line arrived before the end";
 }
 
-TEST_F(BuildRunnerTest, ReportWrittenJustBeforeExitIsNeverLost) {
+TEST_F(BuildRunnerTest, ReportWrittenJustBeforeExitIsNeverLost)
+{
     const Phase expected = Phase::failed("The build stopped at step 4 of 12: Compiling the engine.\n"
                                          "The compiler could not find the game's headers.");
     for (int i = 0; i < 300; ++i) {
@@ -261,7 +292,8 @@ TEST_F(BuildRunnerTest, ReportWrittenJustBeforeExitIsNeverLost) {
     }
 }
 
-TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsDeliveredInMebibyteLines) {
+TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsDeliveredInMebibyteLines)
+{
     run("no_newline_flood.sh");
     EXPECT_EQ(runner->phase(), Phase::done());
     EXPECT_EQ(runner->handledLines(), 2u);
@@ -269,7 +301,8 @@ TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsDeliveredInMebibyteLines) {
     EXPECT_EQ(runner->tail().back(), std::string(1 << 20, 'x'));
 }
 
-TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSignals) {
+TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSignals)
+{
     setenv("KESTRUNE_TEST_PARENT_ONLY", "leaked", 1);
     const int leaky = open("/dev/null", O_RDONLY);  // as a library might, without close-on-exec
     const auto previousPipe = signal(SIGPIPE, SIG_IGN);
@@ -301,7 +334,8 @@ TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSig
     EXPECT_EQ(tail[5], "stdin empty");
 }
 
-TEST_F(BuildRunnerTest, CancelWithoutARunningScriptDoesNothing) {
+TEST_F(BuildRunnerTest, CancelWithoutARunningScriptDoesNothing)
+{
     runner->cancel();  // no build at all
     run("exit_status.sh", {{"FIXTURE_STATUS", "0"}});
     ASSERT_EQ(runner->phase(), Phase::done());
@@ -314,7 +348,8 @@ TEST_F(BuildRunnerTest, CancelWithoutARunningScriptDoesNothing) {
     EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
 }
 
-TEST_F(BuildRunnerTest, CancelledBuildThatReportsAFailureEndsIdle) {
+TEST_F(BuildRunnerTest, CancelledBuildThatReportsAFailureEndsIdle)
+{
     start("report_on_term.sh");
     ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "ready"); }));
     runner->cancel();
@@ -328,7 +363,8 @@ TEST_F(BuildRunnerTest, CancelledBuildThatReportsAFailureEndsIdle) {
     EXPECT_TRUE(runner->phase().isFailed());
 }
 
-TEST_F(BuildRunnerTest, DestroyedWhileRunningNeitherWaitsNorCallsBack) {
+TEST_F(BuildRunnerTest, DestroyedWhileRunningNeitherWaitsNorCallsBack)
+{
     start("late_writer.sh");
     ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "line 3"); }));
     const pid_t writer = pidAfter(runner->tail(), "writer");
@@ -351,7 +387,8 @@ TEST_F(BuildRunnerTest, DestroyedWhileRunningNeitherWaitsNorCallsBack) {
 
 class BuildLogTest : public BuildRunnerTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         BuildRunnerTest::SetUp();
         std::filesystem::create_directories(std::filesystem::path(logFile()).parent_path());
         runner->setTail({"tail one", "tail two"});
@@ -360,7 +397,8 @@ protected:
     void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }
 };
 
-TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail) {
+TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail)
+{
     struct Case {
         const char* name;
         std::optional<std::string> log;
@@ -385,7 +423,8 @@ TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail) {
     EXPECT_EQ(pasteboard.texts.back(), "");
 }
 
-TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere) {
+TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
+{
     namespace fs = std::filesystem;
     struct Case {
         const char* name;
@@ -393,7 +432,8 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere) {
     };
     const Case cases[] = {
         {"a folder", [] { fs::create_directories(fs::path(logFile()) / "inside"); }},
-        {"a link to a folder", [] { fs::create_directory_symlink(fs::path(logFile()).parent_path(), logFile()); }},
+        {"a link to a folder",
+            [] { fs::create_directory_symlink(fs::path(logFile()).parent_path(), logFile()); }},
         // A regular file whose first read fails with EIO, as on a failing disk.
         {"a file whose reads fail", [] { fs::create_symlink("/proc/self/mem", logFile()); }},
     };
@@ -402,12 +442,13 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere) {
         c.place();
         pasteboard.texts.clear();
         EXPECT_NO_THROW(runner->copyLog()) << c.name;
-        EXPECT_EQ(pasteboard.texts, std::vector<std::string>{"tail one\ntail two"}) << c.name;
+        EXPECT_EQ(pasteboard.texts, std::vector<std::string> {"tail one\ntail two"}) << c.name;
     }
 }
 
 // Opening a FIFO for reading waits for a writer; copyLog must not.
-TEST_F(BuildLogTest, CopyLogDoesNotWaitForAFifoAtTheLogsPath) {
+TEST_F(BuildLogTest, CopyLogDoesNotWaitForAFifoAtTheLogsPath)
+{
     ASSERT_EQ(mkfifo(logFile().c_str(), 0600), 0);
     std::promise<void> copied;
     std::future<void> done = copied.get_future();
@@ -423,12 +464,13 @@ TEST_F(BuildLogTest, CopyLogDoesNotWaitForAFifoAtTheLogsPath) {
     }
     copier.join();
     EXPECT_TRUE(prompt) << "copyLog waited for a writer";
-    EXPECT_EQ(pasteboard.texts, std::vector<std::string>{"tail one\ntail two"});
+    EXPECT_EQ(pasteboard.texts, std::vector<std::string> {"tail one\ntail two"});
 }
 
-TEST_F(BuildLogTest, ShowLogRevealsTheLogFile) {
+TEST_F(BuildLogTest, ShowLogRevealsTheLogFile)
+{
     runner->showLog();
-    EXPECT_EQ(workspace.revealed, std::vector<std::string>{logFile()});
+    EXPECT_EQ(workspace.revealed, std::vector<std::string> {logFile()});
 }
 
 }  // namespace

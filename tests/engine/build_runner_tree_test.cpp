@@ -21,8 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::isGone;
 
-
-std::vector<pid_t> readyPids(const std::vector<std::string>& tail) {
+std::vector<pid_t> readyPids(const std::vector<std::string>& tail)
+{
     std::vector<pid_t> pids;
     for (const auto& line : tail) {
         if (!line.starts_with("ready ")) continue;
@@ -33,14 +33,15 @@ std::vector<pid_t> readyPids(const std::vector<std::string>& tail) {
     return pids;
 }
 
-TEST(BuildRunnerCancel, StopsTheWholeTreeAndEndsIdle) {
+TEST(BuildRunnerCancel, StopsTheWholeTreeAndEndsIdle)
+{
     const std::string marks = home() + "/tree-marks";
     std::filesystem::remove(marks);
     test::TestMainQueue queue;
     BuildRunner runner(queue);
 
     runner.start(std::string(KESTRUNE_TEST_SCRIPTS) + "/process_tree.sh",
-                 {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MARKS", marks}});
+        {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MARKS", marks}});
     ASSERT_TRUE(queue.runUntil([&] { return readyPids(runner.tail()).size() == 4; }))
         << ::testing::PrintToString(runner.tail());
     const std::vector<pid_t> tree = readyPids(runner.tail());  // level1, level2, level3, sleep
@@ -64,7 +65,7 @@ TEST(BuildRunnerCancel, StopsTheWholeTreeAndEndsIdle) {
     std::set<std::string> noted;
     std::ifstream file(marks);
     for (std::string line; std::getline(file, line);) noted.insert(line);
-    EXPECT_EQ(noted, (std::set<std::string>{"level1", "level2", "level3"}));
+    EXPECT_EQ(noted, (std::set<std::string> {"level1", "level2", "level3"}));
 }
 
 }  // namespace

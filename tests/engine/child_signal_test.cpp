@@ -16,9 +16,12 @@ namespace {
 using test::childSignalAction;
 using test::IgnoredChildSignal;
 
-void noteChild(int) {}
+void noteChild(int)
+{
+}
 
-TEST(RestoreDefaultChildSignal, UndoesOnlyWhatReapsChildrenForUs) {
+TEST(RestoreDefaultChildSignal, UndoesOnlyWhatReapsChildrenForUs)
+{
     {
         IgnoredChildSignal ignored;
         restoreDefaultChildSignal();
@@ -26,7 +29,7 @@ TEST(RestoreDefaultChildSignal, UndoesOnlyWhatReapsChildrenForUs) {
     }
     {
         IgnoredChildSignal saved;
-        struct sigaction noWait {};
+        struct sigaction noWait { };
         noWait.sa_handler = SIG_DFL;
         noWait.sa_flags = SA_NOCLDWAIT;
         sigaction(SIGCHLD, &noWait, nullptr);
@@ -36,7 +39,7 @@ TEST(RestoreDefaultChildSignal, UndoesOnlyWhatReapsChildrenForUs) {
     }
     {
         IgnoredChildSignal saved;
-        struct sigaction handler {};
+        struct sigaction handler { };
         handler.sa_handler = noteChild;
         sigaction(SIGCHLD, &handler, nullptr);
         restoreDefaultChildSignal();
@@ -44,7 +47,8 @@ TEST(RestoreDefaultChildSignal, UndoesOnlyWhatReapsChildrenForUs) {
     }
 }
 
-TEST(ChildSignalIgnored, TheRunnerStillSeesTheScriptsStatus) {
+TEST(ChildSignalIgnored, TheRunnerStillSeesTheScriptsStatus)
+{
     struct Case {
         const char* status;
         Phase phase;
@@ -59,7 +63,7 @@ TEST(ChildSignalIgnored, TheRunnerStillSeesTheScriptsStatus) {
         test::TestMainQueue queue;
         BuildRunner runner(queue);
         runner.start(std::string(KESTRUNE_TEST_SCRIPTS) + "/exit_status.sh",
-                     {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"FIXTURE_STATUS", c.status}});
+            {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"FIXTURE_STATUS", c.status}});
         ASSERT_TRUE(queue.runUntil([&] { return !runner.phase().isRunning(); })) << c.status;
         EXPECT_EQ(runner.phase(), c.phase) << c.status;
         EXPECT_EQ(runner.lastStatus(), c.lastStatus) << c.status;

@@ -23,41 +23,43 @@ using namespace std::chrono_literals;
 using test::isGone;
 using Env = std::map<std::string, std::string>;
 
-
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path)
+{
     std::ifstream file(path);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 class DemoBuilder : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         home_ = fs::path(std::getenv("HOME")) / ("demo-" + std::to_string(++counter_));
         fs::remove_all(home_);
         fs::create_directories(home_);
         subscription_ = runner_.subscribe([this] {
-            if (stepsSeen_.empty() || stepsSeen_.back() != runner_.step()) stepsSeen_.push_back(runner_.step());
+            if (stepsSeen_.empty() || stepsSeen_.back() != runner_.step())
+                stepsSeen_.push_back(runner_.step());
         });
     }
 
-    Env environment(Env extra) {
-        Env env{{"PATH", "/usr/bin:/bin"},
-                {"HOME", home_.string()},
-                {"KSTN_DIALOGS", "0"},
-                {"KSTN_INNOEXTRACT", KESTRUNE_INNOEXTRACT},
-                {"KSTN_FFMPEG_DOWNLOAD", "0"},
-                {"KSTN_DEMO_STEP_SECONDS", "0"}};
+    Env environment(Env extra)
+    {
+        Env env {{"PATH", "/usr/bin:/bin"}, {"HOME", home_.string()}, {"KSTN_DIALOGS", "0"},
+            {"KSTN_INNOEXTRACT", KESTRUNE_INNOEXTRACT}, {"KSTN_FFMPEG_DOWNLOAD", "0"},
+            {"KSTN_DEMO_STEP_SECONDS", "0"}};
         for (auto& [name, value] : extra) env[name] = value;
         return env;
     }
 
     void start(Env extra) { runner_.start(KESTRUNE_DEMO_BUILDER, environment(std::move(extra))); }
 
-    void runToEnd() {
+    void runToEnd()
+    {
         ASSERT_TRUE(queue_.runUntil([&] { return !runner_.phase().isRunning(); }, 60s));
     }
 
-    fs::path gameFolder() {
+    fs::path gameFolder()
+    {
         const fs::path game = home_ / "my game";
         fs::create_directories(game / "Data");
         std::ofstream(game / "lithtech.exe") << "MZ";
@@ -70,48 +72,55 @@ protected:
     fs::path appPath() const { return home_ / "Applications/Kestrune Native.app"; }
 
     // A game in `folder`, as a previous build or the user left it.
-    static void placeGame(const fs::path& folder) {
+    static void placeGame(const fs::path& folder)
+    {
         fs::create_directories(folder / "Data");
         std::ofstream(folder / "lithtech.exe") << "MZ";
         std::ofstream(folder / "Data" / "level.dat") << "level";
     }
-    static bool gameIsWhole(const fs::path& folder) {
-        return readFile(folder / "lithtech.exe") == "MZ" && readFile(folder / "Data" / "level.dat") == "level";
+    static bool gameIsWhole(const fs::path& folder)
+    {
+        return readFile(folder / "lithtech.exe") == "MZ" &&
+            readFile(folder / "Data" / "level.dat") == "level";
     }
 
     static inline int counter_ = 0;
     fs::path home_;
     test::TestMainQueue queue_;
-    BuildRunner runner_{queue_};
+    BuildRunner runner_ {queue_};
     Observable::Subscription subscription_;
     std::vector<std::int64_t> stepsSeen_;
 };
 
-TEST_F(DemoBuilder, BuildsFromAGameFolder) {
+TEST_F(DemoBuilder, BuildsFromAGameFolder)
+{
     start({{"KSTN_GAME", gameFolder().string()}});
     runToEnd();
     EXPECT_EQ(runner_.phase(), Phase::done());
     EXPECT_EQ(runner_.step(), 13);
     EXPECT_EQ(runner_.steps(), 13);
-    const std::vector<std::int64_t> allSteps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const std::vector<std::int64_t> allSteps {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(stepsSeen_, allSteps);
     EXPECT_TRUE(fs::exists(supportDir() / "game/lithtech.exe"));
     EXPECT_TRUE(fs::exists(supportDir() / "game/Data/level.dat"));
     EXPECT_TRUE(fs::is_directory(home_ / "Applications/Kestrune Native.app"));
     EXPECT_NE(readFile(supportDir() / "logs/build.log").find("demo"), std::string::npos);
     ASSERT_FALSE(runner_.tail().empty());
-    EXPECT_NE(runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
+    EXPECT_NE(
+        runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
 }
 
 // Big-endian 32-bit number at `offset`.
-std::uint32_t bigEndianAt(const std::string& bytes, std::size_t offset) {
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t offset)
+{
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
     return value;
 }
 
 // Runs `command` under sh and returns what it printed.
-std::string outputOf(const std::string& command) {
+std::string outputOf(const std::string& command)
+{
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return output;
@@ -122,7 +131,8 @@ std::string outputOf(const std::string& command) {
     return output;
 }
 
-TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder) {
+TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder)
+{
     start({{"KSTN_GAME", gameFolder().string()}});
     runToEnd();
     ASSERT_EQ(runner_.phase(), Phase::done());
@@ -139,7 +149,8 @@ TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder) {
     EXPECT_EQ(bigEndianAt(icon, 16), 256u);
     EXPECT_EQ(bigEndianAt(icon, 20), 256u);
 
-    const std::string note = "This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here.\n";
+    const std::string note =
+        "This is the demo builder's placeholder for Kestrune Native; a real builder puts the game here.\n";
     EXPECT_EQ(readFile(appPath() / "PLACEHOLDER.txt"), note);
 
     // Without xdg-open it prints the note, and keeps the note's file.
@@ -155,11 +166,13 @@ TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder) {
     fs::permissions(tools / "xdg-open", fs::perms::owner_all);
     EXPECT_EQ(outputOf("env -i PATH=" + tools.string() + " '" + appRun.string() + "'"), "");
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
     EXPECT_EQ(readFile(opened), (appPath() / "PLACEHOLDER.txt").string() + "\n");
 }
 
-TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
+TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame)
+{
     const fs::path junk = home_ / "setup_kestrune_junk.exe";
     std::ofstream(junk) << "this is not an installer";
     const fs::path notAGame = home_ / "empty folder";
@@ -180,7 +193,8 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
         runToEnd();
         ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
         const std::string& message = runner_.phase().message();
-        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n")) << message;
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n"))
+            << message;
         EXPECT_NE(message.find("demo builder"), std::string::npos) << message;
         EXPECT_EQ(message.find("Full log"), std::string::npos) << message;
         EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
@@ -189,7 +203,8 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame) {
 }
 
 // The game copy chosen under another spelling is still the copy: used in place, never removed.
-TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling) {
+TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling)
+{
     const fs::path link = home_ / "link to the copy";
     struct Case {
         const char* name;
@@ -218,7 +233,8 @@ TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling) {
 
 // A source in the folders the build replaces would be removed under its own feet; so would a
 // source that holds the copy. Each is refused before anything is touched.
-TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
+TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces)
+{
     struct Case {
         const char* name;
         fs::path source;
@@ -226,8 +242,10 @@ TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
     };
     const Case cases[] = {
         {"inside the copy", gameCopy() / "backup", "inside the build's own copy of the game"},
-        {"inside the copy, through a link", home_ / "link to the copy" / "backup", "inside the build's own copy"},
-        {"inside the working folder", supportDir() / "work/installer/app", "inside the build's working folder"},
+        {"inside the copy, through a link", home_ / "link to the copy" / "backup",
+            "inside the build's own copy"},
+        {"inside the working folder", supportDir() / "work/installer/app",
+            "inside the build's working folder"},
         {"the application folder", appPath(), "inside the application folder"},
         {"inside the application folder", appPath() / "Contents/game", "inside the application folder"},
         {"holding the copy", supportDir(), "holds the build's own copy"},
@@ -242,7 +260,8 @@ TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
         runToEnd();
         ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
         const std::string& message = runner_.phase().message();
-        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n")) << message;
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n"))
+            << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
         EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
         EXPECT_TRUE(gameIsWhole(c.source)) << c.name;
@@ -252,16 +271,19 @@ TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces) {
     }
 }
 
-TEST_F(DemoBuilder, FailsAtTheChosenStepWithAReport) {
+TEST_F(DemoBuilder, FailsAtTheChosenStepWithAReport)
+{
     start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_FAIL_AT", "9"}});
     runToEnd();
-    EXPECT_EQ(runner_.phase(), Phase::failed("The build stopped at step 9 of 13: Generating the native sources\n"
-                                             "The demo was asked to fail here (KSTN_DEMO_FAIL_AT=9).\n"
-                                             "This is the demo builder: it builds no game."));
+    EXPECT_EQ(runner_.phase(),
+        Phase::failed("The build stopped at step 9 of 13: Generating the native sources\n"
+                      "The demo was asked to fail here (KSTN_DEMO_FAIL_AT=9).\n"
+                      "This is the demo builder: it builds no game."));
     EXPECT_EQ(runner_.step(), 9);
 }
 
-TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer) {
+TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer)
+{
     const fs::path wineGame = home_ / "Library/Application Support/Kestrune/game";
     fs::create_directories(wineGame);
     std::ofstream(wineGame / "lithtech.exe") << "MZ";
@@ -271,7 +293,8 @@ TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer) {
     EXPECT_TRUE(fs::exists(supportDir() / "game/lithtech.exe"));
 }
 
-TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker) {
+TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker)
+{
     start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_STEP_SECONDS", "3"}});
     ASSERT_TRUE(queue_.runUntil([&] { return runner_.step() == 7; }, 120s));
     // The script, three workers and their sleeps, all below this process.
@@ -293,7 +316,8 @@ TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker) {
         while (!isGone(pid) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
         EXPECT_TRUE(isGone(pid)) << pid;
     }
-    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("Stopped on request during step 7"), std::string::npos);
+    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("Stopped on request during step 7"),
+        std::string::npos);
 }
 
 }  // namespace

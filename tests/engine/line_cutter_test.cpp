@@ -8,7 +8,8 @@
 namespace kestrune {
 namespace {
 
-std::vector<std::string> cut(const std::vector<std::string>& reads, std::size_t* pending = nullptr) {
+std::vector<std::string> cut(const std::vector<std::string>& reads, std::size_t* pending = nullptr)
+{
     LineCutter cutter;
     std::vector<std::string> lines;
     for (const auto& bytes : reads) cutter.feed(bytes, lines);
@@ -16,7 +17,8 @@ std::vector<std::string> cut(const std::vector<std::string>& reads, std::size_t*
     return lines;
 }
 
-TEST(LineCutter, Table) {
+TEST(LineCutter, Table)
+{
     struct Case {
         const char* name;
         std::vector<std::string> reads;
@@ -39,21 +41,26 @@ TEST(LineCutter, Table) {
     }
 }
 
-TEST(LineCutter, MalformedUtf8BecomesReplacementCharacter) {
+TEST(LineCutter, MalformedUtf8BecomesReplacementCharacter)
+{
     const std::string replacement = "\xEF\xBF\xBD";
-    EXPECT_EQ(cut({"caf\xC3\xA9\n"}), std::vector<std::string>{"caf\xC3\xA9"});
-    EXPECT_EQ(cut({"a\xFF" "b\n"}), std::vector<std::string>{"a" + replacement + "b"});
+    EXPECT_EQ(cut({"caf\xC3\xA9\n"}), std::vector<std::string> {"caf\xC3\xA9"});
+    EXPECT_EQ(cut({"a\xFF"
+                   "b\n"}),
+        std::vector<std::string> {"a" + replacement + "b"});
     // A sequence cut across two reads is joined before decoding.
-    EXPECT_EQ(cut({"caf\xC3", "\xA9\n"}), std::vector<std::string>{"caf\xC3\xA9"});
-    EXPECT_EQ(cut({"\xC3\n"}), std::vector<std::string>{replacement});
+    EXPECT_EQ(cut({"caf\xC3", "\xA9\n"}), std::vector<std::string> {"caf\xC3\xA9"});
+    EXPECT_EQ(cut({"\xC3\n"}), std::vector<std::string> {replacement});
 }
 
-TEST(LineCutter, OutputWithoutNewlinesIsDeliveredInRunsOfOneMebibyte) {
+TEST(LineCutter, OutputWithoutNewlinesIsDeliveredInRunsOfOneMebibyte)
+{
     const std::size_t limit = LineCutter::pendingLimit;
     LineCutter cutter;
     std::vector<std::string> lines;
     const std::string chunk(64 * 1024, 'x');
-    for (std::size_t written = 0; written < 2 * limit + 100 * 1024; written += chunk.size()) cutter.feed(chunk, lines);
+    for (std::size_t written = 0; written < 2 * limit + 100 * 1024; written += chunk.size())
+        cutter.feed(chunk, lines);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), limit);
     EXPECT_EQ(lines[1].size(), limit);
@@ -66,7 +73,8 @@ TEST(LineCutter, OutputWithoutNewlinesIsDeliveredInRunsOfOneMebibyte) {
     EXPECT_EQ(lines[2].size(), rest + 4);
 }
 
-TEST(LineCutter, LongLineIsCutTheSameWhateverTheReadSizes) {
+TEST(LineCutter, LongLineIsCutTheSameWhateverTheReadSizes)
+{
     const std::size_t limit = LineCutter::pendingLimit;
     const std::string line(limit + 10, 'y');
     const auto inOneRead = cut({line + "\n"});
@@ -77,7 +85,8 @@ TEST(LineCutter, LongLineIsCutTheSameWhateverTheReadSizes) {
     EXPECT_EQ(inOneRead, inTwoReads);
 }
 
-TEST(Utf8, Validity) {
+TEST(Utf8, Validity)
+{
     EXPECT_TRUE(isValidUtf8(""));
     EXPECT_TRUE(isValidUtf8("plain"));
     EXPECT_TRUE(isValidUtf8("\xE2\x80\x94 dash"));

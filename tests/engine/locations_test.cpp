@@ -11,7 +11,8 @@
 namespace kestrune {
 namespace {
 
-TEST(Locations, ComposedByPlainConcatenation) {
+TEST(Locations, ComposedByPlainConcatenation)
+{
     const Locations l = locationsFor("/Users/you");
     EXPECT_EQ(l.home, "/Users/you");
     EXPECT_EQ(l.supportDir, "/Users/you/Library/Application Support/Kestrune Native");
@@ -21,7 +22,8 @@ TEST(Locations, ComposedByPlainConcatenation) {
     EXPECT_EQ(l.appPath, "/Users/you/Applications/Kestrune Native.app");
 }
 
-TEST(Locations, HomeFolderSource) {
+TEST(Locations, HomeFolderSource)
+{
     struct Case {
         std::optional<std::string> variable;
         std::optional<std::string> passwordEntry;
@@ -39,10 +41,12 @@ TEST(Locations, HomeFolderSource) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(homeFolderFrom(c.variable, c.passwordEntry), c.expected)
-            << (c.variable ? *c.variable : "(unset)") << " / " << (c.passwordEntry ? *c.passwordEntry : "(none)");
+            << (c.variable ? *c.variable : "(unset)") << " / "
+            << (c.passwordEntry ? *c.passwordEntry : "(none)");
 }
 
-TEST(Locations, ReadOnceAndFixedForTheProcess) {
+TEST(Locations, ReadOnceAndFixedForTheProcess)
+{
     const std::string expectedHome = std::getenv("HOME");
     std::vector<std::thread> readers;
     std::vector<const std::string*> seen(8);

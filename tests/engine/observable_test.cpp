@@ -12,7 +12,8 @@ namespace {
 class Counter : public Observable {
 public:
     int value() const { return value_; }
-    void setValue(int value) {
+    void setValue(int value)
+    {
         willChange();
         value_ = value;
     }
@@ -21,17 +22,19 @@ private:
     int value_ = 0;
 };
 
-TEST(Observable, NotifiesBeforeEachAssignmentAlsoWhenEqual) {
+TEST(Observable, NotifiesBeforeEachAssignmentAlsoWhenEqual)
+{
     Counter counter;
     std::vector<int> valuesSeen;
     auto subscription = counter.subscribe([&] { valuesSeen.push_back(counter.value()); });
     counter.setValue(1);
     counter.setValue(1);
     counter.setValue(2);
-    EXPECT_EQ(valuesSeen, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(valuesSeen, (std::vector<int> {0, 1, 1}));
 }
 
-TEST(Observable, SubscriptionEndsWithItsHandle) {
+TEST(Observable, SubscriptionEndsWithItsHandle)
+{
     Counter counter;
     int calls = 0;
     {
@@ -44,7 +47,8 @@ TEST(Observable, SubscriptionEndsWithItsHandle) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(Observable, ObserverMayUnsubscribeOthersAndItselfWhileNotified) {
+TEST(Observable, ObserverMayUnsubscribeOthersAndItselfWhileNotified)
+{
     Counter counter;
     int firstCalls = 0;
     int secondCalls = 0;
@@ -61,7 +65,8 @@ TEST(Observable, ObserverMayUnsubscribeOthersAndItselfWhileNotified) {
     EXPECT_EQ(secondCalls, 0);
 }
 
-TEST(Observable, HandleMayOutliveTheObservable) {
+TEST(Observable, HandleMayOutliveTheObservable)
+{
     Observable::Subscription subscription;
     {
         Counter counter;

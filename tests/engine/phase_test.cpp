@@ -6,8 +6,10 @@
 namespace kestrune {
 namespace {
 
-TEST(Phase, EqualOnlyToTheSameKindAndMessage) {
-    const Phase phases[] = {Phase::idle(), Phase::running(), Phase::done(), Phase::failed("a"), Phase::failed("b")};
+TEST(Phase, EqualOnlyToTheSameKindAndMessage)
+{
+    const Phase phases[] = {
+        Phase::idle(), Phase::running(), Phase::done(), Phase::failed("a"), Phase::failed("b")};
     for (std::size_t i = 0; i < std::size(phases); ++i)
         for (std::size_t j = 0; j < std::size(phases); ++j)
             EXPECT_EQ(phases[i] == phases[j], i == j) << i << " vs " << j;
@@ -15,7 +17,8 @@ TEST(Phase, EqualOnlyToTheSameKindAndMessage) {
     EXPECT_EQ(Phase(), Phase::idle());
 }
 
-TEST(Phase, FailedCarriesItsMessageOthersNone) {
+TEST(Phase, FailedCarriesItsMessageOthersNone)
+{
     EXPECT_EQ(Phase::failed("line one\nline two").message(), "line one\nline two");
     EXPECT_TRUE(Phase::failed("").isFailed());
     EXPECT_EQ(Phase::done().message(), "");

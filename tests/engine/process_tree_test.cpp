@@ -17,8 +17,10 @@ namespace {
 
 class ProcessTree : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fakePgrep_ = (std::filesystem::temp_directory_path() / ("fake-pgrep-" + std::to_string(getpid()))).string();
+    void SetUp() override
+    {
+        fakePgrep_ =
+            (std::filesystem::temp_directory_path() / ("fake-pgrep-" + std::to_string(getpid()))).string();
         std::ofstream script(fakePgrep_);
         // "-P PARENT": print the children of PARENT, and a line that is not a number.
         script << "#!/bin/bash\n"
@@ -36,23 +38,27 @@ protected:
     std::string fakePgrep_;
 };
 
-TEST_F(ProcessTree, SubtreesDeepestFirstThenTheDirectChildren) {
-    EXPECT_EQ(descendants(100, fakePgrep_), (std::vector<pid_t>{210, 311, 310, 320, 200, 300}));
-    EXPECT_EQ(descendants(310, fakePgrep_), (std::vector<pid_t>{311}));
-    EXPECT_EQ(descendants(999, fakePgrep_), std::vector<pid_t>{});
+TEST_F(ProcessTree, SubtreesDeepestFirstThenTheDirectChildren)
+{
+    EXPECT_EQ(descendants(100, fakePgrep_), (std::vector<pid_t> {210, 311, 310, 320, 200, 300}));
+    EXPECT_EQ(descendants(310, fakePgrep_), (std::vector<pid_t> {311}));
+    EXPECT_EQ(descendants(999, fakePgrep_), std::vector<pid_t> {});
 }
 
-TEST_F(ProcessTree, MissingPgrepMeansNoChildren) {
-    EXPECT_EQ(descendants(100, "/nonexistent/pgrep"), std::vector<pid_t>{});
+TEST_F(ProcessTree, MissingPgrepMeansNoChildren)
+{
+    EXPECT_EQ(descendants(100, "/nonexistent/pgrep"), std::vector<pid_t> {});
 }
 
-TEST(ProcessIds, ReadOneDecimalNumberALine) {
-    EXPECT_EQ(readProcessIds("12\n34\n"), (std::vector<pid_t>{12, 34}));
-    EXPECT_EQ(readProcessIds("\n\n7\nx\n99999999999\n8"), (std::vector<pid_t>{7, 8}));
-    EXPECT_EQ(readProcessIds(""), std::vector<pid_t>{});
+TEST(ProcessIds, ReadOneDecimalNumberALine)
+{
+    EXPECT_EQ(readProcessIds("12\n34\n"), (std::vector<pid_t> {12, 34}));
+    EXPECT_EQ(readProcessIds("\n\n7\nx\n99999999999\n8"), (std::vector<pid_t> {7, 8}));
+    EXPECT_EQ(readProcessIds(""), std::vector<pid_t> {});
 }
 
-TEST(ProcessTreeReal, FindsTheChildrenOfThisProcess) {
+TEST(ProcessTreeReal, FindsTheChildrenOfThisProcess)
+{
     const pid_t child = fork();
     if (child == 0) {
         pause();

@@ -7,7 +7,8 @@
 namespace kestrune {
 namespace {
 
-TEST(ProgressLine, Table) {
+TEST(ProgressLine, Table)
+{
     using P = ProgressLine;
     struct Case {
         std::string line;
@@ -15,22 +16,22 @@ TEST(ProgressLine, Table) {
     };
     const std::string ghidra = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
     const Case cases[] = {
-        {"[7/13] " + ghidra, P{7, 13, ghidra}},
-        {"[1/1] a", P{1, 1, "a"}},
-        {"[0/0] ", P{0, 0, ""}},
-        {"[2/9]    ", P{2, 9, ""}},
-        {"[2/9]  \xC2\xA0 padded \t", P{2, 9, "padded"}},
-        {"[3/9] Copying\r", P{3, 9, "Copying"}},          // '$' before a final line terminator
-        {"[3/9] a]b", P{3, 9, "a]b"}},
-        {"[99999999999999999999/13] huge", P{std::nullopt, 13, "huge"}},
-        {"[4/99999999999999999999] huge", P{4, std::nullopt, "huge"}},
-        {"[\xD9\xA7/13] Arabic-Indic seven", P{std::nullopt, 13, "Arabic-Indic seven"}},
+        {"[7/13] " + ghidra, P {7, 13, ghidra}},
+        {"[1/1] a", P {1, 1, "a"}},
+        {"[0/0] ", P {0, 0, ""}},
+        {"[2/9]    ", P {2, 9, ""}},
+        {"[2/9]  \xC2\xA0 padded \t", P {2, 9, "padded"}},
+        {"[3/9] Copying\r", P {3, 9, "Copying"}},  // '$' before a final line terminator
+        {"[3/9] a]b", P {3, 9, "a]b"}},
+        {"[99999999999999999999/13] huge", P {std::nullopt, 13, "huge"}},
+        {"[4/99999999999999999999] huge", P {4, std::nullopt, "huge"}},
+        {"[\xD9\xA7/13] Arabic-Indic seven", P {std::nullopt, 13, "Arabic-Indic seven"}},
         {" [7/13] leading space", std::nullopt},
         {"[7/13]no space", std::nullopt},
         {"[7/13]", std::nullopt},
         {"[7-13] dash", std::nullopt},
         {"[/13] no step", std::nullopt},
-        {"[3/9] a\rb", std::nullopt},                      // '.' stops at a line terminator
+        {"[3/9] a\rb", std::nullopt},  // '.' stops at a line terminator
         {"[3/9] a\r\r", std::nullopt},
         {"text [7/13] inside", std::nullopt},
         {"", std::nullopt},
@@ -44,7 +45,8 @@ TEST(ProgressLine, Table) {
     }
 }
 
-TEST(Trim, SpaceSeparatorsAndTabOnly) {
+TEST(Trim, SpaceSeparatorsAndTabOnly)
+{
     struct Case {
         std::string text;
         std::string expected;
@@ -53,7 +55,9 @@ TEST(Trim, SpaceSeparatorsAndTabOnly) {
         {"  a b  ", "a b"},
         {"\ta\t", "a"},
         {"\xC2\xA0no-break\xC2\xA0", "no-break"},
-        {"\xE2\x80\x83" "em space", "em space"},
+        {"\xE2\x80\x83"
+         "em space",
+            "em space"},
         {"\xE3\x80\x80ideographic", "ideographic"},
         {"line\r", "line\r"},
         {"\nline", "\nline"},

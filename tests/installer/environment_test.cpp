@@ -22,9 +22,12 @@ struct EnvironmentCase {
     const char* installer;  // expected KSTN_INSTALLER, or null for absent
 };
 
-void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EnvironmentCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class ScriptEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
+class ScriptEnvironment : public ::testing::TestWithParam<EnvironmentCase> { };
 
 TEST_P(ScriptEnvironment, ComposesTheScriptsVariables)
 {
@@ -37,15 +40,26 @@ TEST_P(ScriptEnvironment, ComposesTheScriptsVariables)
 
     std::optional<std::string> source;
     switch (c.source) {
-    case Source::none: break;
-    case Source::folder: source = (temp.path() / "game dir").string(); break;
-    case Source::linkToFolder: source = (temp.path() / "link to dir").string(); break;
-    case Source::file: source = (temp.path() / "setup_kestrune_1.0.exe").string(); break;
-    case Source::linkToFile: source = (temp.path() / "link to file").string(); break;
-    case Source::nothingThere: source = (temp.path() / "gone.exe").string(); break;
+    case Source::none:
+        break;
+    case Source::folder:
+        source = (temp.path() / "game dir").string();
+        break;
+    case Source::linkToFolder:
+        source = (temp.path() / "link to dir").string();
+        break;
+    case Source::file:
+        source = (temp.path() / "setup_kestrune_1.0.exe").string();
+        break;
+    case Source::linkToFile:
+        source = (temp.path() / "link to file").string();
+        break;
+    case Source::nothingThere:
+        source = (temp.path() / "gone.exe").string();
+        break;
     }
 
-    const Environment inherited{
+    const Environment inherited {
         {"PATH", "/home/you/bin:/usr/bin"},
         {"KSTN_GAME", "/inherited/game"},
         {"KSTN_INSTALLER", "/inherited/setup.exe"},
@@ -74,14 +88,15 @@ TEST_P(ScriptEnvironment, ComposesTheScriptsVariables)
     EXPECT_EQ(env.size(), inherited.size() + (c.game || c.installer ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptEnvironment, ::testing::Values(
-    EnvironmentCase{"NoSourceUsesTheGameOnThisMachine", Source::none, true, nullptr, nullptr},
-    EnvironmentCase{"Folder", Source::folder, true, "game", nullptr},
-    EnvironmentCase{"LinkToFolderCountsAsFolder", Source::linkToFolder, true, "game", nullptr},
-    EnvironmentCase{"File", Source::file, true, nullptr, "installer"},
-    EnvironmentCase{"LinkToFile", Source::linkToFile, false, nullptr, "installer"},
-    EnvironmentCase{"NothingAtThePath", Source::nothingThere, true, nullptr, "installer"},
-    EnvironmentCase{"NoMovies", Source::folder, false, "game", nullptr}),
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptEnvironment,
+    ::testing::Values(
+        EnvironmentCase {"NoSourceUsesTheGameOnThisMachine", Source::none, true, nullptr, nullptr},
+        EnvironmentCase {"Folder", Source::folder, true, "game", nullptr},
+        EnvironmentCase {"LinkToFolderCountsAsFolder", Source::linkToFolder, true, "game", nullptr},
+        EnvironmentCase {"File", Source::file, true, nullptr, "installer"},
+        EnvironmentCase {"LinkToFile", Source::linkToFile, false, nullptr, "installer"},
+        EnvironmentCase {"NothingAtThePath", Source::nothingThere, true, nullptr, "installer"},
+        EnvironmentCase {"NoMovies", Source::folder, false, "game", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProcessEnvironment, ReadsEveryVariable)

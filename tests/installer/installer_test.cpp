@@ -51,7 +51,8 @@ std::map<std::string, std::string> readEnvironmentDump(const fs::path& file)
 
 TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
 {
-    test::TestBundle bundle("for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
+    test::TestBundle bundle(
+        "for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
     test::TestMainQueue queue;
     const std::string dump = bundle.file("env.dump").string();
     Installer installer(queue, {}, optionsFor(bundle, {{"DUMP", dump}, {"KSTN_GAME", "/stale"}}));
@@ -66,9 +67,8 @@ TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
 
     auto env = readEnvironmentDump(dump);
     // bash adds a few of its own; everything else must be exactly what the installer composed.
-    for (const char* own : {"PWD", "SHLVL", "_", "OLDPWD"})
-        env.erase(own);
-    const std::map<std::string, std::string> expected{
+    for (const char* own : {"PWD", "SHLVL", "_", "OLDPWD"}) env.erase(own);
+    const std::map<std::string, std::string> expected {
         {"DUMP", dump},
         {"KSTN_DIALOGS", "0"},
         {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin"},
@@ -118,7 +118,7 @@ TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
     EXPECT_EQ(installer.phase(), Phase::idle());
 
     Installer::Options noBundle;
-    noBundle.environment = Environment{};
+    noBundle.environment = Environment {};
     noBundle.resources = bundle.file("no such folder").string();
     Installer bundleless(queue, {}, noBundle);
     bundleless.start("/some/choice");
@@ -131,7 +131,7 @@ TEST(Installer, FindsTheGameInEitherFolder)
     HomeCleaner cleaner;
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment{};
+    options.environment = Environment {};
     Installer installer(queue, {}, options);
     EXPECT_FALSE(installer.gameFolderPresent());
 
@@ -155,9 +155,12 @@ struct PreviewCase {
     Phase phase;
 };
 
-void PrintTo(const PreviewCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
+void PrintTo(const PreviewCase& c, std::ostream* out)
+{
+    *out << '"' << c.value << '"';
+}
 
-class Preview : public ::testing::TestWithParam<PreviewCase> {};
+class Preview : public ::testing::TestWithParam<PreviewCase> { };
 
 TEST_P(Preview, FillsSampleStateAndHidesTheInstalledApplication)
 {
@@ -165,7 +168,7 @@ TEST_P(Preview, FillsSampleStateAndHidesTheInstalledApplication)
     fs::create_directories(appPath());
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment{{"KSTI_PAGE", GetParam().value}};
+    options.environment = Environment {{"KSTI_PAGE", GetParam().value}};
     Installer installer(queue, {}, options);
 
     EXPECT_EQ(installer.phase(), GetParam().phase);
@@ -178,14 +181,11 @@ const std::string diskMessage =
     "Not enough free disk space: the build needs about 4 GB free on the disk that holds "
     "/Users/you/Library/Application Support/Kestrune Native.";
 
-INSTANTIATE_TEST_SUITE_P(Values, Preview, ::testing::Values(
-    PreviewCase{"install", Phase::running()},
-    PreviewCase{"done", Phase::done()},
-    PreviewCase{"failed", Phase::failed(diskMessage)},
-    PreviewCase{"Install", Phase::idle()},
-    PreviewCase{"DONE", Phase::idle()},
-    PreviewCase{"", Phase::idle()},
-    PreviewCase{"components", Phase::idle()}));
+INSTANTIATE_TEST_SUITE_P(Values, Preview,
+    ::testing::Values(PreviewCase {"install", Phase::running()}, PreviewCase {"done", Phase::done()},
+        PreviewCase {"failed", Phase::failed(diskMessage)}, PreviewCase {"Install", Phase::idle()},
+        PreviewCase {"DONE", Phase::idle()}, PreviewCase {"", Phase::idle()},
+        PreviewCase {"components", Phase::idle()}));
 
 TEST(Installer, ApplicationIsSeenWithoutPreview)
 {
@@ -193,7 +193,7 @@ TEST(Installer, ApplicationIsSeenWithoutPreview)
     fs::create_directories(appPath());
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment{};
+    options.environment = Environment {};
     Installer installer(queue, {}, options);
     EXPECT_TRUE(installer.appInstalled());
 }
@@ -202,19 +202,20 @@ TEST(Installer, InstallPreviewShowsStepSevenOfThirteen)
 {
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment{{"KSTI_PAGE", "install"}};
+    options.environment = Environment {{"KSTI_PAGE", "install"}};
     const auto before = std::chrono::system_clock::now();
     Installer installer(queue, {}, options);
     const auto after = std::chrono::system_clock::now();
 
     EXPECT_EQ(installer.step(), 7);
     EXPECT_EQ(installer.steps(), 13);
-    EXPECT_EQ(installer.stepTitle(), "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
-    EXPECT_THAT(installer.tail(), ::testing::ElementsAre(
-        "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
-        "lithtech.exe  import+analysis 112s",
-        "d3d.ren       import+analysis  38s",
-        "cshell.dll    import+analysis  71s"));
+    EXPECT_EQ(
+        installer.stepTitle(), "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
+    EXPECT_THAT(installer.tail(),
+        ::testing::ElementsAre(
+            "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
+            "lithtech.exe  import+analysis 112s", "d3d.ren       import+analysis  38s",
+            "cshell.dll    import+analysis  71s"));
     EXPECT_GE(installer.started(), before - 420s);
     EXPECT_LE(installer.started(), after - 420s);
 
@@ -245,7 +246,7 @@ TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 {
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment{{"KSTI_PAGE", "failed"}};
+    options.environment = Environment {{"KSTI_PAGE", "failed"}};
     Installer installer(queue, {}, options);
     int notifications = 0;
     auto subscription = installer.subscribe([&] { ++notifications; });
@@ -260,7 +261,7 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     test::RecordingWorkspace workspace;
     test::RecordingPasteboard pasteboard;
     Installer::Options options;
-    options.environment = Environment{{"KSTI_PAGE", "install"}};
+    options.environment = Environment {{"KSTI_PAGE", "install"}};
     Installer installer(queue, {nullptr, &workspace, &pasteboard}, options);
 
     installer.playGame();

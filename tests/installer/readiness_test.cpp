@@ -5,8 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <sys/statvfs.h>
+#include <thread>
 
 #include "ignored_child_signal.h"
 #include "temp_folder.h"
@@ -31,9 +31,12 @@ struct ToolCase {
     bool ready;
 };
 
-void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ToolCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class ToolsReady : public ::testing::TestWithParam<ToolCase> {};
+class ToolsReady : public ::testing::TestWithParam<ToolCase> { };
 
 TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
 {
@@ -41,8 +44,7 @@ TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
     test::TempFolder temp;
     const fs::path root = temp.path() / "developer dir";
     fs::create_directories(root / "usr/bin");
-    if (c.withCompiler)
-        std::ofstream(root / "usr/bin/clang") << "";
+    if (c.withCompiler) std::ofstream(root / "usr/bin/clang") << "";
 
     std::string script = c.script;
     for (auto at = script.find("$ROOT"); at != std::string::npos; at = script.find("$ROOT"))
@@ -51,13 +53,14 @@ TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
     EXPECT_EQ(commandLineToolsReady(tool), c.ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady, ::testing::Values(
-    ToolCase{"PathWithSpacesAndNewline", "printf '%s\\n' '$ROOT'", true, true},
-    ToolCase{"SurroundingBlanks", "printf '  \\t$ROOT \\r\\n\\n'", true, true},
-    ToolCase{"CompilerMissing", "printf '%s\\n' '$ROOT'", false, false},
-    ToolCase{"NonZeroStatus", "printf '%s\\n' '$ROOT'; exit 1", true, false},
-    ToolCase{"PrintsAFolderThatIsGone", "echo '$ROOT/gone'", true, false},
-    ToolCase{"ChattyOnStandardError", "i=0; while [ $i -lt 20000 ]; do echo noise >&2; i=$((i+1)); done; echo '$ROOT'", true, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady,
+    ::testing::Values(ToolCase {"PathWithSpacesAndNewline", "printf '%s\\n' '$ROOT'", true, true},
+        ToolCase {"SurroundingBlanks", "printf '  \\t$ROOT \\r\\n\\n'", true, true},
+        ToolCase {"CompilerMissing", "printf '%s\\n' '$ROOT'", false, false},
+        ToolCase {"NonZeroStatus", "printf '%s\\n' '$ROOT'; exit 1", true, false},
+        ToolCase {"PrintsAFolderThatIsGone", "echo '$ROOT/gone'", true, false},
+        ToolCase {"ChattyOnStandardError",
+            "i=0; while [ $i -lt 20000 ]; do echo noise >&2; i=$((i+1)); done; echo '$ROOT'", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToolsReady, MissingOrUnstartableToolIsNotReady)
@@ -116,7 +119,7 @@ TEST(FreeDisk, UnitsOfTwoToTheThirtieth)
 TEST(FreeDisk, MeasuresTheVolumeThatHoldsThePath)
 {
     test::TempFolder temp;
-    struct statvfs volume {};
+    struct statvfs volume { };
     ASSERT_EQ(statvfs(temp.path().c_str(), &volume), 0);
     const double expected = bytesToGB(static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize);
     // Other processes write to the disk meanwhile; a few megabytes either way is the same answer.

@@ -22,8 +22,7 @@ void writeDirIcon(const fs::path& folder)
     QImage picture(128, 64, QImage::Format_RGB32);
     picture.fill(left);
     for (int y = 0; y < 64; ++y)
-        for (int x = 64; x < 128; ++x)
-            picture.setPixelColor(x, y, right);
+        for (int x = 64; x < 128; ++x) picture.setPixelColor(x, y, right);
     ASSERT_TRUE(picture.save(QString::fromStdString((folder / ".DirIcon").string()), "PNG"));
 }
 

@@ -15,11 +15,11 @@
 namespace kestrune {
 namespace {
 
+using test::disconnectedBus;
+using test::logindInhibitors;
 using test::MessageCatcher;
 using test::MockService;
 using test::PrivateBus;
-using test::disconnectedBus;
-using test::logindInhibitors;
 using test::waitUntil;
 
 const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -44,11 +44,11 @@ QString requestPath(int number)
 
 QString inhibitCode(Portal behaviour)
 {
-    const QString grant = QStringLiteral(
-        "n = len([c for c in self.call_log if c[1] == 'Inhibit'])\n"
-        "path = '/org/freedesktop/portal/desktop/request/kestrune/%d' % n\n"
-        "self.AddObject(path, 'org.freedesktop.portal.Request', {}, [('Close', '', '', '')])\n"
-        "ret = dbus.ObjectPath(path)\n");
+    const QString grant =
+        QStringLiteral("n = len([c for c in self.call_log if c[1] == 'Inhibit'])\n"
+                       "path = '/org/freedesktop/portal/desktop/request/kestrune/%d' % n\n"
+                       "self.AddObject(path, 'org.freedesktop.portal.Request', {}, [('Close', '', '', '')])\n"
+                       "ret = dbus.ObjectPath(path)\n");
     switch (behaviour) {
     case Portal::refusing:
         return QStringLiteral("raise dbus.exceptions.DBusException('not allowed', "
@@ -71,25 +71,24 @@ class KeepAwakeOnPrivateBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.started())
-            GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
+        if (!bus.started()) GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
     }
 
     void startPortal(Portal behaviour)
     {
-        if (behaviour == Portal::absent)
-            return;
-        portalMock = std::make_unique<MockService>(bus, QStringList{portal, portalPath, inhibitInterface}, portal);
+        if (behaviour == Portal::absent) return;
+        portalMock =
+            std::make_unique<MockService>(bus, QStringList {portal, portalPath, inhibitInterface}, portal);
         ASSERT_TRUE(portalMock->ready()) << portalMock->output().toStdString();
         ASSERT_TRUE(test::addMockMethod(bus.connection(), portal, portalPath, inhibitInterface,
-                                        QStringLiteral("Inhibit"), QStringLiteral("sua{sv}"),
-                                        QStringLiteral("o"), inhibitCode(behaviour)));
+            QStringLiteral("Inhibit"), QStringLiteral("sua{sv}"), QStringLiteral("o"),
+            inhibitCode(behaviour)));
     }
 
     void startLogind()
     {
-        logindMock = std::make_unique<MockService>(bus, QStringList{QStringLiteral("--template"), QStringLiteral("logind")},
-                                                   logind);
+        logindMock = std::make_unique<MockService>(
+            bus, QStringList {QStringLiteral("--template"), QStringLiteral("logind")}, logind);
         ASSERT_TRUE(logindMock->ready()) << logindMock->output().toStdString();
     }
 
@@ -100,7 +99,8 @@ protected:
 
     qsizetype closeCalls(int request)
     {
-        return test::mockMethodCalls(bus.connection(), portal, requestPath(request), QStringLiteral("Close")).size();
+        return test::mockMethodCalls(bus.connection(), portal, requestPath(request), QStringLiteral("Close"))
+            .size();
     }
 
     bool closed(int request)
@@ -130,7 +130,7 @@ TEST_F(KeepAwakeOnPrivateBus, ThePortalIsAskedToHoldBackSuspendWithTheReason)
     EXPECT_EQ(calls[0][0], QVariant(QString()));  // no window to name
     EXPECT_EQ(calls[0][1].toUInt(), 4u) << "suspend only: the screen may still blank";
     const auto options = qdbus_cast<QVariantMap>(calls[0][2].value<QDBusArgument>());
-    EXPECT_EQ(options, (QVariantMap{{QStringLiteral("reason"), reason}}));
+    EXPECT_EQ(options, (QVariantMap {{QStringLiteral("reason"), reason}}));
 
     // Held for as long as the activity lives, given back when it ends.
     settle();
@@ -310,15 +310,17 @@ TEST_F(KeepAwakeOnPrivateBus, ALogindLockArrivingAfterTheActivityEndedIsDropped)
     // logind is busy with a slow request of someone else's while ours waits behind it.
     const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
     ASSERT_TRUE(test::addMockMethod(bus.connection(), logind, logindPath, manager, QStringLiteral("Stall"),
-                                    QString(), QString(), QStringLiteral("import time\ntime.sleep(1)")));
-    bus.connection().send(QDBusMessage::createMethodCall(logind, logindPath, manager, QStringLiteral("Stall")));
+        QString(), QString(), QStringLiteral("import time\ntime.sleep(1)")));
+    bus.connection().send(
+        QDBusMessage::createMethodCall(logind, logindPath, manager, QStringLiteral("Stall")));
     settle(100);
     auto activity = keepAwake.beginWithoutWaiting(reason.toStdString());
     activity.reset();
 
     // logind did grant the lock, and lost it when its descriptor was dropped unread.
     EXPECT_TRUE(waitUntil([&] {
-        return test::mockMethodCalls(bus.connection(), logind, logindPath, QStringLiteral("Inhibit")).size() == 1;
+        return test::mockMethodCalls(bus.connection(), logind, logindPath, QStringLiteral("Inhibit"))
+                   .size() == 1;
     }));
     EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }));
 }

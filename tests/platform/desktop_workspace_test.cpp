@@ -10,9 +10,9 @@
 namespace kestrune {
 namespace {
 
+using test::disconnectedBus;
 using test::MockService;
 using test::PrivateBus;
-using test::disconnectedBus;
 using test::RecordingOpener;
 using test::waitUntil;
 
@@ -51,18 +51,17 @@ class DesktopWorkspaceOnPrivateBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.started())
-            GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
+        if (!bus.started()) GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
     }
 
     // A file manager that answers ShowItems with `code` (empty: it just returns).
     std::unique_ptr<MockService> startFileManager(const QString& code = QString())
     {
-        auto mock = std::make_unique<MockService>(bus, QStringList{fileManager, fileManagerPath, fileManager},
-                                                  fileManager);
+        auto mock = std::make_unique<MockService>(
+            bus, QStringList {fileManager, fileManagerPath, fileManager}, fileManager);
         if (mock->ready())
             test::addMockMethod(bus.connection(), fileManager, fileManagerPath, fileManager,
-                                QStringLiteral("ShowItems"), QStringLiteral("ass"), QString(), code);
+                QStringLiteral("ShowItems"), QStringLiteral("ass"), QString(), code);
         return mock;
     }
 
@@ -80,14 +79,15 @@ TEST_F(DesktopWorkspaceOnPrivateBus, RevealAsksTheFileManagerToShowTheFile)
 
     QList<QVariantList> calls;
     ASSERT_TRUE(waitUntil([&] {
-        calls = test::mockMethodCalls(bus.connection(), fileManager, fileManagerPath, QStringLiteral("ShowItems"));
+        calls = test::mockMethodCalls(
+            bus.connection(), fileManager, fileManagerPath, QStringLiteral("ShowItems"));
         return !calls.isEmpty();
     }));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0],
-              (QVariantList{QStringList{QStringLiteral(
-                                "file:///home/you/Application%20Support/Kestrune%20%231/build%20100%25.log")},
-                            QString()}));
+        (QVariantList {QStringList {QStringLiteral(
+                           "file:///home/you/Application%20Support/Kestrune%20%231/build%20100%25.log")},
+            QString()}));
 
     // The answer has come back by now; a file manager that answered is not second-guessed.
     waitUntil([] { return false; }, 500);
@@ -117,7 +117,10 @@ TEST_F(DesktopWorkspaceOnPrivateBus, AFileManagerThatFailsIsReplacedByTheContain
 
     ASSERT_TRUE(waitUntil([&] { return !desktop.opened.empty(); }));
     EXPECT_EQ(desktop.opened[0].toLocalFile(), QStringLiteral("/var/log/kestrune"));
-    EXPECT_EQ(test::mockMethodCalls(bus.connection(), fileManager, fileManagerPath, QStringLiteral("ShowItems")).size(), 1);
+    EXPECT_EQ(
+        test::mockMethodCalls(bus.connection(), fileManager, fileManagerPath, QStringLiteral("ShowItems"))
+            .size(),
+        1);
 }
 
 TEST_F(DesktopWorkspaceOnPrivateBus, AnAnswerArrivingAfterTheWorkspaceIsGoneIsIgnored)

@@ -2,8 +2,8 @@
 #include "platform/detached_launch.h"
 
 #include "private_bus.h"
-#include "recording_opener.h"
 #include "process_probe.h"
+#include "recording_opener.h"
 #include "temp_folder.h"
 
 #include <fcntl.h>
@@ -23,9 +23,9 @@ namespace kestrune {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFolder;
 using test::disconnectedBus;
 using test::RecordingOpener;
+using test::TempFolder;
 using test::waitUntil;
 
 // Writes how it was started to `report` (name value lines), then lingers until it is stopped.
@@ -47,9 +47,13 @@ std::string reportingAppRun(const fs::path& report)
            "  echo \"leaked $leaked\"\n"
            "  echo \"blocked $(sed -n 's/^SigBlk:\\t//p' /proc/$$/status)\"\n"
            "  echo \"ignored $(sed -n 's/^SigIgn:\\t//p' /proc/$$/status)\"\n"
-           "} > '" + report.string() + ".part'\n"
-           "mv '" + report.string() + ".part' '" + report.string() + "'\n"
-           "exec sleep 60\n";
+           "} > '" +
+        report.string() +
+        ".part'\n"
+        "mv '" +
+        report.string() + ".part' '" + report.string() +
+        "'\n"
+        "exec sleep 60\n";
 }
 
 void writeExecutable(const fs::path& path, const std::string& content, mode_t mode = 0755)
@@ -76,8 +80,7 @@ pid_t parentOf(pid_t pid)
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const auto close = content.rfind(')');
-    if (close == std::string::npos)
-        return -1;
+    if (close == std::string::npos) return -1;
     std::istringstream fields(content.substr(close + 2));
     std::string state;
     pid_t parent = -1;
@@ -91,8 +94,7 @@ std::vector<pid_t> zombieChildren()
     std::vector<pid_t> zombies;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
         const pid_t pid = std::stoi(name);
         if (parentOf(pid) == getpid() && test::isGone(pid) && fs::exists(entry.path()))
             zombies.push_back(pid);
@@ -176,7 +178,7 @@ struct NotAnApplication {
     std::function<void(const fs::path& folder)> make;
 };
 
-class DetachedLaunchFallsBackToTheDesktop : public ::testing::TestWithParam<NotAnApplication> {};
+class DetachedLaunchFallsBackToTheDesktop : public ::testing::TestWithParam<NotAnApplication> { };
 
 TEST_P(DetachedLaunchFallsBackToTheDesktop, AndLeavesNoChildBehind)
 {
@@ -192,24 +194,22 @@ TEST_P(DetachedLaunchFallsBackToTheDesktop, AndLeavesNoChildBehind)
     EXPECT_TRUE(zombieChildren().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, DetachedLaunchFallsBackToTheDesktop,
-    ::testing::Values(
-        NotAnApplication{"NoAppRun", [](const fs::path& app) { fs::create_directory(app); }},
-        NotAnApplication{"AppRunNotExecutable",
-                         [](const fs::path& app) {
-                             fs::create_directory(app);
-                             writeExecutable(app / "AppRun", "#!/bin/sh\n", 0644);
-                         }},
-        NotAnApplication{"AppRunIsAFolder",
-                         [](const fs::path& app) { fs::create_directories(app / "AppRun"); }},
-        NotAnApplication{"AppRunCannotBeStarted",
-                         [](const fs::path& app) {
-                             fs::create_directory(app);
-                             writeExecutable(app / "AppRun", "#!/nonexistent/interpreter\n");
-                         }},
-        NotAnApplication{"AFileNotAFolder", [](const fs::path& app) { std::ofstream(app) << "data"; }},
-        NotAnApplication{"Missing", [](const fs::path&) {}}),
+INSTANTIATE_TEST_SUITE_P(Folders, DetachedLaunchFallsBackToTheDesktop,
+    ::testing::Values(NotAnApplication {"NoAppRun", [](const fs::path& app) { fs::create_directory(app); }},
+        NotAnApplication {"AppRunNotExecutable",
+            [](const fs::path& app) {
+                fs::create_directory(app);
+                writeExecutable(app / "AppRun", "#!/bin/sh\n", 0644);
+            }},
+        NotAnApplication {
+            "AppRunIsAFolder", [](const fs::path& app) { fs::create_directories(app / "AppRun"); }},
+        NotAnApplication {"AppRunCannotBeStarted",
+            [](const fs::path& app) {
+                fs::create_directory(app);
+                writeExecutable(app / "AppRun", "#!/nonexistent/interpreter\n");
+            }},
+        NotAnApplication {"AFileNotAFolder", [](const fs::path& app) { std::ofstream(app) << "data"; }},
+        NotAnApplication {"Missing", [](const fs::path&) {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DetachedLaunch, AnAppRunReachedThroughASymbolicLinkCounts)

@@ -18,26 +18,24 @@ void PrintTo(const UriCase& c, std::ostream* out)
     *out << ::testing::PrintToString(c.path);
 }
 
-class FileUri : public ::testing::TestWithParam<UriCase> {};
+class FileUri : public ::testing::TestWithParam<UriCase> { };
 
 TEST_P(FileUri, EncodesEveryByteThatIsNotSafeInAPath)
 {
     EXPECT_EQ(fileUri(GetParam().path), QByteArray(GetParam().uri));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FileUri,
-    ::testing::Values(
-        UriCase{"Plain", "/home/you/build.log", "file:///home/you/build.log"},
-        UriCase{"Spaces", "/home/you/Application Support/Kestrune Native/build.log",
-                "file:///home/you/Application%20Support/Kestrune%20Native/build.log"},
+INSTANTIATE_TEST_SUITE_P(Paths, FileUri,
+    ::testing::Values(UriCase {"Plain", "/home/you/build.log", "file:///home/you/build.log"},
+        UriCase {"Spaces", "/home/you/Application Support/Kestrune Native/build.log",
+            "file:///home/you/Application%20Support/Kestrune%20Native/build.log"},
         // Characters that would end the path or start a query, fragment or escape.
-        UriCase{"UriDelimiters", "/tmp/a#b?c%d;e", "file:///tmp/a%23b%3Fc%25d%3Be"},
-        UriCase{"NotAscii", "/tmp/Kästrüne/日本.log", "file:///tmp/K%C3%A4str%C3%BCne/%E6%97%A5%E6%9C%AC.log"},
+        UriCase {"UriDelimiters", "/tmp/a#b?c%d;e", "file:///tmp/a%23b%3Fc%25d%3Be"},
+        UriCase {
+            "NotAscii", "/tmp/Kästrüne/日本.log", "file:///tmp/K%C3%A4str%C3%BCne/%E6%97%A5%E6%9C%AC.log"},
         // A name that is not UTF-8 keeps its bytes.
-        UriCase{"NotUtf8", "/tmp/bad\xff\xfe.log", "file:///tmp/bad%FF%FE.log"},
-        UriCase{"Newline", "/tmp/new\nline", "file:///tmp/new%0Aline"},
-        UriCase{"Root", "/", "file:///"}),
+        UriCase {"NotUtf8", "/tmp/bad\xff\xfe.log", "file:///tmp/bad%FF%FE.log"},
+        UriCase {"Newline", "/tmp/new\nline", "file:///tmp/new%0Aline"}, UriCase {"Root", "/", "file:///"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileUriRelative, ARelativePathIsTakenFromTheWorkingDirectory)

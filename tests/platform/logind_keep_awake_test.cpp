@@ -11,10 +11,10 @@
 namespace kestrune {
 namespace {
 
+using test::logindInhibitors;
 using test::MessageCatcher;
 using test::MockService;
 using test::PrivateBus;
-using test::logindInhibitors;
 using test::waitUntil;
 
 const QString logind = QStringLiteral("org.freedesktop.login1");
@@ -26,8 +26,7 @@ class LogindKeepAwakeOnPrivateBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.started())
-            GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
+        if (!bus.started()) GTEST_SKIP() << "no private D-Bus for this test: " << bus.failure().toStdString();
     }
 
     PrivateBus bus;
@@ -38,7 +37,8 @@ TEST_F(LogindKeepAwakeOnPrivateBus, HoldsAnIdleInhibitorUntilTheActivityIsDestro
     MockService mock(bus, {QStringLiteral("--template"), QStringLiteral("logind")}, logind);
     ASSERT_TRUE(mock.ready()) << mock.output().toStdString();
 
-    LogindKeepAwake keepAwake(bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
+    LogindKeepAwake keepAwake(
+        bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
     auto activity = keepAwake.begin("Building Kestrune Native");
     ASSERT_NE(activity, nullptr);
 
@@ -60,7 +60,8 @@ TEST_F(LogindKeepAwakeOnPrivateBus, EachActivityIsItsOwnLock)
     MockService mock(bus, {QStringLiteral("--template"), QStringLiteral("logind")}, logind);
     ASSERT_TRUE(mock.ready()) << mock.output().toStdString();
 
-    LogindKeepAwake keepAwake(bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
+    LogindKeepAwake keepAwake(
+        bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
     auto first = keepAwake.begin("first build");
     auto second = keepAwake.begin("second build");
     ASSERT_NE(first, nullptr);
@@ -76,26 +77,28 @@ TEST_F(LogindKeepAwakeOnPrivateBus, ARefusalGivesNoTokenAndNoMessage)
 {
     MockService mock(bus, {logind, logindPath, managerInterface}, logind);
     ASSERT_TRUE(mock.ready()) << mock.output().toStdString();
-    ASSERT_TRUE(test::addMockMethod(
-        bus.connection(), logind, logindPath, managerInterface, QStringLiteral("Inhibit"),
-        QStringLiteral("ssss"), QStringLiteral("h"),
+    ASSERT_TRUE(test::addMockMethod(bus.connection(), logind, logindPath, managerInterface,
+        QStringLiteral("Inhibit"), QStringLiteral("ssss"), QStringLiteral("h"),
         QStringLiteral("raise dbus.exceptions.DBusException('Access denied', "
                        "name='org.freedesktop.DBus.Error.AccessDenied')")));
 
-    LogindKeepAwake keepAwake(bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
+    LogindKeepAwake keepAwake(
+        bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
     MessageCatcher messages;
     EXPECT_EQ(keepAwake.begin("Building Kestrune Native"), nullptr);
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
 
     const auto calls = test::mockMethodCalls(bus.connection(), logind, logindPath, QStringLiteral("Inhibit"));
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0], (QVariantList{QStringLiteral("idle"), QStringLiteral("Kestrune Native Installer"),
-                                      QStringLiteral("Building Kestrune Native"), QStringLiteral("block")}));
+    EXPECT_EQ(calls[0],
+        (QVariantList {QStringLiteral("idle"), QStringLiteral("Kestrune Native Installer"),
+            QStringLiteral("Building Kestrune Native"), QStringLiteral("block")}));
 }
 
 TEST_F(LogindKeepAwakeOnPrivateBus, NoLogindOnTheBusGivesNoTokenAndNoMessage)
 {
-    LogindKeepAwake keepAwake(bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
+    LogindKeepAwake keepAwake(
+        bus.connection(), QStringLiteral("Kestrune Native Installer"), generousTimeoutMs);
     MessageCatcher messages;
     EXPECT_EQ(keepAwake.begin("Building Kestrune Native"), nullptr);
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
@@ -105,9 +108,9 @@ TEST_F(LogindKeepAwakeOnPrivateBus, ALogindThatNeverAnswersIsGivenUpOnAtTheShort
 {
     MockService mock(bus, {logind, logindPath, managerInterface}, logind);
     ASSERT_TRUE(mock.ready()) << mock.output().toStdString();
-    ASSERT_TRUE(test::addMockMethod(bus.connection(), logind, logindPath, managerInterface,
-                                    QStringLiteral("Inhibit"), QStringLiteral("ssss"), QStringLiteral("h"),
-                                    QStringLiteral("import time; time.sleep(120)")));
+    ASSERT_TRUE(
+        test::addMockMethod(bus.connection(), logind, logindPath, managerInterface, QStringLiteral("Inhibit"),
+            QStringLiteral("ssss"), QStringLiteral("h"), QStringLiteral("import time; time.sleep(120)")));
 
     LogindKeepAwake keepAwake(bus.connection());  // the production timeout
     MessageCatcher messages;
@@ -122,7 +125,8 @@ TEST_F(LogindKeepAwakeOnPrivateBus, ALogindThatNeverAnswersIsGivenUpOnAtTheShort
 TEST(LogindKeepAwake, NoBusGivesNoTokenAndNoMessageWithoutWaitingForTheTimeout)
 {
     const QString name = QStringLiteral("kestrune-test-no-bus");
-    QDBusConnection noBus = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/kestrune-bus"), name);
+    QDBusConnection noBus =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/kestrune-bus"), name);
     ASSERT_FALSE(noBus.isConnected());
 
     LogindKeepAwake keepAwake(noBus, QStringLiteral("Kestrune Native Installer"), 60000);

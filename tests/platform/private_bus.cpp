@@ -39,8 +39,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (deadline.hasExpired())
-            return false;
+        if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -64,7 +63,7 @@ PrivateBus::PrivateBus()
 
     daemon_.setProgram(QStringLiteral("dbus-daemon"));
     daemon_.setArguments({QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
-                          QStringLiteral("--print-address=1")});
+        QStringLiteral("--print-address=1")});
     daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     daemon_.start();
     if (!daemon_.waitForStarted(startTimeoutMs)) {
@@ -82,7 +81,8 @@ PrivateBus::PrivateBus()
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
 
     connectionName_ = QStringLiteral("kestrune-test-bus-%1").arg(reinterpret_cast<quintptr>(this));
-    auto connection = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, connectionName_));
+    auto connection =
+        std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, connectionName_));
     if (!connection->isConnected()) {
         failure_ = QStringLiteral("cannot connect to the private bus at ") + address_;
         return;
@@ -93,12 +93,10 @@ PrivateBus::PrivateBus()
 PrivateBus::~PrivateBus()
 {
     connection_.reset();
-    if (!connectionName_.isEmpty())
-        QDBusConnection::disconnectFromBus(connectionName_);
+    if (!connectionName_.isEmpty()) QDBusConnection::disconnectFromBus(connectionName_);
     if (daemon_.state() != QProcess::NotRunning) {
         daemon_.terminate();
-        if (!daemon_.waitForFinished(startTimeoutMs))
-            daemon_.kill();
+        if (!daemon_.waitForFinished(startTimeoutMs)) daemon_.kill();
         daemon_.waitForFinished(startTimeoutMs);
     }
 }
@@ -117,22 +115,22 @@ MockService::MockService(const PrivateBus& bus, const QStringList& arguments, co
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // dbusmock is installed for the distribution's interpreter, not any other on PATH.
-    process_.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
+    process_.start(QStringLiteral("/usr/bin/python3"),
+        QStringList {QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
 
     QDBusConnection connection = bus.connection();
     ready_ = waitUntil([&] {
-        if (process_.state() == QProcess::NotRunning)
-            return true;
+        if (process_.state() == QProcess::NotRunning) return true;
         return connection.interface()->isServiceRegistered(busName).value();
-    }) && process_.state() == QProcess::Running;
+    }) &&
+        process_.state() == QProcess::Running;
 }
 
 MockService::~MockService()
 {
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
-        if (!process_.waitForFinished(startTimeoutMs))
-            process_.kill();
+        if (!process_.waitForFinished(startTimeoutMs)) process_.kill();
         process_.waitForFinished(startTimeoutMs);
     }
 }
@@ -143,23 +141,24 @@ QString MockService::output()
 }
 
 bool addMockMethod(const QDBusConnection& bus, const QString& service, const QString& path,
-                   const QString& interface, const QString& method, const QString& inSignature,
-                   const QString& outSignature, const QString& code)
+    const QString& interface, const QString& method, const QString& inSignature, const QString& outSignature,
+    const QString& code)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, mockInterface, QStringLiteral("AddMethod"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, mockInterface, QStringLiteral("AddMethod"));
     call << interface << method << inSignature << outSignature << code;
     return bus.call(call, QDBus::Block, startTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
-QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service,
-                                    const QString& path, const QString& method)
+QList<QVariantList> mockMethodCalls(
+    const QDBusConnection& bus, const QString& service, const QString& path, const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, mockInterface, QStringLiteral("GetMethodCalls"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, mockInterface, QStringLiteral("GetMethodCalls"));
     call << method;
     const QDBusMessage reply = bus.call(call, QDBus::Block, startTimeoutMs);
     QList<QVariantList> calls;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return calls;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return calls;
 
     // a(tav): a timestamp and the arguments of each call.
     const auto log = reply.arguments().constFirst().value<QDBusArgument>();
@@ -215,13 +214,13 @@ QDBusConnection disconnectedBus()
 
 std::vector<LogindInhibitor> logindInhibitors(const QDBusConnection& bus)
 {
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")),
-        QDBus::Block, 20000);
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                     QStringLiteral("/org/freedesktop/login1"),
+                     QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")),
+            QDBus::Block, 20000);
     std::vector<LogindInhibitor> inhibitors;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return inhibitors;
+    if (reply.type() != QDBusMessage::ReplyMessage) return inhibitors;
     const auto list = reply.arguments().constFirst().value<QDBusArgument>();
     list.beginArray();
     while (!list.atEnd()) {

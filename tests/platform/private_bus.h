@@ -3,11 +3,11 @@
 
 #include <QDBusConnection>
 #include <QList>
-#include <QVariantList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -57,13 +57,13 @@ private:
 
 // Adds a method to a dbusmock object; `code` is the Python body (sets `ret`, or raises).
 bool addMockMethod(const QDBusConnection& bus, const QString& service, const QString& path,
-                   const QString& interface, const QString& method, const QString& inSignature,
-                   const QString& outSignature, const QString& code);
+    const QString& interface, const QString& method, const QString& inSignature, const QString& outSignature,
+    const QString& code);
 
 // The arguments of every logged call of `method` on a dbusmock object, oldest first.
 // Strings come as QString and string arrays as QStringList.
-QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service,
-                                    const QString& path, const QString& method);
+QList<QVariantList> mockMethodCalls(
+    const QDBusConnection& bus, const QString& service, const QString& path, const QString& method);
 
 // A connection that never reached any bus: calls on it fail at once.
 QDBusConnection disconnectedBus();

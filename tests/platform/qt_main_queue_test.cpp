@@ -47,8 +47,7 @@ TEST(QtMainQueue, RunsTasksFromManyThreadsOnTheMainThreadInPostingOrder)
     }
     // The loop runs tasks while the threads are still posting.
     const bool allRan = waitUntil([&] { return ran.size() == threads * tasksPerThread; });
-    for (auto& poster : posters)
-        poster.join();
+    for (auto& poster : posters) poster.join();
     ASSERT_TRUE(allRan) << ran.size() << " tasks ran";
     for (int i = 0; i < static_cast<int>(ran.size()); ++i)
         ASSERT_EQ(ran[i], i) << "task " << i << " ran out of order";
@@ -64,7 +63,7 @@ TEST(QtMainQueue, ATaskPostedByATaskRunsAfterItReturns)
         events.push_back("first returns");
     });
     ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
-    EXPECT_EQ(events, (std::vector<std::string>{"first returns", "second"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"first returns", "second"}));
 }
 
 TEST(QtMainQueue, ATaskThatSpinsANestedEventLoopDoesNotHaveLaterTasksRunInsideIt)
@@ -104,8 +103,7 @@ TEST(QtMainQueue, AProducerThatKeepsPostingDoesNotStarveTheEventLoop)
     // Each task posts the next one, as a steady stream of output lines would.
     std::function<void()> keepPosting = [&] {
         ++tasksRun;
-        if (tasksRunWhenTimerFired < 0 && tasksRun < streamLength)
-            queue.post(keepPosting);
+        if (tasksRunWhenTimerFired < 0 && tasksRun < streamLength) queue.post(keepPosting);
     };
     queue.post(keepPosting);
     QTimer::singleShot(0, [&] { tasksRunWhenTimerFired = tasksRun; });

@@ -68,7 +68,8 @@ TEST_F(SourceChooser, StartsInTheGivenFolderWithTheMessageShownAndNoTypeFilter)
     EXPECT_TRUE(dialog.chooseFolderButton()->isVisible());
 
     // No filter: every kind of file is listed.
-    EXPECT_TRUE(dialog.nameFilters().isEmpty() || dialog.nameFilters() == QStringList{QStringLiteral("All Files (*)")})
+    EXPECT_TRUE(dialog.nameFilters().isEmpty() ||
+        dialog.nameFilters() == QStringList {QStringLiteral("All Files (*)")})
         << dialog.nameFilters().join(';').toStdString();
     if (const char* shot = std::getenv("KESTRUNE_CHOOSER_SHOT")) {
         dialog.setDirectory(qPath(downloads));
@@ -138,7 +139,8 @@ TEST_F(SourceChooser, DoubleClickingAFolderEntersItInsteadOfChoosingIt)
     // The list of files, in whichever of its two views shows.
     QAbstractItemView* view = nullptr;
     for (const char* name : {"treeView", "listView"})
-        if (auto* candidate = dialog.findChild<QAbstractItemView*>(QLatin1String(name)); candidate && candidate->isVisible())
+        if (auto* candidate = dialog.findChild<QAbstractItemView*>(QLatin1String(name));
+            candidate && candidate->isVisible())
             view = candidate;
     ASSERT_NE(view, nullptr);
 
@@ -151,8 +153,7 @@ TEST_F(SourceChooser, DoubleClickingAFolderEntersItInsteadOfChoosingIt)
     QModelIndex shown;
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
         const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
-        if (index.data().toString() == folder.data().toString())
-            shown = index;
+        if (index.data().toString() == folder.data().toString()) shown = index;
     }
     ASSERT_TRUE(shown.isValid());
     const QPoint centre = view->visualRect(shown).center();
@@ -169,7 +170,9 @@ TEST_F(SourceChooser, DoubleClickingAFolderEntersItInsteadOfChoosingIt)
 class TemporaryHome {
 public:
     explicit TemporaryHome(const fs::path& home)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")), hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        : home_(qgetenv("HOME")),
+          config_(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
         qputenv("HOME", QByteArray::fromStdString(home.string()));
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / ".config").string()));
@@ -200,7 +203,8 @@ TEST(DownloadsFolder, IsTheUsersDownloadsFolderOnlyWhenItExists)
     // A Downloads folder named in the user's XDG settings, in another language.
     fs::create_directories(temp.path() / ".config");
     fs::create_directory(temp.path() / "Téléchargements");
-    std::ofstream(temp.path() / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n";
+    std::ofstream(temp.path() / ".config" / "user-dirs.dirs")
+        << "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n";
     EXPECT_EQ(downloadsFolder(), qPath(temp.path() / "Téléchargements"));
 }
 

@@ -24,7 +24,8 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome run(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+Outcome run(
+    const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -49,7 +50,8 @@ void writeFile(const QString& path, const QByteArray& content, bool executable =
     file.write(content);
     file.close();
     if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        file.setPermissions(
+            file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
 }
 
 // A toolchain root like "/" with or without usr/bin/clang.
@@ -106,9 +108,9 @@ TEST(XcodeSelect, OnThisSystemTheRootIsSlashExactlyWhenUsrBinClangExists)
 
 TEST(XcodeSelect, AnyOtherUseGetsTheUsageAndExitsOne)
 {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{QStringLiteral("--switch")}, QStringList{QStringLiteral("-p"), QStringLiteral("-p")},
-          QStringList{QStringLiteral("--print-path")}, QStringList{QStringLiteral("")}}) {
+    for (const QStringList& arguments : {QStringList {}, QStringList {QStringLiteral("--switch")},
+             QStringList {QStringLiteral("-p"), QStringLiteral("-p")},
+             QStringList {QStringLiteral("--print-path")}, QStringList {QStringLiteral("")}}) {
         const Outcome result = run(arguments);
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.out, QString());
@@ -124,14 +126,14 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         writeFile(dir.filePath(QStringLiteral("bin/pkexec")),
-                  "#!/bin/sh\n"
-                  "here=$(dirname \"$0\")/..\n"
-                  "printf '%s\\n' \"$(readlink /proc/$$/fd/1)\" \"$(readlink /proc/$$/fd/2)\" > \"$here/fds\"\n"
-                  "printf '%s\\n' \"$@\" > \"$here/args.tmp\" && mv \"$here/args.tmp\" \"$here/args\"\n"
-                  "i=0\n"
-                  "while [ ! -e \"$here/release\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
-                  "touch \"$here/gone\"\n",
-                  true);
+            "#!/bin/sh\n"
+            "here=$(dirname \"$0\")/..\n"
+            "printf '%s\\n' \"$(readlink /proc/$$/fd/1)\" \"$(readlink /proc/$$/fd/2)\" > \"$here/fds\"\n"
+            "printf '%s\\n' \"$@\" > \"$here/args.tmp\" && mv \"$here/args.tmp\" \"$here/args\"\n"
+            "i=0\n"
+            "while [ ! -e \"$here/release\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+            "touch \"$here/gone\"\n",
+            true);
         writeFile(dir.filePath(QStringLiteral("toolchain/usr/bin/gcc")), "", true);
     }
 
@@ -145,7 +147,8 @@ protected:
     QProcessEnvironment environment(const QString& toolchain)
     {
         QProcessEnvironment env = withDeveloperDir(toolchain);
-        env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        env.insert(
+            QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
         return env;
     }
 
@@ -163,7 +166,8 @@ TEST_F(XcodeSelectInstall, StartsThePackageInstallAndReturnsWithoutWaitingForIt)
     if (!QFileInfo(QStringLiteral("/usr/bin/apt-get")).isExecutable())
         GTEST_SKIP() << "not a Debian-like system: there is no /usr/bin/apt-get to install with";
     // The fake pkexec holds on until released, so the tool can only have returned without it.
-    const Outcome result = run({QStringLiteral("--install")}, environment(dir.filePath(QStringLiteral("toolchain"))));
+    const Outcome result =
+        run({QStringLiteral("--install")}, environment(dir.filePath(QStringLiteral("toolchain"))));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
 
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dir.filePath(QStringLiteral("args"))); }))
@@ -178,7 +182,8 @@ TEST_F(XcodeSelectInstall, StartsThePackageInstallAndReturnsWithoutWaitingForIt)
 TEST_F(XcodeSelectInstall, DoesNothingWhenClangIsAlreadyThere)
 {
     writeFile(dir.filePath(QStringLiteral("toolchain/usr/bin/clang")), "", true);
-    const Outcome result = run({QStringLiteral("--install")}, environment(dir.filePath(QStringLiteral("toolchain"))));
+    const Outcome result =
+        run({QStringLiteral("--install")}, environment(dir.filePath(QStringLiteral("toolchain"))));
     EXPECT_EQ(result.status, 0);
     waitUntil([] { return false; }, 300);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("args"))));

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string home = (std::filesystem::temp_directory_path() / "kestrune-engine-tests-XXXXXX").string();
     if (mkdtemp(home.data()) == nullptr) return 1;
     setenv("HOME", home.c_str(), 1);

@@ -10,7 +10,7 @@ class IgnoredChildSignal {
 public:
     IgnoredChildSignal()
     {
-        struct sigaction ignore {};
+        struct sigaction ignore { };
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         sigaction(SIGCHLD, &ignore, &saved_);
@@ -20,13 +20,13 @@ public:
     IgnoredChildSignal& operator=(const IgnoredChildSignal&) = delete;
 
 private:
-    struct sigaction saved_ {};
+    struct sigaction saved_ { };
 };
 
 // The present disposition of SIGCHLD.
 inline struct sigaction childSignalAction()
 {
-    struct sigaction current {};
+    struct sigaction current { };
     sigaction(SIGCHLD, nullptr, &current);
     return current;
 }

@@ -10,7 +10,8 @@
 namespace kestrune::test {
 
 // Gone, or a zombie waiting for a parent that may never reap it.
-inline bool isGone(pid_t pid) {
+inline bool isGone(pid_t pid)
+{
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     if (!stat) return true;
     std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());

@@ -15,12 +15,10 @@
 int main(int argc, char** argv)
 {
     std::string home = (std::filesystem::temp_directory_path() / "kestrune-qt-tests-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
+    if (mkdtemp(home.data()) == nullptr) return 1;
     setenv("HOME", home.c_str(), 1);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kestrune::loadKitFonts();
     kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES));

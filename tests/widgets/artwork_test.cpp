@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "picture_pixels.h"
 #include "render.h"
@@ -30,7 +30,10 @@ QImage renderScene(QSizeF size, bool dawn, qreal scale)
     return image;
 }
 
-int lightness(const QColor& colour) { return colour.red() + colour.green() + colour.blue(); }
+int lightness(const QColor& colour)
+{
+    return colour.red() + colour.green() + colour.blue();
+}
 
 TEST(SceneRandom, FollowsTheGeneratorFromItsSeed)
 {
@@ -47,7 +50,7 @@ TEST(SceneRandom, FollowsTheGeneratorFromItsSeed)
     }
 }
 
-class ScenePixels : public ::testing::TestWithParam<qreal> {};
+class ScenePixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(ScenePixels, FirstStarShinesAtNightAndFaintlyAtDawn)
 {
@@ -55,8 +58,10 @@ TEST_P(ScenePixels, FirstStarShinesAtNightAndFaintlyAtDawn)
     const QPointF star(162.69, 107.09), sky(158.69, 107.09);
     const QImage night = renderScene({164, 400}, false, GetParam());
     const QImage dawn = renderScene({164, 400}, true, GetParam());
-    const int nightGain = lightness(test::pixelAt(night, star.x(), star.y())) - lightness(test::pixelAt(night, sky.x(), sky.y()));
-    const int dawnGain = lightness(test::pixelAt(dawn, star.x(), star.y())) - lightness(test::pixelAt(dawn, sky.x(), sky.y()));
+    const int nightGain = lightness(test::pixelAt(night, star.x(), star.y())) -
+        lightness(test::pixelAt(night, sky.x(), sky.y()));
+    const int dawnGain =
+        lightness(test::pixelAt(dawn, star.x(), star.y())) - lightness(test::pixelAt(dawn, sky.x(), sky.y()));
     EXPECT_GT(nightGain, 150);
     EXPECT_GT(dawnGain, 40);
     EXPECT_LT(dawnGain, nightGain);
@@ -69,11 +74,11 @@ TEST_P(ScenePixels, LaterStarsDifferBetweenNightAndDawn)
     const QImage dawn = renderScene({164, 400}, true, GetParam());
     const QPointF nightSecond(10.16, 96.41), dawnSecond(161.12, 15.41);
     EXPECT_GT(lightness(test::pixelAt(night, nightSecond.x(), nightSecond.y())),
-              lightness(test::pixelAt(night, nightSecond.x() - 4, nightSecond.y())) + 100);
+        lightness(test::pixelAt(night, nightSecond.x() - 4, nightSecond.y())) + 100);
     EXPECT_GT(lightness(test::pixelAt(dawn, dawnSecond.x(), dawnSecond.y())),
-              lightness(test::pixelAt(dawn, dawnSecond.x() - 4, dawnSecond.y())) + 40);
+        lightness(test::pixelAt(dawn, dawnSecond.x() - 4, dawnSecond.y())) + 40);
     EXPECT_LT(lightness(test::pixelAt(dawn, nightSecond.x(), nightSecond.y())),
-              lightness(test::pixelAt(dawn, nightSecond.x() - 4, nightSecond.y())) + 20);
+        lightness(test::pixelAt(dawn, nightSecond.x() - 4, nightSecond.y())) + 20);
 }
 
 TEST_P(ScenePixels, CastleWindowAndGroundStandWhereTheyBelong)
@@ -128,12 +133,12 @@ QImage renderOnPage(QWidget* picture, QSize page, QPoint at, qreal scale)
     return test::renderWidget(holder, scale);
 }
 
-class LogoPixels : public ::testing::TestWithParam<qreal> {};
+class LogoPixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(LogoPixels, FallbackIsARoundedDarkBlueSquare)
 {
-    const QImage image = renderOnPage(new RoundedPicture(50, QImage(), PictureFit::fit, 8, {0.6, 2, 1}),
-                                      {70, 70}, {10, 10}, GetParam());
+    const QImage image = renderOnPage(
+        new RoundedPicture(50, QImage(), PictureFit::fit, 8, {0.6, 2, 1}), {70, 70}, {10, 10}, GetParam());
     EXPECT_EQ(test::pixelAt(image, 35, 35), QColor(0x1B, 0x2A, 0x6B));
     EXPECT_EQ(test::pixelAt(image, 35, 10.2), QColor(0x1B, 0x2A, 0x6B));
     // The corner is cut away: only the faint shadow shows there.
@@ -144,15 +149,13 @@ TEST_P(LogoPixels, ShadowIsBlurredNotAHardCopy)
 {
     // Black at 60 %, blur radius 4, moved 2 down: below the square the alpha fades step by step.
     const QImage image = renderOnPage(new RoundedPicture(100, QImage(), PictureFit::fit, 16, {0.6, 4, 2}),
-                                      {140, 140}, {20, 20}, GetParam());
+        {140, 140}, {20, 20}, GetParam());
     std::vector<int> alphas;
-    for (double y = 121; y <= 134; y += 1)
-        alphas.push_back(test::pixelAt(image, 70, y).alpha());
-    for (std::size_t i = 1; i < alphas.size(); ++i)
-        EXPECT_LE(alphas[i], alphas[i - 1]) << "at " << 121 + i;
+    for (double y = 121; y <= 134; y += 1) alphas.push_back(test::pixelAt(image, 70, y).alpha());
+    for (std::size_t i = 1; i < alphas.size(); ++i) EXPECT_LE(alphas[i], alphas[i - 1]) << "at " << 121 + i;
     EXPECT_GT(alphas.front(), 60);
     EXPECT_LT(alphas.front(), 154);  // never more than 60 %
-    EXPECT_GT(alphas[6], 2);          // still there 7 points below
+    EXPECT_GT(alphas[6], 2);         // still there 7 points below
     EXPECT_LT(alphas.back(), 8);
     // Distinct levels: a soft ramp, not one hard band.
     std::sort(alphas.begin(), alphas.end());
@@ -170,14 +173,16 @@ QImage wideRedPicture()
 
 TEST_P(LogoPixels, WidePictureIsLetterboxedWhenFittedAndCroppedWhenFilled)
 {
-    const QImage fit = renderOnPage(new RoundedPicture(100, wideRedPicture(), PictureFit::fit, 16, {0.6, 0.1, 0}),
-                                    {100, 100}, {0, 0}, GetParam());
+    const QImage fit =
+        renderOnPage(new RoundedPicture(100, wideRedPicture(), PictureFit::fit, 16, {0.6, 0.1, 0}),
+            {100, 100}, {0, 0}, GetParam());
     EXPECT_EQ(test::pixelAt(fit, 50, 50), QColor(Qt::red));
     EXPECT_EQ(test::pixelAt(fit, 50, 10).alpha(), 0);  // the band above the picture
     EXPECT_EQ(test::pixelAt(fit, 50, 30), QColor(Qt::red));
 
-    const QImage fill = renderOnPage(new RoundedPicture(100, wideRedPicture(), PictureFit::fill, 16, {0.6, 0.1, 0}),
-                                     {100, 100}, {0, 0}, GetParam());
+    const QImage fill =
+        renderOnPage(new RoundedPicture(100, wideRedPicture(), PictureFit::fill, 16, {0.6, 0.1, 0}),
+            {100, 100}, {0, 0}, GetParam());
     EXPECT_EQ(test::pixelAt(fill, 50, 10), QColor(Qt::red));
     EXPECT_EQ(test::pixelAt(fill, 50, 99.5), QColor(Qt::red));
     EXPECT_EQ(test::pixelAt(fill, 0, 0).alpha(), 0);  // the rounded corner
@@ -231,7 +236,7 @@ TEST(AppIconArt, CentresAnOversizedSquareWithASoftShadow)
     EXPECT_LT(test::pixelAt(image, 512, 960).alpha(), justBelow);
 }
 
-class AppIconCorner : public ::testing::TestWithParam<qreal> {};
+class AppIconCorner : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(AppIconCorner, BendsWithTheContinuousCurveNotACircle)
 {
@@ -239,7 +244,9 @@ TEST_P(AppIconCorner, BendsWithTheContinuousCurveNotACircle)
     // by their distance from the corner along the edge: the continuous corner has already left
     // the edge there, a circular corner of the same radius would still cover them.
     const double corner = 100, radius = 180;
-    const struct { double along, outside, inside; } points[] = {
+    const struct {
+        double along, outside, inside;
+    } points[] = {
         {1.0 * radius, 0.7, 3},
         {0.9 * radius, 1.9, 4},
         {0.8 * radius, 4.5, 7},
@@ -260,8 +267,8 @@ TEST_P(AppIconCorner, BendsWithTheContinuousCurveNotACircle)
     }
     // The same curve at the other three corners: the square is symmetric.
     for (const QPointF& mirrored : {QPointF(1024 - corner - radius - pixel, corner + 0.7),
-                                    QPointF(corner + 0.7, 1024 - corner - radius - pixel),
-                                    QPointF(1024 - corner - 0.7 - pixel, 1024 - corner - radius - pixel)}) {
+             QPointF(corner + 0.7, 1024 - corner - radius - pixel),
+             QPointF(1024 - corner - 0.7 - pixel, 1024 - corner - radius - pixel)}) {
         SCOPED_TRACE(mirrored.x());
         EXPECT_LT(test::pixelAt(image, mirrored.x(), mirrored.y()).alpha(), 160);
     }

@@ -20,8 +20,7 @@ double ink(const QImage& image)
 {
     double sum = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            sum += qAlpha(image.pixel(x, y)) / 255.0;
+        for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y)) / 255.0;
     return sum / (image.devicePixelRatio() * image.devicePixelRatio());
 }
 
@@ -32,7 +31,7 @@ double inkOf(const QFont& font, qreal scale)
     return ink(test::renderWidget(text, scale));
 }
 
-class BoldInk : public ::testing::TestWithParam<double> {};
+class BoldInk : public ::testing::TestWithParam<double> { };
 
 TEST_P(BoldInk, AddsTheSameShareAtOneAndTwo)
 {
@@ -50,8 +49,7 @@ QRectF inkBounds(const QImage& image)
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 64)
-                box |= QRect(x, y, 1, 1);
+            if (qAlpha(image.pixel(x, y)) > 64) box |= QRect(x, y, 1, 1);
     const qreal scale = image.devicePixelRatio();
     return QRectF(box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale);
 }
@@ -104,8 +102,7 @@ int strokePixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qGray(image.pixel(x, y)) < 60;
+        for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 60;
     return count;
 }
 

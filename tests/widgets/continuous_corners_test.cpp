@@ -15,8 +15,14 @@ struct Piece {
     bool straight;
 };
 
-double cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
-double length(QPointF a) { return std::hypot(a.x(), a.y()); }
+double cross(QPointF a, QPointF b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+double length(QPointF a)
+{
+    return std::hypot(a.x(), a.y());
+}
 
 // The pieces of a path's first outline, in order, without pieces of no length.
 std::vector<Piece> piecesOf(const QPainterPath& path)
@@ -27,24 +33,29 @@ std::vector<Piece> piecesOf(const QPainterPath& path)
         const QPainterPath::Element element = path.elementAt(i);
         Piece piece;
         if (element.isLineTo()) {
-            piece = {at, at + (QPointF(element) - at) / 3, at + (QPointF(element) - at) * 2 / 3, element, true};
+            piece = {
+                at, at + (QPointF(element) - at) / 3, at + (QPointF(element) - at) * 2 / 3, element, true};
         } else if (element.isCurveTo()) {
             piece = {at, element, path.elementAt(i + 1), path.elementAt(i + 2), false};
             i += 2;
         } else {
             break;  // a second outline
         }
-        if (length(piece.p3 - piece.p0) > 1e-9)
-            pieces.push_back(piece);
+        if (length(piece.p3 - piece.p0) > 1e-9) pieces.push_back(piece);
         at = piece.p3;
     }
     return pieces;
 }
 
-
 // Direction and signed curvature where a piece starts and where it ends.
-QPointF startDirection(const Piece& c) { return c.p1 != c.p0 ? c.p1 - c.p0 : c.p2 - c.p0; }
-QPointF endDirection(const Piece& c) { return c.p3 != c.p2 ? c.p3 - c.p2 : c.p3 - c.p1; }
+QPointF startDirection(const Piece& c)
+{
+    return c.p1 != c.p0 ? c.p1 - c.p0 : c.p2 - c.p0;
+}
+QPointF endDirection(const Piece& c)
+{
+    return c.p3 != c.p2 ? c.p3 - c.p2 : c.p3 - c.p1;
+}
 double startCurvature(const Piece& c)
 {
     const QPointF d1 = 3 * (c.p1 - c.p0), d2 = 6 * (c.p2 - 2 * c.p1 + c.p0);
@@ -96,7 +107,8 @@ Joins worstJoins(const QPainterPath& path, double radius)
         const Piece& in = pieces[i];
         const Piece& out = pieces[(i + 1) % pieces.size()];
         worst.turn = std::max(worst.turn, degreesBetween(endDirection(in), startDirection(out)));
-        worst.curvatureJump = std::max(worst.curvatureJump, std::abs(endCurvature(in) - startCurvature(out)) * radius);
+        worst.curvatureJump =
+            std::max(worst.curvatureJump, std::abs(endCurvature(in) - startCurvature(out)) * radius);
     }
     return worst;
 }
@@ -122,8 +134,10 @@ TEST(ContinuousRoundedRect, BendsNoSharperThanACircleOfAlmostTheRadius)
     for (const Piece& piece : pieces)
         for (double t = 0; t <= 1; t += 1.0 / 64) {
             const double u = 1 - t;
-            const QPointF d1 = 3 * u * u * (piece.p1 - piece.p0) + 6 * u * t * (piece.p2 - piece.p1) + 3 * t * t * (piece.p3 - piece.p2);
-            const QPointF d2 = 6 * u * (piece.p2 - 2 * piece.p1 + piece.p0) + 6 * t * (piece.p3 - 2 * piece.p2 + piece.p1);
+            const QPointF d1 = 3 * u * u * (piece.p1 - piece.p0) + 6 * u * t * (piece.p2 - piece.p1) +
+                3 * t * t * (piece.p3 - piece.p2);
+            const QPointF d2 =
+                6 * u * (piece.p2 - 2 * piece.p1 + piece.p0) + 6 * t * (piece.p3 - 2 * piece.p2 + piece.p1);
             sharpest = std::max(sharpest, std::abs(cross(d1, d2)) / std::pow(length(d1), 3));
         }
     // The middle of the bend is a little tighter than a circle of the same radius.
@@ -155,8 +169,7 @@ TEST(ContinuousRoundedRect, StraightEdgesBeginOneAndAHalfRadiiFromTheCorners)
         // The straight pieces, one along each edge, each stopping `bend` short of both corners.
         std::vector<QLineF> edges;
         for (const Piece& piece : piecesOf(continuousRoundedRect(c.rect, c.radius)))
-            if (piece.straight)
-                edges.emplace_back(piece.p0, piece.p3);
+            if (piece.straight) edges.emplace_back(piece.p0, piece.p3);
         const QRectF r = c.rect;
         const QLineF expected[4] = {
             {r.left() + bend, r.top(), r.right() - bend, r.top()},
@@ -165,14 +178,13 @@ TEST(ContinuousRoundedRect, StraightEdgesBeginOneAndAHalfRadiiFromTheCorners)
             {r.left(), r.bottom() - bend, r.left(), r.top() + bend},
         };
         for (const QLineF& want : expected) {
-            if (want.length() < 2 * tolerance)
-                continue;  // the short sides of a shrunk shape are all bend
+            if (want.length() < 2 * tolerance) continue;  // the short sides of a shrunk shape are all bend
             const bool found = std::any_of(edges.begin(), edges.end(), [&](const QLineF& edge) {
-                return QLineF(edge.p1(), want.p1()).length() < tolerance
-                    && QLineF(edge.p2(), want.p2()).length() < tolerance;
+                return QLineF(edge.p1(), want.p1()).length() < tolerance &&
+                    QLineF(edge.p2(), want.p2()).length() < tolerance;
             });
-            EXPECT_TRUE(found) << "no straight edge from " << want.x1() << "," << want.y1() << " to " << want.x2()
-                               << "," << want.y2();
+            EXPECT_TRUE(found) << "no straight edge from " << want.x1() << "," << want.y1() << " to "
+                               << want.x2() << "," << want.y2();
         }
     }
 }

@@ -20,7 +20,7 @@ using test::renderWidget;
 
 namespace {
 
-class FramePixels : public ::testing::TestWithParam<qreal> {};
+class FramePixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(FramePixels, EtchedIsOneGreyRowOverOneWhiteRow)
 {
@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, FramePixels, ::testing::Values(1.0, 2.0));
 QString longText()
 {
     QStringList lines;
-    for (int i = 1; i <= 40; ++i)
-        lines << QStringLiteral("Line %1 of a long notice.").arg(i);
+    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Line %1 of a long notice.").arg(i);
     return lines.join('\n');
 }
 
@@ -149,7 +148,7 @@ TEST(XPScroll, ShortContentStandsAtTheTopWithNothingToScroll)
 void wheel(QWidget* widget, QPoint at, int delta = -120)
 {
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -167,7 +166,7 @@ TEST(XPScroll, LongContentScrollsWithTheWheelAndTheBar)
     QWidget* bar = scroll.scrollBar();
     QTest::mousePress(bar, Qt::LeftButton, {}, {bar->width() - 4, 8});
     QMouseEvent drag(QEvent::MouseMove, QPointF(bar->width() - 4, 400), bar->mapToGlobal(QPointF(0, 400)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &drag);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, {bar->width() - 4, 400});
     const int end = text->height() - 160;
@@ -198,8 +197,7 @@ TEST(XPScroll, StaticFormIsAPlainClipWithoutBarOrScrolling)
     const QImage image = renderWidget(page, 2);
     bool inkAtTop = false;
     for (int x = 0; x < 60 && !inkAtTop; ++x)
-        for (int y = 0; y < 26; ++y)
-            inkAtTop |= image.pixelColor(x, y).alpha() > 128;
+        for (int y = 0; y < 26; ++y) inkAtTop |= image.pixelColor(x, y).alpha() > 128;
     EXPECT_TRUE(inkAtTop);
     for (int y = 0; y < image.height(); ++y)
         for (int x = image.width() - 20; x < image.width(); ++x)
@@ -215,8 +213,7 @@ TEST(XPScroll, InteractiveFormDrawsItsBar)
     const QImage image = renderWidget(scroll, 2);
     int thumb = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = image.width() - 16; x < image.width(); ++x)
-            thumb += image.pixelColor(x, y).alpha() > 0;
+        for (int x = image.width() - 16; x < image.width(); ++x) thumb += image.pixelColor(x, y).alpha() > 0;
     EXPECT_GT(thumb, 100);
 }
 
@@ -230,7 +227,7 @@ TEST(XPScroll, ContentTextCanBeSelectedAndCopied)
     // Drag from the start of the first line to the middle of the second.
     QTest::mousePress(text, Qt::LeftButton, {}, {0, 6});
     QMouseEvent drag(QEvent::MouseMove, QPointF(40, 19), text->mapToGlobal(QPointF(40, 19)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(text, &drag);
     QTest::mouseRelease(text, Qt::LeftButton, {}, {40, 19});
     EXPECT_TRUE(text->selectedText().startsWith("Line 1 of a long notice.\nLine"));
@@ -245,7 +242,7 @@ TEST(XPScroll, ContentTextCanBeSelectedAndCopied)
     // Dragging below the area scrolls it.
     QTest::mousePress(text, Qt::LeftButton, {}, {0, 6});
     QMouseEvent below(QEvent::MouseMove, QPointF(40, 200), text->mapToGlobal(QPointF(40, 200)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(text, &below);
     QTest::mouseRelease(text, Qt::LeftButton, {}, {40, 200});
     EXPECT_GT(scroll.scrollPosition(), 0);

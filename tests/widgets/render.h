@@ -11,8 +11,7 @@ namespace kestrune::test {
 inline QImage renderWidget(QWidget& widget, qreal scale)
 {
     widget.ensurePolished();
-    if (widget.layout())
-        widget.layout()->activate();
+    if (widget.layout()) widget.layout()->activate();
     QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);

@@ -17,8 +17,7 @@ namespace {
 QString lines(int count)
 {
     QStringList all;
-    for (int i = 1; i <= count; ++i)
-        all << QStringLiteral("output line %1").arg(i);
+    for (int i = 1; i <= count; ++i) all << QStringLiteral("output line %1").arg(i);
     return all.join('\n');
 }
 
@@ -33,7 +32,7 @@ void wheelUp(XPScroll& scroll)
 {
     QWidget* viewport = scroll.findChild<QScrollArea*>()->viewport();
     QWheelEvent event(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
 }
 

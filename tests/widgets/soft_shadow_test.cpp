@@ -17,7 +17,8 @@ namespace {
 // An opaque block inset from the widget's edges: its shadow moves when the inset or size does.
 class Block : public QWidget {
 public:
-    explicit Block(int inset) : inset_(inset)
+    explicit Block(int inset)
+        : inset_(inset)
     {
         setGraphicsEffect(new SoftShadowEffect(0.6, 3, QPointF(0, 2), this));
     }
@@ -46,7 +47,8 @@ struct State {
 // The block on a transparent page with room for its shadow.
 class Page {
 public:
-    explicit Page(const State& state) : block_(new Block(state.inset))
+    explicit Page(const State& state)
+        : block_(new Block(state.inset))
     {
         page_.resize(120, 120);
         block_->setParent(&page_);
@@ -70,9 +72,12 @@ struct Walk {
     std::vector<State> states;
 };
 
-void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+void PrintTo(const Walk& walk, std::ostream* out)
+{
+    *out << walk.name;
+}
 
-class KeptShadow : public ::testing::TestWithParam<Walk> {};
+class KeptShadow : public ::testing::TestWithParam<Walk> { };
 
 TEST_P(KeptShadow, EqualsAFreshShadowInEveryState)
 {
@@ -93,12 +98,11 @@ TEST_P(KeptShadow, EqualsAFreshShadowInEveryState)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, KeptShadow,
-    ::testing::Values(Walk{"scaleUpAndBack", {{1, {60, 60}, 0}, {2, {60, 60}, 0}, {1, {60, 60}, 0}}},
-                      Walk{"resized", {{2, {60, 60}, 0}, {2, {70, 50}, 0}, {2, {60, 60}, 0}}},
-                      Walk{"contentChanged", {{2, {60, 60}, 0}, {2, {60, 60}, 10}, {2, {60, 60}, 0}}},
-                      Walk{"allAtOnce", {{1, {60, 60}, 0}, {2, {50, 70}, 6}, {1.5, {60, 60}, 3}}}),
+INSTANTIATE_TEST_SUITE_P(Walks, KeptShadow,
+    ::testing::Values(Walk {"scaleUpAndBack", {{1, {60, 60}, 0}, {2, {60, 60}, 0}, {1, {60, 60}, 0}}},
+        Walk {"resized", {{2, {60, 60}, 0}, {2, {70, 50}, 0}, {2, {60, 60}, 0}}},
+        Walk {"contentChanged", {{2, {60, 60}, 0}, {2, {60, 60}, 10}, {2, {60, 60}, 0}}},
+        Walk {"allAtOnce", {{1, {60, 60}, 0}, {2, {50, 70}, 6}, {1.5, {60, 60}, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogoShadow, AtTwoAfterOneEqualsAFreshLogo)

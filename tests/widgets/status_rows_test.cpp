@@ -96,7 +96,8 @@ TEST(XPMacChecks, ToolsInstalledLeavesThreeItemsAndNoGap)
     EXPECT_TRUE(panel.installButton()->isHidden());
     // Heading and two rows: 13 + 9 + row + 9 + row, with no room kept for the hint.
     panel.adjustSize();
-    EXPECT_EQ(panel.sizeHint().height(), 13 + 9 + items[1]->sizeHint().height() + 9 + items[2]->sizeHint().height());
+    EXPECT_EQ(panel.sizeHint().height(),
+        13 + 9 + items[1]->sizeHint().height() + 9 + items[2]->sizeHint().height());
     EXPECT_LT(panel.sizeHint().height(), heightMissing);
 }
 
@@ -122,9 +123,9 @@ TEST(XPMacChecks, ShownPanelFollowsNewFindings)
 TEST(XPStatusRow, LongTextWrapsAndTheSymbolStaysCentredOnIt)
 {
     XPStatusRow row(Level::bad,
-                    "Apple Command Line Tools are missing. They are free and need no Apple ID. "
-                    "This sentence makes the text long enough to need a third line in a narrow row.",
-                    new XPButton(QStringLiteral("Install\u2026")));
+        "Apple Command Line Tools are missing. They are free and need no Apple ID. "
+        "This sentence makes the text long enough to need a third line in a narrow row.",
+        new XPButton(QStringLiteral("Install\u2026")));
     row.resize(320, row.heightForWidth(320));
     row.show();
     auto* text = row.findChild<TextBlock*>();

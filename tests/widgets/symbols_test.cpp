@@ -7,9 +7,8 @@ using namespace kestrune;
 
 namespace {
 
-const char* const allNames[] = {"checkmark",        "checkmark.square.fill",       "checkmark.circle.fill",
-                                "xmark.circle.fill", "exclamationmark.circle.fill", "info.circle.fill",
-                                "minus",             "xmark"};
+const char* const allNames[] = {"checkmark", "checkmark.square.fill", "checkmark.circle.fill",
+    "xmark.circle.fill", "exclamationmark.circle.fill", "info.circle.fill", "minus", "xmark"};
 
 TEST(Symbols, EveryNameTheKitUsesIsDrawn)
 {
@@ -44,10 +43,11 @@ QImage renderSymbol(Symbol symbol, double size, qreal scale, bool heavy = false)
 QColor at(const QImage& image, double x, double y)
 {
     // The pixel around (x + 0.5, y + 0.5): the same spot at either scale.
-    return image.pixelColor(int((x + 0.5) * image.devicePixelRatio()), int((y + 0.5) * image.devicePixelRatio()));
+    return image.pixelColor(
+        int((x + 0.5) * image.devicePixelRatio()), int((y + 0.5) * image.devicePixelRatio()));
 }
 
-class SymbolPixels : public ::testing::TestWithParam<qreal> {};
+class SymbolPixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(SymbolPixels, MarksAreCutOutOfFilledShapes)
 {
@@ -55,8 +55,8 @@ TEST_P(SymbolPixels, MarksAreCutOutOfFilledShapes)
     // The cross of "xmark.circle.fill" meets at the centre: the background shows there.
     const QImage cross = renderSymbol(Symbol::xmarkCircleFill, 13, scale);
     EXPECT_EQ(at(cross, 10, 10).alpha(), 0);
-    EXPECT_EQ(at(cross, 10, 4.5), QColor(Qt::red));   // inside the disc, above the cross
-    EXPECT_EQ(at(cross, 10, 2.5).alpha(), 0);         // outside the 13-point disc
+    EXPECT_EQ(at(cross, 10, 4.5), QColor(Qt::red));  // inside the disc, above the cross
+    EXPECT_EQ(at(cross, 10, 2.5).alpha(), 0);        // outside the 13-point disc
     // The stem of the exclamation mark.
     const QImage bang = renderSymbol(Symbol::exclamationmarkCircleFill, 13, scale);
     EXPECT_EQ(at(bang, 10, 8).alpha(), 0);

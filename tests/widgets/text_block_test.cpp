@@ -24,13 +24,16 @@ struct Walk {
     std::vector<Shown> steps;
 };
 
-void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+void PrintTo(const Walk& walk, std::ostream* out)
+{
+    *out << walk.name;
+}
 
 const QString shortText = QStringLiteral("Short words");
 const QString longText = QStringLiteral("A much longer sentence that wraps onto several lines when narrow");
 const QString twoParagraphs = QStringLiteral("First paragraph here\nSecond one, a bit longer than the first");
 
-class KeptLayout : public ::testing::TestWithParam<Walk> {};
+class KeptLayout : public ::testing::TestWithParam<Walk> { };
 
 TEST_P(KeptLayout, AnswersAsAFreshBlockAfterEveryChange)
 {
@@ -39,8 +42,7 @@ TEST_P(KeptLayout, AnswersAsAFreshBlockAfterEveryChange)
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Shown& step = steps[i];
         SCOPED_TRACE(i);
-        if (block.text() != step.text)
-            block.setText(step.text);
+        if (block.text() != step.text) block.setText(step.text);
         TextBlock fresh(step.text, tahoma(11), Qt::black);
         EXPECT_EQ(block.sizeHint(), fresh.sizeHint());
         EXPECT_EQ(block.minimumSizeHint(), fresh.minimumSizeHint());
@@ -51,12 +53,11 @@ TEST_P(KeptLayout, AnswersAsAFreshBlockAfterEveryChange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, KeptLayout,
-    ::testing::Values(Walk{"newTextSameWidth", {{shortText, 120}, {longText, 120}, {shortText, 120}}},
-                      Walk{"sameTextNewWidth", {{longText, 300}, {longText, 90}, {longText, 300}}},
-                      Walk{"newParagraphs", {{longText, 150}, {twoParagraphs, 150}, {twoParagraphs, 110}}},
-                      Walk{"emptied", {{longText, 150}, {QString(), 150}, {longText, 150}}}),
+INSTANTIATE_TEST_SUITE_P(Walks, KeptLayout,
+    ::testing::Values(Walk {"newTextSameWidth", {{shortText, 120}, {longText, 120}, {shortText, 120}}},
+        Walk {"sameTextNewWidth", {{longText, 300}, {longText, 90}, {longText, 300}}},
+        Walk {"newParagraphs", {{longText, 150}, {twoParagraphs, 150}, {twoParagraphs, 110}}},
+        Walk {"emptied", {{longText, 150}, {QString(), 150}, {longText, 150}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextBlockLayout, NewTextWrapsAtTheSameWidth)

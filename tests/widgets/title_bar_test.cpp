@@ -33,24 +33,30 @@ QImage renderBar(XPTitleBar& bar, int width, qreal scale)
 
 TEST(XPTitleBar, IsThirtyHighWithButtonsAtTheRightEnd)
 {
-    for (const char* title : {"", "Kestrune Native Setup", "A title far, far too long to fit into a narrow title bar"}) {
+    for (const char* title :
+        {"", "Kestrune Native Setup", "A title far, far too long to fit into a narrow title bar"}) {
         SCOPED_TRACE(title);
         XPTitleBar bar(title, [] {});
         bar.resize(260, 30);
         bar.layout()->activate();
         EXPECT_EQ(bar.height(), 30);
         // The 21-point squares, centred in the 30-point bar: at 4.5 points, not rounded to 4.
-        const auto face = [](XPCaptionButton* button) { return button->faceRect().translated(button->pos()); };
+        const auto face = [](XPCaptionButton* button) {
+            return button->faceRect().translated(button->pos());
+        };
         EXPECT_EQ(face(bar.closeButton()), QRectF(260 - 6 - 21, 4.5, 21, 21));
         EXPECT_EQ(face(bar.minimizeButton()), QRectF(260 - 6 - 21 - 6 - 21, 4.5, 21, 21));
     }
 }
 
-class TitleBarPixels : public ::testing::TestWithParam<qreal> {};
+class TitleBarPixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(TitleBarPixels, GradientEndsFollowTheTheme)
 {
-    const struct { XPTheme theme; QColor top, bottom; } cases[] = {
+    const struct {
+        XPTheme theme;
+        QColor top, bottom;
+    } cases[] = {
         {XPTheme::blue, QColor(0x09, 0x97, 0xFF), QColor(0x00, 0x3D, 0xD7)},
         {XPTheme::olive, QColor(0xC3, 0xD4, 0x88), QColor(0x6A, 0x85, 0x32)},
         {XPTheme::red, QColor(0xF2, 0x82, 0x6E), QColor(0x8E, 0x12, 0x06)},
@@ -68,7 +74,10 @@ TEST_P(TitleBarPixels, GradientEndsFollowTheTheme)
 
 TEST_P(TitleBarPixels, CloseButtonIsRedInEveryThemeAndMinimiseFollowsIt)
 {
-    const struct { XPTheme theme; QColor minimizeTop; } cases[] = {
+    const struct {
+        XPTheme theme;
+        QColor minimizeTop;
+    } cases[] = {
         {XPTheme::blue, QColor(0x5C, 0x8E, 0xF5)},
         {XPTheme::olive, QColor(0xB4, 0xC8, 0x74)},
         {XPTheme::red, QColor(0xF4, 0xA0, 0x8E)},
@@ -187,8 +196,7 @@ TEST(XPTitleBar, CaptionButtonsPresentThemselvesAsButtons)
 
 TEST(XPTitleBar, MinimiseWithoutAnActiveWindowDoesNothing)
 {
-    if (QApplication::activeWindow())
-        GTEST_SKIP() << "another test left a window active";
+    if (QApplication::activeWindow()) GTEST_SKIP() << "another test left a window active";
     XPTitleBar bar("Kestrune Native Setup", [] {});
     QTest::mouseClick(bar.minimizeButton(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(bar.isMinimized());
@@ -197,7 +205,8 @@ TEST(XPTitleBar, MinimiseWithoutAnActiveWindowDoesNothing)
 TEST(XPTitleBar, MinimiseMinimisesTheActiveWindow)
 {
     QWidget window;
-    auto* bar = new XPTitleBar("Kestrune Native Setup", [] {}, &window);
+    auto* bar = new XPTitleBar(
+        "Kestrune Native Setup", [] {}, &window);
     window.resize(520, 400);
     window.show();
     window.activateWindow();
@@ -210,7 +219,8 @@ TEST(XPTitleBar, MinimiseMinimisesTheActiveWindow)
 TEST(XPTitleBar, CloseWithoutAnActionQuitsTheApplication)
 {
     XPTitleBar bar("Kestrune Native Setup");
-    QTimer::singleShot(0, &bar, [&] { QTest::mouseClick(bar.closeButton(), Qt::LeftButton, {}, QPoint(10, 10)); });
+    QTimer::singleShot(
+        0, &bar, [&] { QTest::mouseClick(bar.closeButton(), Qt::LeftButton, {}, QPoint(10, 10)); });
     QTimer failsafe;
     failsafe.setSingleShot(true);
     QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -241,13 +251,15 @@ TEST(XPWizardPage, HeaderIsSixtyTwoHighOverAnEtchedLine)
 
 TEST(XPWizardPage, LogoSitsAtTheRightOfTheBand)
 {
-    XPWizardPage page("License Agreement", "Please read the following notice before continuing.", new QWidget);
+    XPWizardPage page(
+        "License Agreement", "Please read the following notice before continuing.", new QWidget);
     page.resize(520, 300);
     page.layout()->activate();
     page.header()->layout()->activate();
     // The 50-point logo, 16 points from the right edge, 6 from the top: it fills the band's height.
     const QList<QWidget*> children = page.header()->findChildren<QWidget*>();
-    const auto logo = std::find_if(children.begin(), children.end(), [](QWidget* w) { return w->size() == QSize(50, 50); });
+    const auto logo =
+        std::find_if(children.begin(), children.end(), [](QWidget* w) { return w->size() == QSize(50, 50); });
     ASSERT_NE(logo, children.end());
     EXPECT_EQ((*logo)->geometry(), QRect(520 - 16 - 50, 6, 50, 50));
 }

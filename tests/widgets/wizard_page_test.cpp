@@ -26,8 +26,7 @@ QWidget* stack(std::initializer_list<QWidget*> children)
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* child : children)
-        rows->addWidget(child);
+    for (QWidget* child : children) rows->addWidget(child);
     return content;
 }
 
@@ -43,27 +42,49 @@ struct Case {
 
 const Case cases[] = {
     {"two radio rows: full width, natural height",
-     [] { return stack({new XPRadio("Use the game already on this Mac", true, {}), new XPRadio("Choose a file", false, {})}); },
-     [](QWidget& w) { return QSize(roomWidth, w.sizeHint().height()); }},
+        [] {
+            return stack({new XPRadio("Use the game already on this Mac", true, {}),
+                new XPRadio("Choose a file", false, {})});
+        },
+        [](QWidget& w) { return QSize(roomWidth, w.sizeHint().height()); }},
     {"fixed size: as it is",
-     [] { auto* w = new QWidget; w->setFixedSize(100, 40); return w; },
-     [](QWidget&) { return QSize(100, 40); }},
+        [] {
+            auto* w = new QWidget;
+            w->setFixedSize(100, 40);
+            return w;
+        },
+        [](QWidget&) { return QSize(100, 40); }},
     {"horizontal Maximum: its natural width",
-     [] { auto* w = stack({new XPRadio("Narrow", false, {})}); w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); return w; },
-     [](QWidget& w) { return w.sizeHint(); }},
+        [] {
+            auto* w = stack({new XPRadio("Narrow", false, {})});
+            w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+            return w;
+        },
+        [](QWidget& w) { return w.sizeHint(); }},
     {"wrapped text: the height of its lines at the room's width",
-     [] { return stack({new TextBlock(longText, tahoma(), fixed::black)}); },
-     [](QWidget& w) { return QSize(roomWidth, w.heightForWidth(roomWidth)); }},
+        [] { return stack({new TextBlock(longText, tahoma(), fixed::black)}); },
+        [](QWidget& w) { return QSize(roomWidth, w.heightForWidth(roomWidth)); }},
     {"vertical Expanding: fills the room",
-     [] { auto* w = stack({new XPRadio("Fill", false, {})}); w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding); return w; },
-     [](QWidget&) { return QSize(roomWidth, roomHeight); }},
+        [] {
+            auto* w = stack({new XPRadio("Fill", false, {})});
+            w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+            return w;
+        },
+        [](QWidget&) { return QSize(roomWidth, roomHeight); }},
     {"a stack holding something that expands: fills the room",
-     [] { auto* filler = new QWidget; filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-          return stack({new XPRadio("Above the box", false, {}), filler}); },
-     [](QWidget&) { return QSize(roomWidth, roomHeight); }},
+        [] {
+            auto* filler = new QWidget;
+            filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+            return stack({new XPRadio("Above the box", false, {}), filler});
+        },
+        [](QWidget&) { return QSize(roomWidth, roomHeight); }},
     {"taller than the room: keeps its height, cut off by the page",
-     [] { auto* w = new QWidget; w->setFixedSize(100, 400); return w; },
-     [](QWidget&) { return QSize(100, 400); }},
+        [] {
+            auto* w = new QWidget;
+            w->setFixedSize(100, 400);
+            return w;
+        },
+        [](QWidget&) { return QSize(100, 400); }},
 };
 
 TEST(XPWizardPage, ContentStandsAtTheTopLeftAtItsNaturalSize)
@@ -90,7 +111,7 @@ TEST(XPWizardPage, WrappedTextTakesMoreThanOneLine)
     EXPECT_LT(content->height(), pageHeight - contentTop - 16);
 }
 
-class WizardPagePixels : public ::testing::TestWithParam<qreal> {};
+class WizardPagePixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(WizardPagePixels, RadioRowsKeepTheirHeightsAtTheTop)
 {

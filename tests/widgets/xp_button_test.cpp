@@ -23,15 +23,14 @@ namespace {
 // Colours that went through anti-aliasing or a gradient are compared with a small tolerance.
 ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 6)
 {
-    const int worst = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
-                                std::abs(actual.blue() - expected.blue())});
-    if (worst <= tolerance && actual.alpha() == 255)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name(QColor::HexArgb).toStdString() << " is not near "
-                                         << expected.name().toStdString();
+    const int worst = std::max({std::abs(actual.red() - expected.red()),
+        std::abs(actual.green() - expected.green()), std::abs(actual.blue() - expected.blue())});
+    if (worst <= tolerance && actual.alpha() == 255) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << actual.name(QColor::HexArgb).toStdString() << " is not near " << expected.name().toStdString();
 }
 
-class ButtonPixels : public ::testing::TestWithParam<qreal> {};
+class ButtonPixels : public ::testing::TestWithParam<qreal> { };
 
 TEST(XPButton, ShortTitleIs87By23AndLongTitleGrowsBy12)
 {
@@ -167,8 +166,7 @@ TEST_P(ButtonPixels, NothingShowsOutsideTheBorderAtTheCorners)
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRectF pixel(x / scale, y / scale, 1 / scale, 1 / scale);
-                if (outerEdge.intersects(pixel))
-                    continue;
+                if (outerEdge.intersects(pixel)) continue;
                 ++checked;
                 EXPECT_EQ(image.pixelColor(x, y).alpha(), 0) << "at device pixel " << x << "," << y;
             }
@@ -180,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, ButtonPixels, ::testing::Values(1.0, 2.0));
 
 struct ClickCounter {
     int clicks = 0;
-    std::function<void()> action() { return [this] { ++clicks; }; }
+    std::function<void()> action()
+    {
+        return [this] { ++clicks; };
+    }
 };
 
 TEST(XPButton, ActsOnceOnReleaseInside)
@@ -203,7 +204,7 @@ TEST(XPButton, ReleaseOutsideDoesNotAct)
     button.resize(button.sizeHint());
     QTest::mousePress(&button, Qt::LeftButton, {}, {20, 10});
     QMouseEvent away(QEvent::MouseMove, QPointF(200, 10), button.mapToGlobal(QPointF(200, 10)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&button, &away);
     EXPECT_FALSE(button.isDown()) << "the pressed look ends when the pointer leaves";
     QTest::mouseRelease(&button, Qt::LeftButton, {}, {200, 10});

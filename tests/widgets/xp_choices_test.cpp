@@ -26,18 +26,17 @@ int countColour(const QImage& image, const QColor& colour, QRectF rect = {})
     const qreal scale = image.devicePixelRatio();
     const QRect area = rect.isNull() ? image.rect()
                                      : QRect(QPoint(rect.left() * scale, rect.top() * scale),
-                                             QPoint(rect.right() * scale - 1, rect.bottom() * scale - 1));
+                                           QPoint(rect.right() * scale - 1, rect.bottom() * scale - 1));
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
+        for (int x = area.left(); x <= area.right(); ++x) count += image.pixelColor(x, y) == colour;
     return count;
 }
 
 bool sameRgb(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+        std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // Pixels of mostly covered ink in rect whose colour (coverage aside) is the given one.
@@ -53,7 +52,7 @@ int countInk(const QImage& image, const QColor& colour, QRectF rect)
     return count;
 }
 
-class ChoicePixels : public ::testing::TestWithParam<qreal> {};
+class ChoicePixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(ChoicePixels, RadioShowsItsDotOnlyWhenOn)
 {
@@ -66,7 +65,8 @@ TEST_P(ChoicePixels, RadioShowsItsDotOnlyWhenOn)
     // The circle's border at the midpoint of its left side: solid at 2x, where a device pixel
     // lies wholly inside the 1-point ring; blended with the face at 1x.
     const QColor border = pixelAt(off, 0.75, 6.25);
-    EXPECT_TRUE(sameRgb(border, QColor(0x1C, 0x51, 0x80), scale == 2 ? 0 : 48)) << border.name().toStdString();
+    EXPECT_TRUE(sameRgb(border, QColor(0x1C, 0x51, 0x80), scale == 2 ? 0 : 48))
+        << border.name().toStdString();
     radio.setOn(true);
     const QImage on = renderWidget(radio, scale);
     EXPECT_EQ(pixelAt(on, 6.5, 6.5), green);
@@ -82,7 +82,8 @@ TEST_P(ChoicePixels, CheckBoxLooks)
     const Case cases[] = {
         {true, false, Qt::white, QColor(0x1C, 0x51, 0x80), green, Qt::black},
         {false, false, Qt::white, QColor(0x1C, 0x51, 0x80), none, Qt::black},
-        {true, true, QColor(0xEC, 0xE9, 0xD8), QColor(0xAC, 0xA8, 0x99), QColor(0x8A, 0x8A, 0x8A), QColor(0x80, 0x80, 0x80)},
+        {true, true, QColor(0xEC, 0xE9, 0xD8), QColor(0xAC, 0xA8, 0x99), QColor(0x8A, 0x8A, 0x8A),
+            QColor(0x80, 0x80, 0x80)},
         {false, true, QColor(0xEC, 0xE9, 0xD8), QColor(0xAC, 0xA8, 0x99), none, QColor(0x80, 0x80, 0x80)},
     };
     const qreal scale = GetParam();
@@ -110,7 +111,7 @@ TEST(XPRadio, ClickRunsTheActionButLeavesTheStateToItsCreator)
     int clicks = 0;
     XPRadio radio("I do not accept the terms of this notice", false, [&] { ++clicks; });
     radio.resize(radio.sizeHint());
-    QTest::mouseClick(&radio, Qt::LeftButton, {}, {4, 6});  // on the circle
+    QTest::mouseClick(&radio, Qt::LeftButton, {}, {4, 6});   // on the circle
     QTest::mouseClick(&radio, Qt::LeftButton, {}, {60, 6});  // on the label
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(radio.on());
@@ -121,7 +122,7 @@ TEST(XPCheck, ClickWritesTheNegationThroughTheBinding)
     bool movies = true;
     int writes = 0;
     XPCheck check("Intro movies: download ffmpeg (about 28 MB)",
-                  {[&] { return movies; }, [&](bool v) { movies = v, ++writes; }});
+        {[&] { return movies; }, [&](bool v) { movies = v, ++writes; }});
     check.resize(check.sizeHint());
     QTest::mouseClick(&check, Qt::LeftButton, {}, {6, 6});
     EXPECT_FALSE(movies);
@@ -230,7 +231,8 @@ TEST(XPLink, DefaultSizeIs11Points)
     XPLink plain(QUrl("https://example.org"), "example.org");
     XPLink small(QUrl("https://example.org"), "example.org", 10);
     EXPECT_EQ(plain.textSize(), 11);
-    EXPECT_EQ(plain.sizeHint().width(), std::ceil(QFontMetricsF(tahoma(11)).horizontalAdvance("example.org")));
+    EXPECT_EQ(
+        plain.sizeHint().width(), std::ceil(QFontMetricsF(tahoma(11)).horizontalAdvance("example.org")));
     EXPECT_LT(small.sizeHint().width(), plain.sizeHint().width());
 }
 

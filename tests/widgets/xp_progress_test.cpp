@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "picture_pixels.h"
@@ -22,16 +22,14 @@ std::vector<int> shownIndices(double width, double fraction, bool running, std::
     std::vector<int> indices;
     const std::vector<bool> shown = progressBlocksShown(width, fraction, running, tick);
     for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i])
-            indices.push_back(static_cast<int>(i));
+        if (shown[i]) indices.push_back(static_cast<int>(i));
     return indices;
 }
 
 std::vector<int> range(int first, int last)
 {
     std::vector<int> values;
-    for (int i = first; i <= last; ++i)
-        values.push_back(i);
+    for (int i = first; i <= last; ++i) values.push_back(i);
     return values;
 }
 
@@ -60,7 +58,12 @@ TEST(ProgressBlocks, FollowTheFillAndTheSweep)
         {"empty, last phase", 304, 0, true, 34 * 7 + 33, 30, {}},
         {"empty, idle", 304, 0, false, 80, 30, {}},
         // With 15 filled, 15 empty: period 19, phase 80 mod 19 = 4, lit d = 1..5.
-        {"half, running", 304, 0.5, true, 80, 30, [] { auto v = range(0, 14); for (int i : range(16, 20)) v.push_back(i); return v; }()},
+        {"half, running", 304, 0.5, true, 80, 30,
+            [] {
+                auto v = range(0, 14);
+                for (int i : range(16, 20)) v.push_back(i);
+                return v;
+            }()},
         {"narrow, idle", 10, 0.99, false, 0, 1, {}},
         {"narrow, full", 10, 1, false, 0, 1, {0}},
         {"narrow, swept", 10, 0, true, 0, 1, {0}},
@@ -83,7 +86,7 @@ TEST(ProgressBlocks, SweepMovesOneBlockPerTick)
     // Phase 3 lights d = 0..4, phase 4 lights d = 1..5: the group steps right by one.
     EXPECT_EQ(shownIndices(304, 0, true, 3), range(0, 4));
     EXPECT_EQ(shownIndices(304, 0, true, 4), range(1, 5));
-    EXPECT_EQ(shownIndices(304, 0, true, 32), std::vector<int>{29});
+    EXPECT_EQ(shownIndices(304, 0, true, 32), std::vector<int> {29});
 }
 
 TEST(ProgressTick, CountsEighthsOfASecondSince2001)
@@ -106,7 +109,7 @@ QImage renderProgress(double width, double fraction, bool running, std::int64_t 
     return image;
 }
 
-class ProgressPixels : public ::testing::TestWithParam<qreal> {};
+class ProgressPixels : public ::testing::TestWithParam<qreal> { };
 
 TEST_P(ProgressPixels, DrawsTroughBlocksAndBorder)
 {
@@ -160,8 +163,7 @@ public:
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++count;
+        if (event->type() == QEvent::Paint) ++count;
         return false;
     }
 };

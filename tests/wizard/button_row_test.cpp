@@ -20,23 +20,30 @@ TEST(ButtonRow, FollowsPageAndPhase)
 {
     const std::vector<RowCase> cases = {
         {Page::welcome, K::idle, true,
-         {{"< Back", false, false, A::back}, {"Next >", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, false, A::back}, {"Next >", true, true, A::next},
+                {"Cancel", false, true, A::quit}}},
         {Page::license, K::idle, false,
-         {{"< Back", false, true, A::back}, {"Next >", true, false, A::next}, {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, true, A::back}, {"Next >", true, false, A::next},
+                {"Cancel", false, true, A::quit}}},
         {Page::select, K::failed, true,
-         {{"< Back", false, true, A::back}, {"Next >", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, true, A::back}, {"Next >", true, true, A::next},
+                {"Cancel", false, true, A::quit}}},
         {Page::components, K::done, true,
-         {{"< Back", false, true, A::back}, {"Install", true, true, A::next}, {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, true, A::back}, {"Install", true, true, A::next},
+                {"Cancel", false, true, A::quit}}},
         {Page::components, K::idle, false,
-         {{"< Back", false, true, A::back}, {"Install", true, false, A::next}, {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, true, A::back}, {"Install", true, false, A::next},
+                {"Cancel", false, true, A::quit}}},
         {Page::install, K::running, false,
-         {{"< Back", false, false, A::none}, {"Next >", false, false, A::none}, {"Cancel", false, true, A::cancelBuild}}},
+            {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
+                {"Cancel", false, true, A::cancelBuild}}},
         {Page::install, K::idle, false,
-         {{"< Back", false, false, A::none}, {"Next >", false, false, A::none}, {"Cancel", false, true, A::cancelBuild}}},
+            {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
+                {"Cancel", false, true, A::cancelBuild}}},
         {Page::install, K::done, false, {{"Finish", true, true, A::finish}}},
         {Page::install, K::failed, false,
-         {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, true, A::tryAgain},
-          {"Cancel", false, true, A::quit}}},
+            {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, true, A::tryAgain},
+                {"Cancel", false, true, A::quit}}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.page) * 10 + static_cast<int>(c.phase));
@@ -52,11 +59,16 @@ TEST(FirstPage, FollowsKstiPageExactly)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, Page::welcome, false}, {"license", Page::license, true},
-        {"select", Page::select, true},       {"components", Page::components, true},
-        {"install", Page::install, true},     {"done", Page::install, true},
-        {"failed", Page::install, true},      {"welcome", Page::welcome, true},
-        {"", Page::welcome, true},            {"Install", Page::welcome, true},
+        {std::nullopt, Page::welcome, false},
+        {"license", Page::license, true},
+        {"select", Page::select, true},
+        {"components", Page::components, true},
+        {"install", Page::install, true},
+        {"done", Page::install, true},
+        {"failed", Page::install, true},
+        {"welcome", Page::welcome, true},
+        {"", Page::welcome, true},
+        {"Install", Page::welcome, true},
         {"select ", Page::welcome, true},
     };
     for (const Case& c : cases) {

@@ -11,12 +11,12 @@
 namespace kestrune::test {
 namespace {
 
-const std::vector<std::string> sampleScreens = {"", "license", "select", "components", "install", "done", "failed"};
+const std::vector<std::string> sampleScreens = {
+    "", "license", "select", "components", "install", "done", "failed"};
 
 Environment sample(const std::string& page)
 {
-    if (page.empty())
-        return {};
+    if (page.empty()) return {};
     return {{"KSTI_PAGE", page}};
 }
 
@@ -41,18 +41,18 @@ TEST(Frame, IsFixedSizeWithCutCornersAndOutlineOnEveryScreen)
             // whole pixel at 2x.
             const QColor border = xpBorder();
             for (const QPointF point : {QPointF(0.25, 200), QPointF(519.75, 200), QPointF(260, 399.75)}) {
-                if (scale < 2)
-                    break;
+                if (scale < 2) break;
                 const QColor seen = image.pixelColor(int(point.x() * scale), int(point.y() * scale));
                 EXPECT_LE(std::abs(seen.red() - border.red()) + std::abs(seen.green() - border.green()) +
-                              std::abs(seen.blue() - border.blue()),
-                          12)
+                        std::abs(seen.blue() - border.blue()),
+                    12)
                     << point.x() << "," << point.y() << " " << seen.name().toStdString();
             }
             if (const char* dump = std::getenv("KESTRUNE_DUMP_DIR"))
-                image.save(QDir(dump).filePath(QString("screen-%1-%2x.png")
-                                                   .arg(page.empty() ? "welcome" : QString::fromStdString(page))
-                                                   .arg(scale)));
+                image.save(
+                    QDir(dump).filePath(QString("screen-%1-%2x.png")
+                                            .arg(page.empty() ? "welcome" : QString::fromStdString(page))
+                                            .arg(scale)));
         }
         EXPECT_EQ(wizard.view->titleBar()->geometry(), QRect(0, 0, 520, 30));
     }

@@ -19,16 +19,16 @@
 #include "engine/installer.h"
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
+#include "recording_services.h"
 #include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
+#include "widgets/render.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
-#include "widgets/render.h"
-#include "recording_services.h"
 #include "wizard/content_view.h"
 #include "wizard/failed_screen.h"
 #include "wizard/finished_screen.h"
@@ -51,16 +51,14 @@ const QString elapsedTail =
 std::vector<std::string> numberedLines(int from, int to)
 {
     std::vector<std::string> lines;
-    for (int i = from; i <= to; ++i)
-        lines.push_back("line " + std::to_string(i));
+    for (int i = from; i <= to; ++i) lines.push_back("line " + std::to_string(i));
     return lines;
 }
 
 std::string joined(const std::vector<std::string>& lines)
 {
     std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\n") + line;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 
@@ -70,10 +68,9 @@ protected:
     void make(const Environment& environment)
     {
         state_.reset();
-        installer_ = std::make_unique<Installer>(
-            queue_, SystemServices{nullptr, &workspace_, &pasteboard_},
-            Installer::Options{environment, std::string(KESTRUNE_TEST_RESOURCES), {}});
-        WizardHooks hooks{[] { return true; }, [] { return 100.0; }, [] {}};
+        installer_ = std::make_unique<Installer>(queue_, SystemServices {nullptr, &workspace_, &pasteboard_},
+            Installer::Options {environment, std::string(KESTRUNE_TEST_RESOURCES), {}});
+        WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
         state_ = std::make_unique<WizardState>(*installer_, queue_, hooks, environment);
         services_.applicationIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
@@ -148,8 +145,13 @@ TEST_F(InstallScreens, ElapsedLineCountsWholeMinutesAndSecondsWithoutHours)
         std::chrono::milliseconds sinceStart;
         QString numbers;
     } cases[] = {
-        {0ms, "0 min 0"},        {-900ms, "0 min 0"},     {59'900ms, "0 min 59"},  {60s, "1 min 0"},
-        {3599s, "59 min 59"},    {3600s, "60 min 0"},     {36'061s, "601 min 1"},
+        {0ms, "0 min 0"},
+        {-900ms, "0 min 0"},
+        {59'900ms, "0 min 59"},
+        {60s, "1 min 0"},
+        {3599s, "59 min 59"},
+        {3600s, "60 min 0"},
+        {36'061s, "601 min 1"},
     };
     InstallingScreen screen(state(), services_);
     for (const auto& c : cases) {
@@ -166,8 +168,15 @@ TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
         std::int64_t step, steps;
         double fraction;
     } cases[] = {
-        {7, 13, 6.0 / 13}, {1, 13, 0}, {0, 13, 0}, {13, 13, 12.0 / 13}, {-4, 13, 0},
-        {5, 0, 0},         {0, 0, 0},  {5, -3, 0}, {20, 13, 19.0 / 13},
+        {7, 13, 6.0 / 13},
+        {1, 13, 0},
+        {0, 13, 0},
+        {13, 13, 12.0 / 13},
+        {-4, 13, 0},
+        {5, 0, 0},
+        {0, 0, 0},
+        {5, -3, 0},
+        {20, 13, 19.0 / 13},
     };
     InstallingScreen screen(state(), services_);
     for (const auto& c : cases) {
@@ -177,7 +186,7 @@ TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
         screen.refresh();
         EXPECT_DOUBLE_EQ(screen.progress()->fraction(), c.fraction);
         EXPECT_EQ(screen.stepLine()->fullText(),
-                  QStringLiteral("Step %1 of %2: Starting").arg(c.step).arg(c.steps));
+            QStringLiteral("Step %1 of %2: Starting").arg(c.step).arg(c.steps));
     }
 }
 
@@ -230,15 +239,13 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
     std::vector<std::string> tail;
     auto arrive = [&](int count) {
         const int first = static_cast<int>(tail.size()) + 1;
-        for (const std::string& line : numberedLines(first, first + count - 1))
-            tail.push_back(line);
+        for (const std::string& line : numberedLines(first, first + count - 1)) tail.push_back(line);
         runner().setTail(tail);
         screen.refresh();
         const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingScreen::detailLines);
         ASSERT_TRUE(detailsShow(screen, {last, tail.end()}));
         // The new text's size travels up the layouts to the scroll area, one posted event a step.
-        for (int step = 0; step < 4; ++step)
-            QApplication::processEvents();
+        for (int step = 0; step < 4; ++step) QApplication::processEvents();
     };
 
     arrive(3);
@@ -287,8 +294,7 @@ TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
 TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
 {
     std::string title;
-    for (int i = 0; i < 30; ++i)
-        title += "module" + std::to_string(i) + " ";
+    for (int i = 0; i < 30; ++i) title += "module" + std::to_string(i) + " ";
     runner().setStepTitle(title);
     InstallingScreen screen(state(), services_);
     showAtPageSize(screen);
@@ -351,8 +357,7 @@ TEST_F(InstallScreens, TextsCanBeSelected)
 {
     InstallingScreen screen(state(), services_);
     int selectable = 0;
-    for (TextBlock* text : screen.findChildren<TextBlock*>())
-        selectable += text->isSelectable();
+    for (TextBlock* text : screen.findChildren<TextBlock*>()) selectable += text->isSelectable();
     // Heading, explanation, step line, elapsed line and the details.
     EXPECT_EQ(selectable, 5);
 }
@@ -413,7 +418,7 @@ TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
     fs::create_directories(appPath());
     FinishedScreen screen(state(), services_);
     EXPECT_TRUE(screen.banner()->hasGameIcon());
-    EXPECT_EQ(iconAsked_, std::vector<std::string>{appPath()});
+    EXPECT_EQ(iconAsked_, std::vector<std::string> {appPath()});
 
     // Nothing changed: the icon is not asked for again.
     screen.refresh();
@@ -439,7 +444,8 @@ TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)
 
 TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
 {
-    const std::string report = "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
+    const std::string report =
+        "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
     inst().setPhase(Phase::failed(report));
     FailedScreen screen(state(), services_);
     showAtPageSize(screen);
@@ -475,7 +481,7 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     EXPECT_FALSE(screen.showLogButton()->isDefault());
 
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    EXPECT_EQ(pasteboard_.texts, std::vector<std::string>{"first\nsecond"});
+    EXPECT_EQ(pasteboard_.texts, std::vector<std::string> {"first\nsecond"});
 
     fs::create_directories(fs::path(logFile()).parent_path());
     std::ofstream(logFile()) << "the whole log\n";
@@ -484,12 +490,12 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     EXPECT_EQ(pasteboard_.texts[1], "the whole log\n");
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(workspace_.revealed, std::vector<std::string>{logFile()});
+    EXPECT_EQ(workspace_.revealed, std::vector<std::string> {logFile()});
 }
 
 // ---- in the window ----
 
-class InstallPageInWindow : public ::testing::TestWithParam<const char*> {};
+class InstallPageInWindow : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(InstallPageInWindow, RendersInsideTheRootView)
 {

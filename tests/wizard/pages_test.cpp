@@ -8,7 +8,6 @@
 
 #include "engine/locations.h"
 #include "recording_services.h"
-#include "wizard_builders.h"
 #include "widgets/status_rows.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
@@ -16,6 +15,7 @@
 #include "wizard/license_screen.h"
 #include "wizard/select_screen.h"
 #include "wizard/welcome_screen.h"
+#include "wizard_builders.h"
 #include "wizard_fixture.h"
 
 namespace kestrune::test {
@@ -23,8 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Screen>
-Screen* shown(WizardFixture& wizard)
+template <class Screen> Screen* shown(WizardFixture& wizard)
 {
     wizard.settle();
     return qobject_cast<Screen*>(wizard.view->screen());
@@ -33,8 +32,7 @@ Screen* shown(WizardFixture& wizard)
 WizardOptions onPage(const std::string& page)
 {
     WizardOptions options;
-    if (!page.empty())
-        options.environment = {{"KSTI_PAGE", page}};
+    if (!page.empty()) options.environment = {{"KSTI_PAGE", page}};
     return options;
 }
 
@@ -51,7 +49,7 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
         EXPECT_FALSE(welcome->installedLine()->isHidden());
         EXPECT_FALSE(welcome->playButton()->isHidden());
         QTest::mouseClick(welcome->playButton(), Qt::LeftButton);
-        EXPECT_EQ(workspace.opened, std::vector<std::string>{appPath()});
+        EXPECT_EQ(workspace.opened, std::vector<std::string> {appPath()});
         EXPECT_EQ(wizard.state().page(), Page::welcome) << "the wizard stays open where it was";
         EXPECT_EQ(wizard.machine.terminations, 0);
     }

@@ -32,14 +32,18 @@ inline std::string threeStepBuilder(const std::string& failFlag, double pause)
     return "echo \"[1/3] Fetching\"\n"
            "echo \"source=${KSTN_GAME:-${KSTN_INSTALLER:-existing}}\"\n"
            "echo \"[2/3] Building\"\n"
-           "sleep " + std::to_string(pause) + "\n"
-           "if [ -e '" + failFlag + "' ]; then\n"
-           "  echo 'The build stopped at step 2 of 3: Building.'\n"
-           "  echo 'Nothing was built.'\n"
-           "  exit 1\n"
-           "fi\n"
-           "echo \"[3/3] Installing\"\n"
-           "exit 0\n";
+           "sleep " +
+        std::to_string(pause) +
+        "\n"
+        "if [ -e '" +
+        failFlag +
+        "' ]; then\n"
+        "  echo 'The build stopped at step 2 of 3: Building.'\n"
+        "  echo 'Nothing was built.'\n"
+        "  exit 1\n"
+        "fi\n"
+        "echo \"[3/3] Installing\"\n"
+        "exit 0\n";
 }
 
 }  // namespace kestrune::test

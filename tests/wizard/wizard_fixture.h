@@ -20,8 +20,8 @@
 namespace kestrune::test {
 
 struct WizardOptions {
-    Environment environment;                       // KSTI_PAGE and whatever the script should see
-    std::optional<std::string> resources;          // the bundle's Resources; none: a build cannot start
+    Environment environment;               // KSTI_PAGE and whatever the script should see
+    std::optional<std::string> resources;  // the bundle's Resources; none: a build cannot start
     SystemServices services;
     ScreenServices screens;
 };
@@ -36,7 +36,8 @@ public:
         setup.environment = options.environment;
         setup.useProcessEnvironment = false;
         setup.installer.environment = options.environment;
-        setup.installer.resources = options.resources ? options.resources : std::optional<std::string>("/nonexistent");
+        setup.installer.resources =
+            options.resources ? options.resources : std::optional<std::string>("/nonexistent");
         setup.hooks = machine.hooks();
         setup.screens = options.screens;
         view = std::make_unique<ContentView>(std::move(setup));
@@ -51,8 +52,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (!done()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
+            if (timer.elapsed() > timeoutMs) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QTest::qWait(5);
         }

@@ -3,8 +3,8 @@
 // to the build's phase, with a real installer and real bash builders.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +12,8 @@
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "fake_machine.h"
-#include "wizard_builders.h"
 #include "wizard/wizard_state.h"
+#include "wizard_builders.h"
 
 namespace kestrune::test {
 namespace {
@@ -30,13 +30,12 @@ protected:
         installer.reset();
         Environment environment = processEnvironment();
         environment.erase("KSTI_PAGE");
-        for (auto& [name, value] : extra)
-            environment[name] = value;
+        for (auto& [name, value] : extra) environment[name] = value;
         bundle = std::make_unique<TestBundle>(script.empty() ? threeStepBuilder(failFlag(), pause) : script);
         Installer::Options options;
         options.environment = environment;
         options.resources = bundle->resources().string();
-        installer = std::make_unique<Installer>(queue, SystemServices{}, options);
+        installer = std::make_unique<Installer>(queue, SystemServices {}, options);
         state = std::make_unique<WizardState>(*installer, queue, machine.hooks(), environment);
     }
 
@@ -108,8 +107,8 @@ TEST_F(WizardStateTest, InstallNeedsTheToolsAndFourGigabytes)
         double free;
         bool canInstall;
     };
-    for (const Case& c : {Case{true, 4.0, true}, Case{true, 3.99, false}, Case{false, 100, false},
-                          Case{true, 0, false}, Case{true, std::nan(""), false}}) {
+    for (const Case& c : {Case {true, 4.0, true}, Case {true, 3.99, false}, Case {false, 100, false},
+             Case {true, 0, false}, Case {true, std::nan(""), false}}) {
         machine.toolsReady = c.tools;
         machine.freeGB = c.free;
         makeWizard({{"KSTI_PAGE", "components"}});
@@ -169,9 +168,11 @@ TEST_F(WizardStateTest, DropsLandOnlyOnTheSourcePageAndTakeTheFirstItemLiterally
     const std::vector<std::vector<std::string>> drops = {{}, {odd}, {odd, "/b", "/c"}};
     for (Page page : {Page::welcome, Page::license, Page::select, Page::components}) {
         for (const auto& items : drops) {
-            makeWizard({{"KSTI_PAGE", page == Page::welcome ? "welcome" : page == Page::license ? "license"
-                                                          : page == Page::select      ? "select"
-                                                                                      : "components"}});
+            makeWizard({{"KSTI_PAGE",
+                page == Page::welcome       ? "welcome"
+                    : page == Page::license ? "license"
+                    : page == Page::select  ? "select"
+                                            : "components"}});
             state->setUseExisting(true);
             const bool taken = state->drop(items);
             const bool expected = page == Page::select && !items.empty();
@@ -219,7 +220,7 @@ TEST_F(WizardStateTest, ABuildRunsToTheFinishedScreenWithTheChosenSource)
     EXPECT_EQ(installer->tail()[1], "source=/games/setup_kestrune.exe");
     queue.drain();
     EXPECT_EQ(state->page(), Page::install);
-    EXPECT_EQ(state->buttons(), (std::vector<WizardButton>{{"Finish", true, true, ButtonAction::finish}}));
+    EXPECT_EQ(state->buttons(), (std::vector<WizardButton> {{"Finish", true, true, ButtonAction::finish}}));
 
     state->setLaunch(false);
     state->press(ButtonAction::finish);
@@ -246,7 +247,7 @@ TEST_F(WizardStateTest, AFailureOffersBackAndTryAgain)
     struct Remove {
         std::string path;
         ~Remove() { std::filesystem::remove(path); }
-    } removeFlag{failFlag()};
+    } removeFlag {failFlag()};
 
     GameOnThisMachine game;
     installer->refresh();
@@ -258,7 +259,8 @@ TEST_F(WizardStateTest, AFailureOffersBackAndTryAgain)
     state->next();
     ASSERT_TRUE(waitForPhase(Phase::Kind::failed));
     queue.drain();
-    EXPECT_EQ(installer->phase().message(), "The build stopped at step 2 of 3: Building.\nNothing was built.");
+    EXPECT_EQ(
+        installer->phase().message(), "The build stopped at step 2 of 3: Building.\nNothing was built.");
     EXPECT_EQ(installer->chosen(), std::nullopt) << "the game here is used: no path";
 
     // Try Again runs the same choice once more and stays on the page.
@@ -313,7 +315,8 @@ TEST_F(WizardStateTest, ElapsedSecondsTruncateTowardZero)
         std::chrono::milliseconds after;
         long long seconds;
     };
-    for (const Case& c : {Case{0ms, 0}, Case{-900ms, 0}, Case{59900ms, 59}, Case{3599000ms, 3599}, Case{3600000ms, 3600}}) {
+    for (const Case& c : {Case {0ms, 0}, Case {-900ms, 0}, Case {59900ms, 59}, Case {3599000ms, 3599},
+             Case {3600000ms, 3600}}) {
         state->timerTick(started + c.after);
         EXPECT_EQ(state->elapsedSeconds(), c.seconds) << c.after.count();
     }

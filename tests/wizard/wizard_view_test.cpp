@@ -14,12 +14,12 @@
 #include "engine/environment.h"
 #include "engine/locations.h"
 #include "process_probe.h"
-#include "wizard_builders.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "wizard/license_screen.h"
 #include "wizard/page_parts.h"
 #include "wizard/select_screen.h"
+#include "wizard_builders.h"
 #include "wizard_fixture.h"
 
 namespace kestrune::test {
@@ -30,13 +30,18 @@ namespace fs = std::filesystem;
 // A builder that records its own pid and its sleeping child's, then takes its time.
 std::string slowBuilder(const fs::path& pids, const fs::path& failFlag)
 {
-    return "echo $$ > '" + pids.string() + "'\n"
-           "echo \"[1/2] Preparing\"\n"
-           "sleep 0.3\n"
-           "if [ -e '" + failFlag.string() + "' ]; then echo 'The build stopped at step 1 of 2: Preparing.'; exit 3; fi\n"
-           "echo \"[2/2] Waiting\"\n"
-           "sleep \"${KSTN_TEST_WAIT:-0.2}\" & echo $! >> '" + pids.string() + "'\n"
-           "wait\n";
+    return "echo $$ > '" + pids.string() +
+        "'\n"
+        "echo \"[1/2] Preparing\"\n"
+        "sleep 0.3\n"
+        "if [ -e '" +
+        failFlag.string() +
+        "' ]; then echo 'The build stopped at step 1 of 2: Preparing.'; exit 3; fi\n"
+        "echo \"[2/2] Waiting\"\n"
+        "sleep \"${KSTN_TEST_WAIT:-0.2}\" & echo $! >> '" +
+        pids.string() +
+        "'\n"
+        "wait\n";
 }
 
 class WizardViewTest : public ::testing::Test {
@@ -46,8 +51,7 @@ protected:
         bundle = std::make_unique<TestBundle>(slowBuilder(pids(), failFlag()));
         Environment environment = processEnvironment();
         environment.erase("KSTI_PAGE");
-        for (auto& [name, value] : extra)
-            environment[name] = value;
+        for (auto& [name, value] : extra) environment[name] = value;
         WizardOptions options;
         options.environment = environment;
         options.resources = bundle->resources().string();
@@ -65,8 +69,7 @@ protected:
     {
         wizard->settle();
         for (QWidget* widget : wizard->view->rowButtons())
-            if (auto* shown = qobject_cast<XPButton*>(widget); shown && shown->title() == title)
-                return shown;
+            if (auto* shown = qobject_cast<XPButton*>(widget); shown && shown->title() == title) return shown;
         return nullptr;
     }
 
@@ -96,8 +99,7 @@ protected:
     {
         std::vector<pid_t> found;
         std::ifstream in(pids());
-        for (pid_t pid; in >> pid;)
-            found.push_back(pid);
+        for (pid_t pid; in >> pid;) found.push_back(pid);
         return found;
     }
 
@@ -239,7 +241,8 @@ TEST_F(WizardViewTest, OnlyLocalFilesLightTheRowAndLand)
     EXPECT_NE(unlit.pixelColor(corner).name(), QString("#b5d2ff"));
 
     // Three files dropped: the first is taken.
-    dropOnWindow({QUrl::fromLocalFile("/a/first.exe"), QUrl::fromLocalFile("/b/second"), QUrl::fromLocalFile("/c")});
+    dropOnWindow(
+        {QUrl::fromLocalFile("/a/first.exe"), QUrl::fromLocalFile("/b/second"), QUrl::fromLocalFile("/c")});
     EXPECT_EQ(wizard->state().path(), "/a/first.exe");
     EXPECT_FALSE(wizard->state().targeted());
 }

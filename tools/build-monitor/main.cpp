@@ -30,7 +30,8 @@ namespace {
 using namespace kestrune;
 
 constexpr const char* usage =
-    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT\n"
+    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] "
+    "SCRIPT\n"
     "  Runs SCRIPT as the installer would, with this environment plus KSTN_DIALOGS=0, the installer's PATH,\n"
     "  KSTN_INNOEXTRACT from the bundle's Resources, KSTN_FFMPEG_DOWNLOAD=1 (0 with --no-movies), and\n"
     "  KSTN_GAME=FOLDER or KSTN_INSTALLER=FILE (neither: the game already on this computer; inherited\n"
@@ -51,7 +52,8 @@ struct Refusal {
     std::string reason;  // empty: the usage line says it all
 };
 
-std::optional<double> readSeconds(const std::string& text) {
+std::optional<double> readSeconds(const std::string& text)
+{
     char* end = nullptr;
     errno = 0;
     const double seconds = std::strtod(text.c_str(), &end);
@@ -60,53 +62,57 @@ std::optional<double> readSeconds(const std::string& text) {
     return seconds;
 }
 
-bool isFolder(const std::string& path) {
-    struct stat info {};
+bool isFolder(const std::string& path)
+{
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Options in any order, each at most once, then the script.
-std::variant<Arguments, Refusal> readArguments(int argc, char** argv) {
+std::variant<Arguments, Refusal> readArguments(int argc, char** argv)
+{
     Arguments arguments;
     bool sawGame = false, sawInstaller = false, sawNoMovies = false, sawCancel = false;
     int i = 1;
     for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
         const std::string_view option = argv[i];
         if (option == "--no-movies") {
-            if (sawNoMovies) return Refusal{};
+            if (sawNoMovies) return Refusal {};
             sawNoMovies = true;
             arguments.movies = false;
             continue;
         }
-        if (i + 1 >= argc || argv[i + 1][0] == '\0') return Refusal{};
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') return Refusal {};
         const std::string value = argv[++i];
         if (option == "--game" || option == "--installer") {
-            if (sawGame || sawInstaller) return Refusal{};
+            if (sawGame || sawInstaller) return Refusal {};
             (option == "--game" ? sawGame : sawInstaller) = true;
             // The installer names the variable by what it finds at the path; so does this.
-            if (option == "--game" && !isFolder(value)) return Refusal{"not a folder: " + value};
-            if (option == "--installer" && isFolder(value)) return Refusal{"a folder, not a file: " + value};
+            if (option == "--game" && !isFolder(value)) return Refusal {"not a folder: " + value};
+            if (option == "--installer" && isFolder(value)) return Refusal {"a folder, not a file: " + value};
             arguments.source = value;
         } else if (option == "--cancel-after") {
-            if (sawCancel) return Refusal{};
+            if (sawCancel) return Refusal {};
             sawCancel = true;
             arguments.cancelAfter = readSeconds(value);
-            if (!arguments.cancelAfter) return Refusal{"not a number of seconds from 0 to 86400: " + value};
+            if (!arguments.cancelAfter) return Refusal {"not a number of seconds from 0 to 86400: " + value};
         } else {
-            return Refusal{};
+            return Refusal {};
         }
     }
-    if (argc - i != 1 || argv[i][0] == '\0' || argv[i][0] == '-') return Refusal{};
+    if (argc - i != 1 || argv[i][0] == '\0' || argv[i][0] == '-') return Refusal {};
     arguments.script = argv[i];
     return arguments;
 }
 
-std::string outcomeJson(const BuildRunner& runner) {
+std::string outcomeJson(const BuildRunner& runner)
+{
     const Phase& phase = runner.phase();
     std::string json = "{";
     json += "\"phase\":" + jsonString(kindName(phase.kind()));
     json += ",\"message\":" + (phase.isFailed() ? jsonString(phase.message()) : std::string("null"));
-    json += ",\"status\":" + (runner.lastStatus() ? std::to_string(*runner.lastStatus()) : std::string("null"));
+    json +=
+        ",\"status\":" + (runner.lastStatus() ? std::to_string(*runner.lastStatus()) : std::string("null"));
     json += ",\"step\":" + std::to_string(runner.step());
     json += ",\"steps\":" + std::to_string(runner.steps());
     json += ",\"stepTitle\":" + jsonString(runner.stepTitle());
@@ -120,7 +126,8 @@ std::string outcomeJson(const BuildRunner& runner) {
     return json;
 }
 
-int refuse(const std::string& reason) {
+int refuse(const std::string& reason)
+{
     if (!reason.empty()) std::cerr << "kestrune-build-monitor: " << reason << "\n";
     std::cerr << usage;
     return 2;
@@ -128,7 +135,8 @@ int refuse(const std::string& reason) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Whoever started us may have left SIGCHLD ignored; the script's status depends on it.
     restoreDefaultChildSignal();
 
@@ -147,12 +155,13 @@ int main(int argc, char** argv) {
 
     const auto startedAt = LoopQueue::Clock::now();
     runner.start(arguments.script,
-                 composeScriptEnvironment(processEnvironment(), *resources, arguments.movies, arguments.source));
+        composeScriptEnvironment(processEnvironment(), *resources, arguments.movies, arguments.source));
 
     std::optional<LoopQueue::Clock::time_point> cancelAt;
     if (arguments.cancelAfter)
-        cancelAt = startedAt + std::chrono::duration_cast<LoopQueue::Clock::duration>(
-                                   std::chrono::duration<double>(*arguments.cancelAfter));
+        cancelAt = startedAt +
+            std::chrono::duration_cast<LoopQueue::Clock::duration>(
+                std::chrono::duration<double>(*arguments.cancelAfter));
     while (!ended) {
         if (!queue.runOne(cancelAt) && cancelAt) {
             runner.cancel();

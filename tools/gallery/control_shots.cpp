@@ -24,7 +24,8 @@ namespace {
 // A patch of dialog face with a margin around the element, as a page would show it.
 class Backdrop : public QWidget {
 public:
-    explicit Backdrop(QWidget* element, QColor color = xpBeige(), int margin = 8) : color_(color)
+    explicit Backdrop(QWidget* element, QColor color = xpBeige(), int margin = 8)
+        : color_(color)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(margin, margin, margin, margin);
@@ -41,8 +42,7 @@ private:
 Shot shoot(const QString& name, QWidget* element, QSize size = {}, QColor backdrop = xpBeige())
 {
     Backdrop frame(element, backdrop);
-    if (size.isValid())
-        element->setFixedSize(size);
+    if (size.isValid()) element->setFixedSize(size);
     frame.adjustSize();
     return {name, render(frame)};
 }
@@ -70,7 +70,10 @@ const char* themeName(XPTheme theme)
 class SymbolSample : public QWidget {
 public:
     SymbolSample(Symbol symbol, double size, QColor color, bool heavy)
-        : symbol_(symbol), size_(size), color_(color), heavy_(heavy)
+        : symbol_(symbol),
+          size_(size),
+          color_(color),
+          heavy_(heavy)
     {
         setFixedSize(static_cast<int>(size * 1.6), static_cast<int>(size * 1.6));
     }
@@ -112,8 +115,7 @@ void addSymbols(Shots& shots)
     for (const Sample& sample : samples) {
         const Symbol symbol = *symbolNamed(QString::fromLatin1(sample.name));
         shots.push_back(shoot(QStringLiteral("symbol-%1").arg(sample.name),
-                              new SymbolSample(symbol, sample.size, sample.color, sample.heavy), {},
-                              sample.backdrop));
+            new SymbolSample(symbol, sample.size, sample.color, sample.heavy), {}, sample.backdrop));
     }
 }
 
@@ -124,9 +126,12 @@ void addButtons(Shots& shots)
         bool isDefault, enabled, pressed;
     };
     const State states[] = {
-        {"normal", false, true, false},   {"default", true, true, false},
-        {"pressed", false, true, true},   {"default-pressed", true, true, true},
-        {"disabled", false, false, false}, {"default-disabled", true, false, false},
+        {"normal", false, true, false},
+        {"default", true, true, false},
+        {"pressed", false, true, true},
+        {"default-pressed", true, true, true},
+        {"disabled", false, false, false},
+        {"default-disabled", true, false, false},
     };
     for (const State& state : states) {
         auto* button = new XPButton(QStringLiteral("Next >"), state.isDefault);
@@ -138,7 +143,7 @@ void addButtons(Shots& shots)
     for (XPTheme theme : {XPTheme::olive, XPTheme::red}) {
         ThemeScope scope(theme);
         shots.push_back(shoot(QStringLiteral("button-default-%1").arg(themeName(theme)),
-                              new XPButton(QStringLiteral("Install"), true)));
+            new XPButton(QStringLiteral("Install"), true)));
     }
 }
 
@@ -217,16 +222,15 @@ void addFrames(Shots& shots)
     shots.push_back(shoot("sunken-box-100x50", new SunkenBox(new QWidget), {100, 50}));
     for (XPTheme theme : {XPTheme::olive, XPTheme::red}) {
         ThemeScope scope(theme);
-        shots.push_back(shoot(QStringLiteral("sunken-box-%1").arg(themeName(theme)), new SunkenBox(new QWidget),
-                              {100, 50}));
+        shots.push_back(shoot(
+            QStringLiteral("sunken-box-%1").arg(themeName(theme)), new SunkenBox(new QWidget), {100, 50}));
     }
     shots.push_back(shoot("scroll-interactive", new SunkenBox(new XPScroll(noticeText())), {360, 160}));
-    shots.push_back(shoot("scroll-short", new SunkenBox(new XPScroll(new TextBlock("One short line.", tahoma(),
-                                                                                    fixed::black))),
-                          {360, 60}));
+    shots.push_back(shoot("scroll-short",
+        new SunkenBox(new XPScroll(new TextBlock("One short line.", tahoma(), fixed::black))), {360, 60}));
     {
-        auto* text = new TextBlock("[7/13] Analysing the code with Ghidra\nA selected output line.", monospaced(10),
-                                   fixed::black);
+        auto* text = new TextBlock(
+            "[7/13] Analysing the code with Ghidra\nA selected output line.", monospaced(10), fixed::black);
         text->setSelectable(true);
         text->selectAll();
         shots.push_back(shoot("text-selected", new SunkenBox(text)));
@@ -246,11 +250,11 @@ void addStatusRows(Shots& shots)
     for (Level level : {Level::ok, Level::bad, Level::warn, Level::info}) {
         const char* names[] = {"ok", "bad", "warn", "info"};
         shots.push_back(shoot(QStringLiteral("status-row-%1").arg(names[static_cast<int>(level)]),
-                              new XPStatusRow(level, QStringLiteral("A finding of this level.")), {300, 20}));
+            new XPStatusRow(level, QStringLiteral("A finding of this level.")), {300, 20}));
     }
     auto* wrapped = new XPStatusRow(Level::bad,
-                                    "Apple Command Line Tools are missing. They are free and need no Apple ID.",
-                                    new XPButton(QStringLiteral("Install\u2026")));
+        "Apple Command Line Tools are missing. They are free and need no Apple ID.",
+        new XPButton(QStringLiteral("Install\u2026")));
     wrapped->setFixedWidth(300);
     shots.push_back(shoot("status-row-wrapped", wrapped));
     struct Panel {
@@ -258,12 +262,12 @@ void addStatusRows(Shots& shots)
         bool cltOK;
         double freeGB;
     };
-    for (const Panel& panel : {Panel{"ready", true, 120.4}, Panel{"tools-missing", false, 52},
-                               Panel{"disk-3.96", true, 3.96}}) {
+    for (const Panel& panel :
+        {Panel {"ready", true, 120.4}, Panel {"tools-missing", false, 52}, Panel {"disk-3.96", true, 3.96}}) {
         auto* checks = new XPMacChecks(panel.cltOK, panel.freeGB, {});
         checks->setFixedWidth(488);
-        checks->setFixedHeight(checks->heightForWidth(488) > 0 ? checks->heightForWidth(488)
-                                                               : checks->sizeHint().height());
+        checks->setFixedHeight(
+            checks->heightForWidth(488) > 0 ? checks->heightForWidth(488) : checks->sizeHint().height());
         shots.push_back(shoot(QStringLiteral("mac-checks-%1").arg(panel.name), checks));
     }
 }

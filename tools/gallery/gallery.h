@@ -10,7 +10,7 @@
 namespace kestrune::gallery {
 
 struct Shot {
-    QString name;   // file name without extension, e.g. "button-default-pressed"
+    QString name;  // file name without extension, e.g. "button-default-pressed"
     QImage image;
 };
 using Shots = std::vector<Shot>;

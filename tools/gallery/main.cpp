@@ -66,8 +66,7 @@ QImage contactSheet(const Shots& shots)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrune-gallery OUTPUT_FOLDER\n");
@@ -82,10 +81,8 @@ int main(int argc, char** argv)
 
     using namespace kestrune::gallery;
     Shots shots = controlShots();
-    for (Shot& shot : pictureShots())
-        shots.push_back(std::move(shot));
-    for (const Shot& shot : shots)
-        shot.image.save(out.filePath(shot.name + ".png"));
+    for (Shot& shot : pictureShots()) shots.push_back(std::move(shot));
+    for (const Shot& shot : shots) shot.image.save(out.filePath(shot.name + ".png"));
     contactSheet(shots).save(out.filePath("contact-sheet.png"));
     std::printf("%zu pictures in %s\n", shots.size(), argv[1]);
     return 0;

@@ -25,9 +25,12 @@ namespace {
 const char* themeName(XPTheme theme)
 {
     switch (theme) {
-    case XPTheme::blue: return "blue";
-    case XPTheme::olive: return "olive";
-    case XPTheme::red: return "red";
+    case XPTheme::blue:
+        return "blue";
+    case XPTheme::olive:
+        return "olive";
+    case XPTheme::red:
+        return "red";
     }
     return "";
 }
@@ -97,8 +100,7 @@ QImage wideSample()
 {
     QImage picture = logoImage().isNull() ? QImage(400, 200, QImage::Format_ARGB32_Premultiplied)
                                           : logoImage().copy(0, 256, 1024, 512);
-    if (logoImage().isNull())
-        picture.fill(QColor(0x31, 0x6A, 0xC5));
+    if (logoImage().isNull()) picture.fill(QColor(0x31, 0x6A, 0xC5));
     return picture;
 }
 
@@ -112,7 +114,12 @@ Shots pictureShots()
     Shots shots;
 
     // Progress: fractions, sweep phases, narrow bars and themes.
-    const struct { const char* name; double width, fraction; bool running; std::int64_t tick; } bars[] = {
+    const struct {
+        const char* name;
+        double width, fraction;
+        bool running;
+        std::int64_t tick;
+    } bars[] = {
         {"progress-304-empty-idle", 304, 0, false, 0},
         {"progress-304-half-idle", 304, 0.5, false, 0},
         {"progress-304-full", 304, 1, false, 0},
@@ -128,7 +135,8 @@ Shots pictureShots()
     for (const auto& bar : bars)
         shots.push_back({bar.name, progressShot(bar.width, bar.fraction, bar.running, bar.tick)});
     forEachTheme([&](XPTheme theme) {
-        shots.push_back({QString("progress-304-half-%1").arg(themeName(theme)), progressShot(304, 0.5, true, 81)});
+        shots.push_back(
+            {QString("progress-304-half-%1").arg(themeName(theme)), progressShot(304, 0.5, true, 81)});
     });
     {
         auto* live = new XPProgress(0.4, true);
@@ -151,7 +159,7 @@ Shots pictureShots()
         for (bool red : {false, true}) {
             XPCaptionButton* button = XPTitleBar::captionButton(red ? "xmark" : "minus", red, {});
             shots.push_back({QString("caption-%1-%2").arg(red ? "close" : "minimize", themeName(theme)),
-                             onBeige(button, {29, 29}, {4, 4})});
+                onBeige(button, {29, 29}, {4, 4})});
         }
     });
 
@@ -161,12 +169,14 @@ Shots pictureShots()
         auto* content = new QWidget;
         auto* rows = new QVBoxLayout(content);
         rows->setContentsMargins(0, 0, 0, 0);
-        rows->addWidget(new TextBlock("The page's own content starts here, 16 points in. It stands at the top at "
-                                      "its natural height and takes the page's width, so this text wraps.",
-                                      tahoma(), fixed::black));
+        rows->addWidget(
+            new TextBlock("The page's own content starts here, 16 points in. It stands at the top at "
+                          "its natural height and takes the page's width, so this text wraps.",
+                tahoma(), fixed::black));
         rows->addWidget(new XPRadio("Use the game already on this Mac", true, {}));
         rows->addWidget(new XPRadio("Choose the installer file or the game folder", false, {}));
-        auto* page = new XPWizardPage("Select Components", "Choose what Setup should install on your Mac.", content);
+        auto* page =
+            new XPWizardPage("Select Components", "Choose what Setup should install on your Mac.", content);
         page->resize(520, 260);
         shots.push_back({"wizardpage", onBeige(page, {520, 260}, {0, 0})});
     }
@@ -193,14 +203,17 @@ Shots pictureShots()
     for (int size : {22, 50, 148}) {
         auto* logo = new Logo(size);
         const int pad = size / 4 + 4;
-        shots.push_back({QString("logo-%1").arg(size), onBeige(logo, {size + 2 * pad, size + 2 * pad}, {pad, pad})});
+        shots.push_back(
+            {QString("logo-%1").arg(size), onBeige(logo, {size + 2 * pad, size + 2 * pad}, {pad, pad})});
     }
     {
         auto* fallback = new RoundedPicture(50, QImage(), PictureFit::fit, 8, {0.6, 2, 1});
         shots.push_back({"logo-50-fallback", onBeige(fallback, {66, 66}, {8, 8})});
-        auto* fit = new RoundedPicture(148, wideSample(), PictureFit::fit, 0.16 * 148, {0.6, 0.04 * 148, 0.02 * 148});
+        auto* fit =
+            new RoundedPicture(148, wideSample(), PictureFit::fit, 0.16 * 148, {0.6, 0.04 * 148, 0.02 * 148});
         shots.push_back({"logo-148-wide-fit", onBeige(fit, {180, 180}, {16, 16})});
-        auto* fill = new RoundedPicture(148, wideSample(), PictureFit::fill, 0.16 * 148, {0.6, 0.04 * 148, 0.02 * 148});
+        auto* fill = new RoundedPicture(
+            148, wideSample(), PictureFit::fill, 0.16 * 148, {0.6, 0.04 * 148, 0.02 * 148});
         shots.push_back({"logo-148-wide-fill", onBeige(fill, {180, 180}, {16, 16})});
     }
     {
@@ -208,7 +221,8 @@ Shots pictureShots()
         shots.push_back({"appicon", render(icon)});
         RoundedPicture* square = icon.findChild<RoundedPicture*>();
         square->setParent(nullptr);
-        auto* fallback = new RoundedPicture(AppIconArt::square, QImage(), PictureFit::fill, 180, {0.35, 14, 10});
+        auto* fallback =
+            new RoundedPicture(AppIconArt::square, QImage(), PictureFit::fill, 180, {0.35, 14, 10});
         fallback->setParent(&icon);
         fallback->move(100, 100);
         // A quarter of the 2x picture is enough to see the fallback square and its shadow.

@@ -20,16 +20,16 @@ QPainterPath kestrelHalf()
 {
     QPainterPath half;
     half.moveTo(centre, 350);
-    half.quadTo(centre + 20, 352, centre + 22, 380);           // crown to nape
-    half.quadTo(centre + 24, 404, centre + 30, 426);           // neck
+    half.quadTo(centre + 20, 352, centre + 22, 380);                        // crown to nape
+    half.quadTo(centre + 24, 404, centre + 30, 426);                        // neck
     half.cubicTo(centre + 110, 380, centre + 230, 330, centre + 362, 268);  // leading edge to the tip
     half.cubicTo(centre + 306, 336, centre + 268, 370, centre + 236, 392);  // outer primaries
     half.lineTo(centre + 250, 408);
     half.cubicTo(centre + 190, 436, centre + 146, 456, centre + 112, 470);  // secondaries
     half.lineTo(centre + 122, 486);
-    half.cubicTo(centre + 90, 500, centre + 62, 512, centre + 44, 530);     // wing root
-    half.cubicTo(centre + 38, 570, centre + 34, 610, centre + 40, 652);     // flank to tail corner
-    half.quadTo(centre + 22, 668, centre, 664);                             // fanned tail
+    half.cubicTo(centre + 90, 500, centre + 62, 512, centre + 44, 530);  // wing root
+    half.cubicTo(centre + 38, 570, centre + 34, 610, centre + 40, 652);  // flank to tail corner
+    half.quadTo(centre + 22, 668, centre, 664);                          // fanned tail
     return half;
 }
 
