@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "product/artwork_logo.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
@@ -78,6 +79,7 @@ ContentView::ContentView(WizardState& state, const ScreenServices& services, QWi
     setAcceptDrops(true);
 
     titleBar_ = new XPTitleBar(tr("Kestrune Native Setup"), [this] { state_.close(); });
+    titleBar_->setEmblem(new Logo(22));
 
     auto* pageHolder = new QWidget;
     pageArea_ = new QVBoxLayout(pageHolder);
