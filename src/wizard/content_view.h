@@ -66,7 +66,7 @@ protected:
 private:
     void scheduleRefresh();
     void refresh();
-    void rebuildButtons();
+    void rebuildButtons(bool newScreen);
 
     WizardSetup setup_;
     std::unique_ptr<Installer> installer_;

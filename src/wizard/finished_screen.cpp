@@ -8,6 +8,7 @@
 
 #include "engine/locations.h"
 #include "platform/detached_launch.h"
+#include "widgets/accessible_role.h"
 #include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -66,8 +67,10 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
-    column->addWidget(
-        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black));
+    auto* heading =
+        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black);
+    setAccessibleRole(heading, QAccessible::Heading);
+    column->addWidget(heading);
     column->addWidget(new TextBlock(
         tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."),
         tahoma(11), fixed::black));

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "widgets/accessible_role.h"
 #include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/text_block.h"
@@ -17,7 +18,9 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     auto* text = new FilledPanel(Qt::white);
     auto* stack = leadingStack(text, 12);
     stack->setContentsMargins(18, 18, 18, 18);
-    stack->addWidget(paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true)));
+    auto* heading = paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true));
+    setAccessibleRole(heading, QAccessible::Heading);
+    stack->addWidget(heading);
     stack->addWidget(paragraph(tr("This wizard builds a native Apple Silicon version of Kestrune on your "
                                   "Mac, from your own copy of the game."),
         tahoma()));
