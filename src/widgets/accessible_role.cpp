@@ -41,6 +41,12 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     }();
     (void)factoryInstalled;
     widget->setProperty(roleProperty, static_cast<int>(role));
+    // A widget that set its name in its constructor already has Qt's plain interface, made for the
+    // name's change event and kept: drop it, so that the next one asked for knows the role.
+    if (!QAccessible::isActive() || qobject_cast<TextBlock*>(widget)) return;
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
+    if (existing && !dynamic_cast<RoleAccessible*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 QAccessible::Role accessibleRoleOf(const QWidget* widget, QAccessible::Role fallback)

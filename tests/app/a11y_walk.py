@@ -114,10 +114,11 @@ def focus_event_on(name, since):
                for e in events if e[0] >= since)
 
 
-def expect_focus(name, since, seconds=10):
-    """The focus lands on the named control, and the bus says so with an event."""
+def expect_focus(name, since, seconds=10, told=True):
+    """The focus lands on the named control, and the bus says so with an event (unless it came
+    before this client listened)."""
     wait_for("focus on %r (now %r)" % (name, focused_name()),
-             lambda: focused_name() == name and focus_event_on(name, since), seconds)
+             lambda: focused_name() == name and (not told or focus_event_on(name, since)), seconds)
 
 
 def expect_heading(text):
@@ -147,8 +148,8 @@ def now():
     return time.monotonic() - started
 
 
-def state_event(kind, name, since, value=1):
-    return any(e[1] == kind and e[3] == name and e[4] == value for e in events if e[0] >= since)
+def state_event(kind, name, since, value=None):
+    return any(e[1] == kind and e[3] == name and value in (None, e[4]) for e in events if e[0] >= since)
 
 
 def dump_tree(node, depth=0, lines=None):
@@ -170,7 +171,7 @@ def walk_to_components():
     app = wait_for("the installer on the bus", application, 20)
     mark = 0
     # Welcome: the focus opens on the first control, the link; then the default button.
-    expect_focus(LINK, mark, 15)
+    expect_focus(LINK, mark, 15, told=False)
     expect_heading("Welcome to the Kestrune Native Setup Wizard")
     key("Tab")
     if focused_name() != "Next >":
@@ -183,7 +184,13 @@ def walk_to_components():
         fail("Return pressed the default button")
     mark = press("Next >")
 
-    # Licence: opens on the chosen radio button; an arrow chooses the other, and Next turns on.
+    # Licence: opens on the notice, which is read out; then the chosen radio button; an arrow
+    # chooses the other, and Next turns on.
+    wait_for("the focus on the notice",
+             lambda: (focused_name() or "").startswith("For educational") and
+             focus_event_on(focused_name(), mark))
+    expect_heading("License Agreement")
+    key("Tab")
     expect_focus("I do not accept the terms of this notice", mark)
     next_button = find(pyatspi.ROLE_PUSH_BUTTON, "Next >")
     if has(next_button, pyatspi.STATE_ENABLED):
@@ -192,14 +199,14 @@ def walk_to_components():
     key("Up")
     expect_focus("I accept the terms of this notice", mark)
     wait_for("a checked event on the accept radio",
-             lambda: state_event("object:state-changed:checked", "I accept the terms of this notice", mark))
+             lambda: state_event("object:state-changed:checked", "I accept the terms of this notice", mark, 1))
     wait_for("an enabled event on Next >",
-             lambda: state_event("object:state-changed:enabled", "Next >", mark)
-             or state_event("object:state-changed:sensitive", "Next >", mark))
+             lambda: state_event("object:state-changed:enabled", "Next >", mark, 1))
     mark = press("Next >")
 
     # Source: the game already here is chosen; the keyboard can take it.
     expect_focus("Use the game already on this Mac", mark)
+    expect_heading("Select Game Source")
     radio = focused()
     if not has(radio, pyatspi.STATE_CHECKED):
         fail("the game already here is not the chosen source")
@@ -237,8 +244,10 @@ def walk_finish():
     # The finished page: its heading, the focus on its first control.
     expect_focus("Launch Kestrune Native", mark, 60)
     expect_heading("Completing the Kestrune Native Setup Wizard")
-    steps = [e for e in events if e[0] >= mark and e[2] == "progress bar"
-             and e[1] == "object:property-change:accessible-name"]
+    told = [e for e in events if e[0] >= mark and e[2] == "progress bar"
+            and e[1] == "object:property-change:accessible-name"]
+    # Qt's bridge also tells a new object's name once as it appears: count changes of name only.
+    steps = [e for i, e in enumerate(told) if i == 0 or e[3] != told[i - 1][3]]
     if len(steps) < 2:
         fail("the progress bar told fewer than two steps: %r" % steps)
     gaps = [b[0] - a[0] for a, b in zip(steps, steps[1:])]
