@@ -97,7 +97,8 @@ XPPressable::XPPressable(const QString& title, QWidget* parent)
 
 void XPPressable::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+    // A control that never takes the focus (a caption button) answers no key at all.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus)
         QAbstractButton::keyPressEvent(event);
     else
         event->ignore();

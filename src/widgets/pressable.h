@@ -31,8 +31,8 @@ public:
     virtual bool accessibleDefault() const { return false; }
 
 protected:
-    // Space presses (on release, as a click does); every other key goes on to the parent, so
-    // Return never presses the default button and no key is a shortcut.
+    // Space presses (on release, as a click does) a control that can take the focus; every other
+    // key goes on to the parent, so Return never presses the default button and no key is a shortcut.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
