@@ -8,8 +8,10 @@
 
 #include "engine/locations.h"
 #include "platform/detached_launch.h"
+#include "product/artwork_banner.h"
+#include "product/platform_words.h"
+#include "product/source_link.h"
 #include "widgets/accessible_role.h"
-#include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
@@ -46,9 +48,8 @@ std::string movieToolPath()
 
 QString movieLineText(bool movieToolPresent)
 {
-    return movieToolPresent
-        ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
-        : FinishedScreen::tr("Movies need ffmpeg (brew install ffmpeg); the game works without it.");
+    return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
+                            : platformText(PlatformWord::moviesNeedTool);
 }
 
 FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)

@@ -167,6 +167,14 @@ def dump_tree(node, depth=0, lines=None):
     return lines
 
 
+def existing_game_choice():
+    """The radio button for the game already on this machine, in this platform's words."""
+    radio = wait_for("the choice of the game already here",
+                     lambda: next((n for n in nodes(application()) if n.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                                   and n.name.startswith("Use the game already on this")), None))
+    return radio.name
+
+
 def walk_to_components():
     app = wait_for("the installer on the bus", application, 20)
     mark = 0
@@ -205,7 +213,7 @@ def walk_to_components():
     mark = press("Next >")
 
     # Source: the game already here is chosen; the keyboard can take it.
-    expect_focus("Use the game already on this Mac", mark)
+    expect_focus(existing_game_choice(), mark)
     expect_heading("Select Game Source")
     radio = focused()
     if not has(radio, pyatspi.STATE_CHECKED):
@@ -275,7 +283,7 @@ def walk_failed():
             mark = press("Try Again")
             expect_focus("Show details", mark, 20)
     mark = press("< Back")
-    expect_focus("Use the game already on this Mac", mark)
+    expect_focus(existing_game_choice(), mark)
 
 
 if __name__ == "__main__":
