@@ -107,7 +107,9 @@ void RoundedPicture::paintEvent(QPaintEvent*)
 Logo::Logo(double size, QWidget* parent)
     : RoundedPicture(size, logoImage(), PictureFit::fit, 0.16 * size, {0.6, 0.04 * size, 0.02 * size}, parent)
 {
-    setAccessibleName(tr("Kestrune Native logo"));
+    // Decoration: it stands beside the product's name in the title bar and on the pages, and a
+    // screen reader that named it would say it two or three times over on every page.
+    setAccessibleName(QString());
 }
 
 AppIconArt::AppIconArt(QWidget* parent)

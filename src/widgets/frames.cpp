@@ -205,6 +205,9 @@ XPScroll::XPScroll(QWidget* content, QWidget* parent)
     area_->setWidgetResizable(true);
     area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area_->setWidget(content_);
+    // Not a stop for Tab of its own: the content takes the focus where it should (a notice to read,
+    // a report), and the keys it leaves, the arrows and page keys, come up to the area and scroll it.
+    area_->setFocusPolicy(Qt::NoFocus);
     // Whatever is behind (a sunken box's white field) shows through, under every desktop theme.
     area_->setAutoFillBackground(false);
     area_->viewport()->setAutoFillBackground(false);

@@ -2,8 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <cmath>
 
 namespace kestrune {
@@ -31,7 +33,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = false;
+        state.defaultButton = control()->accessibleDefault();
         state.pressed = control()->isDown();
         if (const std::optional<bool> on = control()->accessibleChecked()) {
             state.checkable = true;
@@ -48,7 +50,9 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && !actionNames().isEmpty()) control()->click();
+        // Queued: a press that opens a modal dialog must not hold the caller until it closes.
+        if (name == pressAction() && !actionNames().isEmpty())
+            QMetaObject::invokeMethod(control(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
 private:
@@ -87,18 +91,51 @@ XPPressable::XPPressable(const QString& title, QWidget* parent)
         return true;
     }();
     (void)factoryInstalled;
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title);
 }
 
 void XPPressable::keyPressEvent(QKeyEvent* event)
 {
-    event->ignore();
+    // A control that never takes the focus (a caption button) answers no key at all.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus)
+        QAbstractButton::keyPressEvent(event);
+    else
+        event->ignore();
 }
 
 void XPPressable::keyReleaseEvent(QKeyEvent* event)
 {
-    event->ignore();
+    if (event->key() == Qt::Key_Space)
+        QAbstractButton::keyReleaseEvent(event);
+    else
+        event->ignore();
+}
+
+void XPPressable::mousePressEvent(QMouseEvent* event)
+{
+    if (event->flags() & Qt::MouseEventCreatedDoubleClick) return mouseDoubleClickEvent(event);
+    lastPress_ = event->timestamp();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void XPPressable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!lastPress_ || event->timestamp() - *lastPress_ > interval) {
+        event->accept();  // taken, and dropped: nothing behind the control acts on it either
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void XPPressable::announceState(bool checked, bool isDefault)
+{
+    QAccessible::State changed;
+    changed.checked = checked;
+    changed.defaultButton = isDefault;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace kestrune

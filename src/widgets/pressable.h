@@ -1,6 +1,6 @@
-// The base of every pressable kit control: it acts once, on release inside, never when
-// disabled, takes no keyboard focus, binds no key, and tells assistive technology its
-// role, title and (for choices) whether it is on.
+// The base of every pressable kit control: it acts once, on release inside or on Space, never
+// when disabled, binds no other key, and tells assistive technology its role, title, state and
+// changes of state; a press asked for by assistive technology runs after the request returns.
 #pragma once
 
 #include <QAbstractButton>
@@ -27,15 +27,26 @@ public:
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Button; }
     // Whether the control is on, for controls that have such a state.
     virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
+    // Whether the control is the one its page presses by default.
+    virtual bool accessibleDefault() const { return false; }
 
 protected:
-    // No key acts on a kit control, not even when an event is sent to it directly.
+    // Space presses (on release, as a click does) a control that can take the focus; every other
+    // key goes on to the parent, so Return never presses the default button and no key is a shortcut.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click counts only when the first one came here too: a control
+    // that appeared under the pointer between the two presses does not take it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Tells assistive technology that the on state, the default flag or both changed.
+    void announceState(bool checked, bool isDefault = false);
 
 private:
     // Kept apart from QAbstractButton::text, which would turn an '&' into a keyboard shortcut.
     QString title_;
+    // When this control last took a single press, in the event clock; none yet.
+    std::optional<quint64> lastPress_;
 };
 
 }  // namespace kestrune

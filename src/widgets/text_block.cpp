@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/accessible_role.h"
 #include "widgets/device_size_glyphs.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -76,6 +77,8 @@ public:
         if (kind == QAccessible::Name) return static_cast<const TextBlock*>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
+
+    QAccessible::Role role() const override { return accessibleRoleOf(widget(), QAccessible::StaticText); }
 };
 
 QAccessibleInterface* textBlockFactory(const QString&, QObject* object)

@@ -85,6 +85,8 @@ XPCaptionButton::XPCaptionButton(Symbol symbol, bool red, const QString& title, 
       red_(red)
 {
     setFixedSize(edge, edge);
+    // Caption buttons are no stop for Tab, as on the classic desktop; the mouse still presses them.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QRectF XPCaptionButton::faceRect() const

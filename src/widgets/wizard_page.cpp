@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -27,7 +28,9 @@ public:
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
         lines->addStretch(1);
-        lines->addWidget(new TextLine(title, georgiaBold(14), colorFromHex(0x3B2410)));
+        auto* heading = new TextLine(title, georgiaBold(14), colorFromHex(0x3B2410));
+        setAccessibleRole(heading, QAccessible::Heading);
+        lines->addWidget(heading);
         auto* explanation = new TextLine(subtitle, tahoma(), colorFromHex(0x5A3E22));
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(14, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "widgets/focus_cue.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
@@ -71,6 +72,11 @@ void XPButtonStyle::draw(QPainter& painter, const QRectF& face, const QString& l
     painter.restore();
 }
 
+QRect XPButtonStyle::focusCueBox(const QSize& face)
+{
+    return QRect(QPoint(0, 0), face).adjusted(3, 3, -3, -3);
+}
+
 XPButton::XPButton(const QString& title, bool isDefault, std::function<void()> action, QWidget* parent)
     : XPPressable(title, parent),
       isDefault_(isDefault),
@@ -84,7 +90,9 @@ XPButton::XPButton(const QString& title, bool isDefault, std::function<void()> a
 
 void XPButton::setDefault(bool isDefault)
 {
+    if (isDefault == isDefault_) return;
     isDefault_ = isDefault;
+    announceState(false, true);
     update();
 }
 
@@ -105,6 +113,7 @@ void XPButton::paintEvent(QPaintEvent*)
     const XPButtonStyle style {isDefault_, isEnabled()};
     // isDown is true only while the press started here and the pointer is still inside.
     style.draw(painter, rect(), title(), isDown());
+    if (focusCueShown(this)) drawFocusCue(painter, XPButtonStyle::focusCueBox(size()));
 }
 
 }  // namespace kestrune

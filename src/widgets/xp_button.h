@@ -1,5 +1,6 @@
 // The bevelled push button: XPButtonStyle draws the look from the pressed, default and
-// enabled states; XPButton carries the title, the default flag and the action.
+// enabled states; XPButton carries the title, the default flag and the action, and draws the
+// focus cue over the look when the keyboard has brought the focus to it.
 #pragma once
 
 #include <QColor>
@@ -25,6 +26,8 @@ struct XPButtonStyle {
     static QSizeF faceSize(const QString& label);
     // Draws the face, label, border and ring filling `face`.
     void draw(QPainter& painter, const QRectF& face, const QString& label, bool pressed) const;
+    // Where the focus cue's dots lie on a face of this size: three pixels in from its edge.
+    static QRect focusCueBox(const QSize& face);
 };
 
 class XPButton : public XPPressable {
@@ -35,6 +38,7 @@ public:
 
     bool isDefault() const { return isDefault_; }
     void setDefault(bool isDefault);
+    bool accessibleDefault() const override { return isDefault_; }
     // Replaces the action run on each click.
     void setAction(std::function<void()> action);
 

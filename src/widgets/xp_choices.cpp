@@ -3,9 +3,11 @@
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "widgets/focus_cue.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/symbols.h"
@@ -37,6 +39,25 @@ QRectF labelRect(const QWidget& row)
     return QRectF(row.rect()).adjusted(boxSide + labelGap, 0, 0, 0);
 }
 
+// Around the label, where a choice draws its focus cue.
+QRect labelCueBox(const QWidget& row)
+{
+    const int left = static_cast<int>(boxSide + labelGap) - 2;
+    return {left, 0, row.width() - left, row.height()};
+}
+
+// The next shown, enabled radio button of the group, going forwards or backwards and round.
+XPRadio* neighbourInGroup(XPRadio* from, bool forwards)
+{
+    QList<XPRadio*> group;
+    for (XPRadio* radio : from->parentWidget()->findChildren<XPRadio*>(Qt::FindDirectChildrenOnly))
+        if (radio == from || (radio->isVisible() && radio->isEnabled())) group.append(radio);
+    const qsizetype count = group.size();
+    if (count < 2) return nullptr;
+    const qsizetype here = group.indexOf(from);
+    return group[(here + (forwards ? 1 : count - 1)) % count];
+}
+
 }  // namespace
 
 // ---- XPRadio ----
@@ -46,13 +67,37 @@ XPRadio::XPRadio(const QString& title, bool on, std::function<void()> action, QW
       on_(on)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    takeTabWhenOn();
     if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }
 
 void XPRadio::setOn(bool on)
 {
+    if (on == on_) return;
     on_ = on;
+    takeTabWhenOn();
+    announceState(true);
     update();
+}
+
+void XPRadio::takeTabWhenOn()
+{
+    // As on the classic desktop, Tab stops at the group's chosen radio button only.
+    setFocusPolicy(on_ ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void XPRadio::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool forwards = key == Qt::Key_Down || key == Qt::Key_Right;
+    const bool backwards = key == Qt::Key_Up || key == Qt::Key_Left;
+    if ((!forwards && !backwards) || event->modifiers() & ~Qt::KeypadModifier)
+        return XPPressable::keyPressEvent(event);
+    if (XPRadio* next = neighbourInGroup(this, forwards)) {
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+    }
+    event->accept();
 }
 
 QSize XPRadio::sizeHint() const
@@ -79,6 +124,7 @@ void XPRadio::paintEvent(QPaintEvent*)
         painter.drawEllipse(box.center(), 2.5, 2.5);
     }
     drawLabel(painter, labelRect(*this), title(), tahoma(), fixed::black);
+    if (focusCueShown(this)) drawFocusCue(painter, labelCueBox(*this));
 }
 
 // ---- XPCheck ----
@@ -102,6 +148,7 @@ void XPCheck::toggle()
 {
     if (locked_) return;
     binding_.set(!binding_.get());
+    announceState(true);
     update();
 }
 
@@ -123,6 +170,7 @@ void XPCheck::paintEvent(QPaintEvent*)
         drawSymbol(painter, Symbol::checkmark, box.center(), 9,
             locked_ ? colorFromHex(0x8A8A8A) : fixed::checkGreen, true);
     drawLabel(painter, labelRect(*this), title(), tahoma(), locked_ ? colorFromHex(0x808080) : fixed::black);
+    if (focusCueShown(this)) drawFocusCue(painter, labelCueBox(*this));
 }
 
 // ---- XPLink ----
@@ -166,6 +214,7 @@ void XPLink::paintEvent(QPaintEvent*)
     QFont font = tahoma(size_);
     font.setUnderline(true);
     drawLabel(painter, rect(), title(), font, colorFromHex(0x0000CC));
+    if (focusCueShown(this)) drawFocusCue(painter, rect());
 }
 
 void XPLink::enterEvent(QEnterEvent* event)

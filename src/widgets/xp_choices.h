@@ -1,4 +1,5 @@
-// The small choice and navigation controls: radio buttons, check boxes and links.
+// The small choice and navigation controls: radio buttons, check boxes and links. Each draws the
+// focus cue around its label when the keyboard has brought the focus to it.
 #pragma once
 
 #include <QUrl>
@@ -9,7 +10,9 @@
 namespace kestrune {
 
 // A radio button with its label. It shows the state its creator gives it and reports clicks;
-// the creator decides which radio button of a group is on and calls setOn.
+// the creator decides which radio button of a group is on and calls setOn. The radio buttons
+// side by side in one parent are a group: the arrow keys move the focus among them and click
+// the one they reach, round from the last to the first; Tab stops only at the one that is on.
 class XPRadio : public XPPressable {
     Q_OBJECT
 public:
@@ -24,8 +27,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void takeTabWhenOn();
     bool on_;
 };
 

@@ -63,15 +63,26 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override
+    QString text(QAccessible::Text kind) const override
     {
-        const double fraction = static_cast<XPProgress*>(widget())->fraction();
+        const QString& label = bar()->label();
+        if (kind == QAccessible::Name && !label.isEmpty()) return label;
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return percent(bar()->fraction()); }
+
+    static double percent(double fraction)
+    {
         return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) * 100 : 0.0;
     }
     void setCurrentValue(const QVariant&) override { }
     QVariant maximumValue() const override { return 100.0; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 0.0; }
+
+private:
+    XPProgress* bar() const { return static_cast<XPProgress*>(widget()); }
 };
 
 QAccessibleInterface* accessibleProgressFactory(const QString&, QObject* object)
@@ -134,7 +145,8 @@ void paintProgress(QPainter& painter, double width, double fraction, bool runnin
 XPProgress::XPProgress(double fraction, bool running, QWidget* parent)
     : QWidget(parent),
       fraction_(fraction),
-      running_(running)
+      running_(running),
+      announcedFraction_(fraction)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleProgressFactory);
@@ -150,12 +162,52 @@ XPProgress::XPProgress(double fraction, bool running, QWidget* parent)
     redraw_.setTimerType(Qt::PreciseTimer);
     redraw_.setInterval(redrawIntervalMs);
     connect(&redraw_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    announceDue_.setSingleShot(true);
+    connect(&announceDue_, &QTimer::timeout, this, &XPProgress::announce);
 }
 
 void XPProgress::setFraction(double fraction)
 {
     fraction_ = fraction;
     update();
+    announceSoon();
+}
+
+void XPProgress::setLabel(const QString& label)
+{
+    if (label == label_) return;
+    label_ = label;
+    announceSoon();
+}
+
+void XPProgress::announceSoon()
+{
+    if (announceDue_.isActive()) return;
+    const qint64 wait = sinceAnnounced_.isValid() ? announceIntervalMs - sinceAnnounced_.elapsed() : 0;
+    if (wait > 0)
+        announceDue_.start(static_cast<int>(wait));
+    else
+        announce();
+}
+
+void XPProgress::announce()
+{
+    const double percent = AccessibleProgress::percent(fraction_);
+    const bool labelChanged = label_ != announcedLabel_;
+    const bool valueChanged = percent != AccessibleProgress::percent(announcedFraction_);
+    if (!labelChanged && !valueChanged) return;
+    sinceAnnounced_.start();
+    announcedLabel_ = label_;
+    announcedFraction_ = fraction_;
+    if (labelChanged) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (valueChanged) {
+        QAccessibleValueChangeEvent event(this, percent);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit changeAnnounced(label_, percent);
 }
 
 void XPProgress::setRunning(bool running)

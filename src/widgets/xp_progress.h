@@ -1,8 +1,10 @@
 // The segmented progress bar of the installing page: green blocks that grow from the left,
 // and while work runs a short lit group that sweeps through the empty part, following the clock.
+// Assistive technology hears its label and value, and of their changes at most one a second.
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -28,6 +30,8 @@ public:
     static constexpr int barHeight = 18;
     // Redraws come no more often than this, and often enough to show every eighth of a second.
     static constexpr int redrawIntervalMs = 100;
+    // Changes of label or value are told to assistive technology no more often than this.
+    static constexpr int announceIntervalMs = 1000;
 
     XPProgress(double fraction, bool running, QWidget* parent = nullptr);
 
@@ -35,9 +39,16 @@ public:
     void setFraction(double fraction);
     bool running() const { return running_; }
     void setRunning(bool running);
+    // What the bar measures (the step it shows), its name for assistive technology.
+    const QString& label() const { return label_; }
+    void setLabel(const QString& label);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // A change of label or value was told to assistive technology: the label and the value in %.
+    void changeAnnounced(const QString& label, double percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,9 +56,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void announceSoon();
+    void announce();
+
     double fraction_;
     bool running_;
     QTimer redraw_;
+    QString label_;
+    QString announcedLabel_;
+    double announcedFraction_;
+    QElapsedTimer sinceAnnounced_;
+    QTimer announceDue_;
 };
 
 }  // namespace kestrune

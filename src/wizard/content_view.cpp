@@ -7,9 +7,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "product/artwork_logo.h"
+#include "widgets/focus_cue.h"
 #include "widgets/frames.h"
+#include "widgets/keyboard_order.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_button.h"
@@ -99,6 +103,8 @@ ContentView::ContentView(WizardState& state, const ScreenServices& services, QWi
     stack->addWidget(new Etched);
     stack->addWidget(rowHolder);
 
+    new KeyboardCues(this);
+
     auto* overlay = new OutlineOverlay(this);
     overlay->setGeometry(rect());
     overlay->raise();
@@ -144,7 +150,8 @@ void ContentView::refresh()
 {
     refreshScheduled_ = false;
     const ScreenMaker maker = pageEntry(state_.page()).screen(installer().phase().kind());
-    if (maker != shownMaker_) {
+    const bool newScreen = maker != shownMaker_;
+    if (newScreen) {
         WizardScreen* fresh = maker(state_, services_);
         if (screen_) {
             pageArea_->replaceWidget(screen_, fresh);
@@ -157,13 +164,46 @@ void ContentView::refresh()
         shownMaker_ = maker;
     }
     screen_->refresh();
-    rebuildButtons();
+    rebuildButtons(newScreen);
+    if (newScreen) {
+        chainTabOrder(screen_, rowButtons());
+        // Once the new screen and row are shown (their layouts show them when the loop next runs).
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* defaultButton = nullptr;
+                for (QWidget* button : rowButtons())
+                    if (static_cast<XPButton*>(button)->isDefault()) defaultButton = button;
+                focusFirstControl(screen_, defaultButton, rowButtons());
+            },
+            Qt::QueuedConnection);
+    }
 }
 
-void ContentView::rebuildButtons()
+void ContentView::rebuildButtons(bool newScreen)
 {
     std::vector<WizardButton> wanted = state_.buttons();
-    if (wanted == shownButtons_) return;
+    if (wanted == shownButtons_ && !newScreen) return;
+    const auto sameButton = [](const WizardButton& a, const WizardButton& b) {
+        return a.title == b.title && a.action == b.action;
+    };
+    // On the same screen the same buttons change in place, so that their focus stays and assistive
+    // technology hears the change. A new screen gets new buttons: a press that began on the last
+    // screen's button must not end on the new one's.
+    if (!newScreen &&
+        std::equal(wanted.begin(), wanted.end(), shownButtons_.begin(), shownButtons_.end(), sameButton)) {
+        const QList<QWidget*> shown = rowButtons();
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            auto* button = static_cast<XPButton*>(shown[static_cast<qsizetype>(i)]);
+            button->setDefault(wanted[i].isDefault);
+            button->setEnabled(wanted[i].enabled);
+        }
+        shownButtons_ = std::move(wanted);
+        return;
+    }
+    const QList<QWidget*> oldRow = rowButtons();
+    const bool rowHadFocus =
+        std::any_of(oldRow.begin(), oldRow.end(), [](QWidget* b) { return b->hasFocus(); });
     while (QLayoutItem* item = buttonRow_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -180,6 +220,10 @@ void ContentView::rebuildButtons()
         buttonRow_->addWidget(shown);
     }
     shownButtons_ = std::move(wanted);
+    if (!newScreen) {
+        chainTabOrder(screen_, rowButtons());
+        if (rowHadFocus) focusFirstControl(screen_, nullptr, rowButtons());
+    }
 }
 
 void ContentView::paintEvent(QPaintEvent*)

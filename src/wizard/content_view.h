@@ -53,7 +53,7 @@ protected:
 private:
     void scheduleRefresh();
     void refresh();
-    void rebuildButtons();
+    void rebuildButtons(bool newScreen);
 
     WizardState& state_;
     const ScreenServices& services_;

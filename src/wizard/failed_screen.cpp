@@ -1,8 +1,10 @@
 #include "wizard/failed_screen.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -29,6 +31,10 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     message_ =
         new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
     message_->setSelectable(true);
+    // The report is the first thing the keyboard reaches, so a screen reader reads it out as the
+    // screen opens; it is an alert too, for readers that announce those as they appear.
+    message_->setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(message_, QAccessible::AlertMessage);
     messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
@@ -58,6 +64,13 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
     fill->addWidget(page_);
+}
+
+void FailedScreen::showEvent(QShowEvent* event)
+{
+    WizardScreen::showEvent(event);
+    QAccessibleEvent alert(message_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void FailedScreen::refresh()

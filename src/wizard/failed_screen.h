@@ -26,6 +26,10 @@ public:
     XPButton* copyLogButton() const { return copyLog_; }
     XPButton* showLogButton() const { return showLog_; }
 
+protected:
+    // Announces the report to assistive technology as an alert.
+    void showEvent(QShowEvent* event) override;
+
 private:
     XPWizardPage* page_;
     TextBlock* message_;

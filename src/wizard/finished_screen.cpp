@@ -10,6 +10,7 @@
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
@@ -60,8 +61,10 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
-    column->addWidget(
-        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black));
+    auto* heading =
+        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black);
+    setAccessibleRole(heading, QAccessible::Heading);
+    column->addWidget(heading);
     column->addWidget(new TextBlock(
         tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."),
         tahoma(11), fixed::black));

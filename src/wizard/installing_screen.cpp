@@ -8,6 +8,7 @@
 #include "engine/joined_lines.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -54,6 +55,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     : WizardScreen(state, services, parent)
 {
     auto* heading = new TextBlock(tr("Installing"), georgiaBold(16), colorFromHex(0x3B2410));
+    setAccessibleRole(heading, QAccessible::Heading);
     auto* intro = new TextBlock(platformText(PlatformWord::buildingHere), tahoma(11), fixed::black);
     stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
     progress_ = new XPProgress(0, true);
@@ -102,7 +104,10 @@ void InstallingScreen::refresh()
     const Installer& inst = state_.installer();
 
     const QString step = stepLineText(inst.step(), inst.steps(), inst.stepTitle());
-    if (step != stepLine_->fullText()) stepLine_->setFullText(step);
+    if (step != stepLine_->fullText()) {
+        stepLine_->setFullText(step);
+        progress_->setLabel(step);  // the bar measures the step: a screen reader names it so
+    }
 
     const double fraction = stepFraction(inst.step(), inst.steps());
     if (fraction != progress_->fraction()) progress_->setFraction(fraction);

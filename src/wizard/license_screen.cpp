@@ -30,7 +30,10 @@ QString licenseNotice()
 LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    auto* box = new SunkenBox(new XPScroll(withMargin(paragraph(licenseNotice(), tahoma()), 8)));
+    auto* notice = paragraph(licenseNotice(), tahoma());
+    // A stop for Tab, so that a screen reader reads the notice and the arrow keys scroll it.
+    notice->setFocusPolicy(Qt::StrongFocus);
+    auto* box = new SunkenBox(new XPScroll(withMargin(notice, 8)));
     box->setFixedHeight(160);
 
     accept_ = new XPRadio(

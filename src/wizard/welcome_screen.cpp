@@ -5,6 +5,7 @@
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
@@ -19,7 +20,9 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     auto* text = new FilledPanel(Qt::white);
     auto* stack = leadingStack(text, 12);
     stack->setContentsMargins(18, 18, 18, 18);
-    stack->addWidget(paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true)));
+    auto* heading = paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true));
+    setAccessibleRole(heading, QAccessible::Heading);
+    stack->addWidget(heading);
     stack->addWidget(paragraph(platformText(PlatformWord::welcomeIntro), tahoma()));
     stack->addWidget(paragraph(
         tr("It needs about 4 GB of free space and an internet connection, and takes 10 to 25 minutes."),

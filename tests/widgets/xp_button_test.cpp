@@ -223,17 +223,18 @@ TEST(XPButton, DisabledButtonDoesNothing)
     EXPECT_FALSE(button.isDown());
 }
 
-TEST(XPButton, NoKeyPressesItAndItTakesNoFocus)
+TEST(XPButton, NoKeyButSpacePressesItAndNoTitleMakesAShortcut)
 {
     ClickCounter counter;
     XPButton button("Next >", true, counter.action());
-    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Select})
-        QTest::keyClick(&button, key);
+    EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) QTest::keyClick(&button, key);
     // A title with an ampersand must not become a keyboard shortcut either.
     XPButton ampersand("Copy & paste", false, counter.action());
     QTest::keyClick(&ampersand, Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(counter.clicks, 0);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(counter.clicks, 1);
 }
 
 TEST(XPButton, TellsAssistiveTechnologyItsRoleAndTitle)
@@ -244,13 +245,16 @@ TEST(XPButton, TellsAssistiveTechnologyItsRoleAndTitle)
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_EQ(face->text(QAccessible::Name), "Next >");
-    EXPECT_FALSE(face->state().focusable);
+    EXPECT_TRUE(face->state().focusable);
+    EXPECT_TRUE(face->state().defaultButton);
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();  // the press is queued
     EXPECT_EQ(counter.clicks, 1);
     button.setEnabled(false);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(counter.clicks, 1);
 }
 

@@ -151,8 +151,12 @@ TEST(XPCheck, PressAndReleaseOutsideDoesNotToggle)
     check.resize(check.sizeHint());
     QTest::mousePress(&check, Qt::LeftButton, {}, {6, 6});
     QTest::mouseRelease(&check, Qt::LeftButton, {}, {6, 40});
-    QTest::keyClick(&check, Qt::Key_Space);
     EXPECT_FALSE(flag);
+    // Space toggles it; Return does not.
+    QTest::keyClick(&check, Qt::Key_Return);
+    EXPECT_FALSE(flag);
+    QTest::keyClick(&check, Qt::Key_Space);
+    EXPECT_TRUE(flag);
 }
 
 TEST(Choices, TellAssistiveTechnologyTheirRoleTitleAndState)

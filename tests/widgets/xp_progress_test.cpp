@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
@@ -204,6 +205,38 @@ TEST(XPProgress, PresentsItselfAsAProgressBar)
     EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_DOUBLE_EQ(accessible->valueInterface()->currentValue().toDouble(), 25.0);
+}
+
+// Named after the step it measures; a screen reader hears a change of step or value at once,
+// then no more than one a second however fast the build runs, and the last one is never lost.
+TEST(XPProgress, NamedAfterItsStepAndTellsChangesAtMostOnceASecond)
+{
+    XPProgress bar(0, true);
+    QSignalSpy told(&bar, &XPProgress::changeAnnounced);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar);
+    EXPECT_EQ(face->text(QAccessible::Name), "Progress");
+
+    bar.setLabel("Step 1 of 13: Checking the source");
+    EXPECT_EQ(face->text(QAccessible::Name), "Step 1 of 13: Checking the source");
+    ASSERT_EQ(told.size(), 1);
+    for (int step = 2; step <= 5; ++step) {
+        bar.setLabel(QString("Step %1 of 13: Working").arg(step));
+        bar.setFraction((step - 1) / 13.0);
+    }
+    EXPECT_EQ(face->text(QAccessible::Name), "Step 5 of 13: Working") << "asked, it answers the latest";
+    EXPECT_EQ(told.size(), 1);
+
+    QTest::qWait(XPProgress::announceIntervalMs / 2);
+    EXPECT_EQ(told.size(), 1);
+    QTest::qWait(XPProgress::announceIntervalMs / 2 + 300);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1][0].toString(), "Step 5 of 13: Working");
+    EXPECT_NEAR(told[1][1].toDouble(), 400.0 / 13, 1e-9);
+
+    // Nothing new, nothing told.
+    bar.setFraction(4 / 13.0);
+    QTest::qWait(XPProgress::announceIntervalMs + 200);
+    EXPECT_EQ(told.size(), 2);
 }
 
 }  // namespace
