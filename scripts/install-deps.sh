@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core innoextract procps time
   xvfb xdotool imagemagick openbox xcompmgr x11-utils
   dbus python3 python3-dbusmock python3-dbus
+  clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
