@@ -1,7 +1,7 @@
 // The one main of the test programs: GoogleTest with HOME in a fresh temporary folder (the
-// locations are computed once per process, and scripts write there). Built three ways: plain;
-// inside a QApplication (KESTRUNE_TEST_QT); and with the kit's fonts and pictures as well
-// (KESTRUNE_TEST_KIT). Test discovery runs the programs at build time with no display, so Qt's
+// locations are computed once per process, and scripts write there). Built four ways: plain;
+// inside a QApplication (KESTRUNE_TEST_QT); with the kit's fonts as well (KESTRUNE_TEST_KIT);
+// and with the product's pictures from the source tree too (KESTRUNE_TEST_PRODUCT). Test discovery runs the programs at build time with no display, so Qt's
 // platform is offscreen unless the environment names one.
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include <QApplication>
 #endif
 #ifdef KESTRUNE_TEST_KIT
-#include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
+#endif
+#ifdef KESTRUNE_TEST_PRODUCT
+#include "product/artwork_logo.h"
 #endif
 
 namespace {
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
 #endif
 #ifdef KESTRUNE_TEST_KIT
     kestrune::loadKitFonts();
+#endif
+#ifdef KESTRUNE_TEST_PRODUCT
     kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES));
 #endif
     ::testing::InitGoogleTest(&argc, argv);
