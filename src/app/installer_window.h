@@ -15,9 +15,9 @@ namespace kestrune {
 class InstallerWindow : public QWidget {
     Q_OBJECT
 public:
-    // Unless `setup` brings its own, the wizard's terminate hook ends the program through
-    // terminate() below.
-    explicit InstallerWindow(WizardSetup setup, QWidget* parent = nullptr);
+    // The state and the services must outlive the window. The state's terminate hook should end
+    // the program through terminate() below.
+    InstallerWindow(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
 
     ContentView& content() const { return *content_; }
 

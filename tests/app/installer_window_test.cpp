@@ -9,6 +9,7 @@
 #include "app/installer_window.h"
 #include "support/test_main_queue.h"
 #include "widgets/title_bar.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune {
 namespace {
@@ -17,23 +18,16 @@ class InstallerWindowTest : public ::testing::Test {
 protected:
     test::TestMainQueue queue;
     int terminated = 0;
-
-    WizardSetup setup()
-    {
-        WizardSetup setup;
-        setup.queue = &queue;
-        setup.environment = {{"HOME", std::getenv("HOME")}};
-        setup.useProcessEnvironment = false;
-        setup.hooks.toolsReady = [] { return true; };
-        setup.hooks.freeGB = [] { return 100.0; };
-        setup.hooks.terminate = [this] { ++terminated; };
-        return setup;
-    }
+    // What the wizard's terminate hook does; counts by default.
+    std::function<void()> onTerminate = [this] { ++terminated; };
+    WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
+        {Environment {{"HOME", std::getenv("HOME")}}}};
+    ScreenServices screens;
 };
 
 TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
@@ -45,7 +39,7 @@ TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 
 TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.show();
     window.close();  // as the window manager's close does
     EXPECT_EQ(terminated, 1);
@@ -56,12 +50,11 @@ TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 {
     InstallerWindow* shown = nullptr;
-    WizardSetup counting = setup();
-    counting.hooks.terminate = [&] {
+    onTerminate = [&] {
         ++terminated;
         shown->terminate();
     };
-    InstallerWindow window(std::move(counting));
+    InstallerWindow window(model.state(), screens);
     shown = &window;
     window.show();
     QTest::mouseClick(window.content().titleBar()->closeButton(), Qt::LeftButton);
@@ -74,7 +67,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 
 TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.content().titleBar()->minimizeButton(), Qt::LeftButton);
@@ -84,7 +77,7 @@ TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 // Offscreen, as on a bare X server, the platform cannot move the window: it moves itself.
 TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.move(100, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
