@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool imagemagick openbox xcompmgr x11-utils
   dbus python3 python3-dbusmock python3-dbus
   at-spi2-core python3-pyatspi dbus-x11
+  clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()

@@ -1,16 +1,40 @@
 // Scans the new bytes in place; only the unfinished end is copied into the pending buffer.
 #include "engine/line_cutter.h"
 
-#include <cstring>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <stdexcept>
 
 #include "engine/utf8.h"
 
 namespace kestrune {
 
+namespace {
+
+// Where a run of `limit` bytes (of a line known to be longer) ends: before the lead byte of a
+// character that is well formed so far but does not fit, so that no character is split.
+// Decided from the run's own bytes only, so that it does not depend on the read sizes.
+std::size_t runEnd(std::string_view run)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(run.data());
+    std::int32_t length = static_cast<std::int32_t>(run.size());
+    U8_TRUNCATE_IF_INCOMPLETE(bytes, 0, length);
+    return static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
 void LineBatch::add(std::string_view line)
 {
     spans_.emplace_back(text_.size(), line.size());
     text_.append(line);
+}
+
+LineCutter::LineCutter(std::size_t runLimit)
+    : runLimit_(runLimit)
+{
+    if (runLimit < 4) throw std::invalid_argument("a run must hold the longest UTF-8 character");
 }
 
 void LineCutter::deliver(std::string_view line, LineBatch& lines)
@@ -24,36 +48,34 @@ void LineCutter::deliver(std::string_view line, LineBatch& lines)
 void LineCutter::feed(std::string_view bytes, LineBatch& lines)
 {
     while (!bytes.empty()) {
-        const void* found = std::memchr(bytes.data(), '\n', bytes.size());
-        if (found == nullptr) {
-            // No newline: keep the bytes, delivering full runs of pendingLimit bytes.
-            const std::size_t room = pendingLimit - pending_.size();
-            const std::size_t take = bytes.size() < room ? bytes.size() : room;
-            pending_.append(bytes.substr(0, take));
-            bytes.remove_prefix(take);
-            if (pending_.size() == pendingLimit) {
-                deliver(pending_, lines);
-                pending_.clear();
+        const std::size_t newline = bytes.find('\n');
+        const std::size_t lineBytes = newline == std::string_view::npos ? bytes.size() : newline;
+        if (pending_.size() + lineBytes > runLimit_) {
+            // More of this line is known than a run holds: deliver one run, keep the rest.
+            if (pending_.empty()) {
+                const std::size_t end = runEnd(bytes.substr(0, runLimit_));
+                deliver(bytes.substr(0, end), lines);
+                bytes.remove_prefix(end);
+            } else {
+                const std::size_t taken = runLimit_ - pending_.size();
+                pending_.append(bytes.substr(0, taken));
+                bytes.remove_prefix(taken);
+                const std::size_t end = runEnd(pending_);
+                deliver(std::string_view(pending_).substr(0, end), lines);
+                pending_.erase(0, end);
             }
-            continue;
-        }
-        const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-        if (pending_.empty() && lineEnd <= pendingLimit) {
-            deliver(bytes.substr(0, lineEnd), lines);
-        } else if (pending_.size() + lineEnd <= pendingLimit) {
-            pending_.append(bytes.substr(0, lineEnd));
-            deliver(pending_, lines);
-            pending_.clear();
+        } else if (newline == std::string_view::npos) {
+            pending_.append(bytes);  // the line goes on in a later read
+            return;
+        } else if (pending_.empty()) {
+            deliver(bytes.substr(0, newline), lines);
+            bytes.remove_prefix(newline + 1);
         } else {
-            // The pending run fills up before this newline: deliver the full run first.
-            const std::size_t room = pendingLimit - pending_.size();
-            pending_.append(bytes.substr(0, room));
+            pending_.append(bytes.substr(0, newline));
             deliver(pending_, lines);
             pending_.clear();
-            bytes.remove_prefix(room);
-            continue;
+            bytes.remove_prefix(newline + 1);
         }
-        bytes.remove_prefix(lineEnd + 1);
     }
 }
 

@@ -34,9 +34,13 @@ private:
 
 class LineCutter {
 public:
-    // Output that never writes a newline must not grow without bound: a pending run of this
-    // many bytes is delivered as a line of its own.
+    // Output that never writes a newline must not grow without bound: a line longer than this
+    // is delivered in runs of at most this many bytes, each cut before a character it would
+    // split. A line of exactly this length is still one line, however its bytes arrive.
     static constexpr std::size_t pendingLimit = 1 << 20;
+
+    LineCutter() = default;
+    explicit LineCutter(std::size_t runLimit);  // at least 4, so that a run holds a character
 
     // Adds the complete lines found in `bytes` (and earlier pending bytes) to `lines`.
     void feed(std::string_view bytes, LineBatch& lines);
@@ -46,7 +50,8 @@ public:
 
 private:
     void deliver(std::string_view line, LineBatch& lines);
-    std::string pending_;
+    std::size_t runLimit_ = pendingLimit;
+    std::string pending_;  // never more than runLimit_ bytes, never a newline
 };
 
 }  // namespace kestrune

@@ -8,6 +8,11 @@
 
 namespace kestrune {
 
+// The format of a progress line, as a regular expression in ICU's dialect: "\d" is any
+// decimal digit, "." any character but a line terminator, and "$" also matches before one
+// line terminator that ends the line. readProgressLine recognises exactly what it matches.
+inline constexpr std::u16string_view progressLinePattern = u"^\\[(\\d+)/(\\d+)\\] (.*)$";
+
 // What a progress line says. A number or a title that cannot be read is none: the runner
 // keeps its present value for it.
 struct ProgressLine {
@@ -18,8 +23,8 @@ struct ProgressLine {
     friend bool operator==(const ProgressLine&, const ProgressLine&) = default;
 };
 
-// None when the line is not a progress line. Matched with ICU's regular expressions so
-// that "\d" takes any decimal digit and "$" also matches before a final line terminator.
+// None when the line is not a progress line. One pass over the line, so that no length of
+// line or number costs more than its reading.
 std::optional<ProgressLine> readProgressLine(std::string_view line);
 
 }  // namespace kestrune

@@ -14,6 +14,11 @@ struct Case {
     RenderRequest expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RenderOptions : public ::testing::TestWithParam<Case> { };
 
 TEST_P(RenderOptions, PicksTheRequest)

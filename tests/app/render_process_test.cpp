@@ -67,6 +67,11 @@ struct PrecedenceCase {
     const char* written;    // "page", "icon" or "" (the wizard starts instead)
 };
 
+void PrintTo(const PrecedenceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RenderPrecedence : public RenderProcess, public ::testing::WithParamInterface<PrecedenceCase> { };
 
 TEST_P(RenderPrecedence, WritesWhatTheCommandLineAsksFor)
@@ -168,6 +173,11 @@ struct UnwritableCase {
     const char* path;  // under the temporary folder unless absolute
     const char* reason;
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RenderFailure : public RenderProcess, public ::testing::WithParamInterface<UnwritableCase> { };
 

@@ -85,6 +85,62 @@ TEST(LineCutter, LongLineIsCutTheSameWhateverTheReadSizes)
     EXPECT_EQ(inOneRead, inTwoReads);
 }
 
+TEST(LineCutter, LineOfExactlyOneRunIsOneLineWhateverTheReadSizes)
+{
+    const std::size_t limit = LineCutter::pendingLimit;
+    const std::string line(limit, 'z');
+    const std::vector<std::string> expected {line, "next"};
+    EXPECT_EQ(cut({line + "\nnext\n"}), expected);
+    EXPECT_EQ(cut({line, "\nnext\n"}), expected);  // a pause just before the newline
+    EXPECT_EQ(cut({line.substr(0, 7), line.substr(7), "\n", "next\n"}), expected);
+    EXPECT_EQ(cut({line + "\n", "next\n"}), expected);
+
+    // One byte more is a run and a line of its own, again whatever the read sizes.
+    const std::vector<std::string> longer {line, "+", "next"};
+    EXPECT_EQ(cut({line + "+\nnext\n"}), longer);
+    EXPECT_EQ(cut({line, "+", "\nnext\n"}), longer);
+}
+
+TEST(LineCutter, RunsAreCutBeforeACharacterTheyWouldSplit)
+{
+    const std::size_t limit = LineCutter::pendingLimit;
+    const std::string euro = "\xE2\x82\xAC";      // three bytes
+    const std::string grin = "\xF0\x9F\x98\x80";  // four bytes
+    struct Case {
+        const char* name;
+        std::string character;
+        std::size_t bytesBeforeTheLimit;  // of the character, 1 to its length - 1
+    };
+    const Case cases[] = {
+        {"e acute, 1 of 2 bytes", "\xC3\xA9", 1},
+        {"euro, 1 of 3 bytes", euro, 1},
+        {"euro, 2 of 3 bytes", euro, 2},
+        {"emoji, 1 of 4 bytes", grin, 1},
+        {"emoji, 3 of 4 bytes", grin, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string head(limit - c.bytesBeforeTheLimit, 'a');
+        const std::string line = head + c.character + "tail";
+        const std::vector<std::string> expected {head, c.character + "tail"};
+        EXPECT_EQ(cut({line + "\n"}), expected) << c.name;
+        EXPECT_EQ(cut({line.substr(0, limit - 1), line.substr(limit - 1), "\n"}), expected) << c.name;
+        EXPECT_EQ(cut({line.substr(0, limit), line.substr(limit) + "\n"}), expected) << c.name;
+    }
+
+    // A character that ends exactly at the limit stays where it is.
+    const std::string fits = std::string(limit - 3, 'b') + euro;
+    EXPECT_EQ(cut({fits + "c\n"}), (std::vector<std::string> {fits, "c"}));
+}
+
+TEST(LineCutter, ShortRunsForTheSameRules)
+{
+    std::vector<std::string> lines;
+    LineCutter cutter(4);
+    cutter.feed("abcd\nabcde\n\xE2\x82\xAC\xE2\x82\xAC\n", lines);
+    EXPECT_EQ(lines, (std::vector<std::string> {"abcd", "abcd", "e", "\xE2\x82\xAC", "\xE2\x82\xAC"}));
+    EXPECT_THROW(LineCutter(3), std::invalid_argument);
+}
+
 TEST(Utf8, Validity)
 {
     EXPECT_TRUE(isValidUtf8(""));

@@ -21,11 +21,14 @@ TEST(ProgressLine, Table)
         {"[0/0] ", P {0, 0, ""}},
         {"[2/9]    ", P {2, 9, ""}},
         {"[2/9]  \xC2\xA0 padded \t", P {2, 9, "padded"}},
-        {"[3/9] Copying\r", P {3, 9, "Copying"}},  // '$' before a final line terminator
+        {"[3/9] Copying\r", P {3, 9, "Copying"}},            // '$' before a final line terminator
+        {"[3/9] Copying\r\n", P {3, 9, "Copying"}},          // "\r\n" ends a line as one terminator
+        {"[3/9] Copying\xE2\x80\xA8", P {3, 9, "Copying"}},  // so does the line separator
         {"[3/9] a]b", P {3, 9, "a]b"}},
         {"[99999999999999999999/13] huge", P {std::nullopt, 13, "huge"}},
         {"[4/99999999999999999999] huge", P {4, std::nullopt, "huge"}},
         {"[\xD9\xA7/13] Arabic-Indic seven", P {std::nullopt, 13, "Arabic-Indic seven"}},
+        {"[2/\xEF\xBC\x91] fullwidth one", P {2, std::nullopt, "fullwidth one"}},
         {" [7/13] leading space", std::nullopt},
         {"[7/13]no space", std::nullopt},
         {"[7/13]", std::nullopt},
@@ -33,6 +36,10 @@ TEST(ProgressLine, Table)
         {"[/13] no step", std::nullopt},
         {"[3/9] a\rb", std::nullopt},  // '.' stops at a line terminator
         {"[3/9] a\r\r", std::nullopt},
+        {"[3/9] a\xE2\x80\xA8"
+         "b",
+            std::nullopt},
+        {"[3/9] a\x0B\x0B", std::nullopt},
         {"text [7/13] inside", std::nullopt},
         {"", std::nullopt},
     };
@@ -43,6 +50,19 @@ TEST(ProgressLine, Table)
             EXPECT_EQ(*actual, *c.expected) << c.line;
         }
     }
+}
+
+TEST(ProgressLine, HugeNumbersAndLongTitlesAreReadInOnePass)
+{
+    const std::string digits(200'000, '9');
+    EXPECT_EQ(
+        readProgressLine("[" + digits + "/13] huge step"), (ProgressLine {std::nullopt, 13, "huge step"}));
+    EXPECT_EQ(
+        readProgressLine("[4/" + digits + "] huge count"), (ProgressLine {4, std::nullopt, "huge count"}));
+
+    const std::string title(1 << 20, 't');
+    EXPECT_EQ(readProgressLine("[5/13] " + title + "\r"), (ProgressLine {5, 13, title}));
+    EXPECT_EQ(readProgressLine("[" + digits + "/" + digits + "]"), std::nullopt);
 }
 
 TEST(Trim, SpaceSeparatorsAndTabOnly)

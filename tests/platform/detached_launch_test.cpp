@@ -178,6 +178,11 @@ struct NotAnApplication {
     std::function<void(const fs::path& folder)> make;
 };
 
+void PrintTo(const NotAnApplication& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DetachedLaunchFallsBackToTheDesktop : public ::testing::TestWithParam<NotAnApplication> { };
 
 TEST_P(DetachedLaunchFallsBackToTheDesktop, AndLeavesNoChildBehind)
