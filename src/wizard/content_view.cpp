@@ -183,7 +183,8 @@ void ContentView::refresh()
     if (static_cast<int>(kind) != screenKey_) {
         WizardScreen* fresh = makeScreen(kind, *state_, setup_.screens);
         if (screen_) {
-            pageArea_->replaceWidget(screen_, fresh);
+            // The layout hands back the item that held the old screen; it is ours to delete.
+            delete pageArea_->replaceWidget(screen_, fresh);
             screen_->hide();
             screen_->deleteLater();
         } else {

@@ -26,9 +26,9 @@ constexpr int buttonGap = 6;
 FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    message_ =
-        new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
+    message_ = new TextBlock(QString(), tahoma(11), fixed::black);
     message_->setSelectable(true);
+    showMessage();
     messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
@@ -63,8 +63,13 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
-    const QString message = QString::fromStdString(state_.installer().phase().message());
-    if (message != message_->text()) message_->setText(message);
+    if (state_.installer().phase().message() != shownMessage_) showMessage();
+}
+
+void FailedScreen::showMessage()
+{
+    shownMessage_ = state_.installer().phase().message();
+    message_->setShortenedText(ShortenedText(shownMessage_, messageLimits));
 }
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
+#include "widgets/shortened_text.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
@@ -133,21 +134,25 @@ void InstallingScreen::refreshDetails()
 
     const std::vector<std::string>& tail = state_.installer().tail();
     const auto first = tail.end() - static_cast<std::ptrdiff_t>(std::min(tail.size(), detailLines));
-    if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end())) return;
+    // Only what shows of each line is compared, copied and laid out, however long the line.
+    auto showsAs = [](const ShownLine& shown, const std::string& line) {
+        return shown.size == line.size() && std::string_view(line).substr(0, detailLineBytes) == shown.start;
+    };
+    if (std::equal(shownLines_.begin(), shownLines_.end(), first, tail.end(), showsAs)) return;
     const qint64 pace = detailsPace.count();
     if (sinceDetails_.isValid() && sinceDetails_.elapsed() < pace) {
         if (!detailsDue_.isActive()) detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
         return;
     }
     sinceDetails_.start();
-    shownLines_.assign(first, tail.end());
-
-    std::string joined;
-    for (std::size_t i = 0; i < shownLines_.size(); ++i) {
-        if (i > 0) joined += '\n';
-        joined += shownLines_[i];
+    shownLines_.clear();
+    QString text;
+    for (auto line = first; line != tail.end(); ++line) {
+        shownLines_.push_back({line->substr(0, detailLineBytes), line->size()});
+        if (line != first) text += QLatin1Char('\n');
+        text += shortenedLine(*line, detailLineBytes);
     }
-    details_->setText(QString::fromStdString(joined));
+    details_->setText(text);
 }
 
 }  // namespace kestrune
