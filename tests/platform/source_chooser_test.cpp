@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -206,6 +207,51 @@ TEST(DownloadsFolder, IsTheUsersDownloadsFolderOnlyWhenItExists)
     std::ofstream(temp.path() / ".config" / "user-dirs.dirs")
         << "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n";
     EXPECT_EQ(downloadsFolder(), qPath(temp.path() / "Téléchargements"));
+}
+
+// Everything below folder, as paths relative to it.
+std::set<std::string> entriesBelow(const fs::path& folder)
+{
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(entry.path(), folder).string());
+    return entries;
+}
+
+// Qt's own dialog keeps a history and the last folder in the user's settings when it closes. The
+// chooser runs in a process of its own (a death test runs this program again), started with the
+// temporary HOME, so that Qt finds the user's settings there as a fresh start of the wizard does.
+TEST(SourceChooserAtHome, WritesNothingUnderHome)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder temp;
+    const fs::path downloads = temp.path() / "Downloads";
+    fs::create_directory(downloads);
+    std::ofstream(downloads / "setup_kestrune_1.0.exe") << "MZ";
+    fs::create_directory(downloads / "game");
+    const std::set<std::string> before = entriesBelow(temp.path());
+    TemporaryHome home(temp.path());
+    qunsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EXIT(
+        {
+            for (const fs::path& chosen : {downloads / "setup_kestrune_1.0.exe", downloads / "game"}) {
+                FileOrFolderDialog dialog(nullptr, message, qPath(downloads));
+                dialog.open();
+                if (!waitUntil([&] { return dialog.isVisible(); })) std::_Exit(2);
+                dialog.selectFile(qPath(chosen));
+                dialog.accept();
+                if (dialog.choice() != chosen.string()) std::_Exit(3);
+            }
+            {
+                FileOrFolderDialog cancelled(nullptr, message, qPath(downloads));
+                cancelled.open();
+                cancelled.reject();
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(entriesBelow(temp.path()), before);
 }
 
 }  // namespace
