@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -218,40 +219,51 @@ std::set<std::string> entriesBelow(const fs::path& folder)
     return entries;
 }
 
-// Qt's own dialog keeps a history and the last folder in the user's settings when it closes. The
-// chooser runs in a process of its own (a death test runs this program again), started with the
-// temporary HOME, so that Qt finds the user's settings there as a fresh start of the wizard does.
+// Run by the test below in a process of its own: the chooser opened and closed three times in
+// $HOME/Downloads, a file taken, a folder taken, and once cancelled.
+TEST(SourceChooserAtHome, OpensAndClosesInTheHomeItWasGiven)
+{
+    if (!qEnvironmentVariableIsSet("KESTRUNE_CHOOSER_AT_HOME"))
+        GTEST_SKIP() << "run by WritesNothingUnderHome";
+    const fs::path downloads = fs::path(qgetenv("HOME").toStdString()) / "Downloads";
+    for (const fs::path& chosen : {downloads / "setup_kestrune_1.0.exe", downloads / "game"}) {
+        FileOrFolderDialog dialog(nullptr, message, qPath(downloads));
+        dialog.open();
+        ASSERT_TRUE(waitUntil([&] { return dialog.isVisible(); }));
+        dialog.selectFile(qPath(chosen));
+        dialog.accept();
+        EXPECT_EQ(dialog.choice(), chosen.string());
+    }
+    FileOrFolderDialog cancelled(nullptr, message, qPath(downloads));
+    cancelled.open();
+    cancelled.reject();
+}
+
+// Qt's own dialog keeps a history and the last folder in the user's settings when it goes away.
+// The chooser runs in a fresh process whose HOME is a temporary folder, so that Qt looks for the
+// user's settings there as a fresh start of the wizard does; afterwards that folder holds only
+// what the test put there.
 TEST(SourceChooserAtHome, WritesNothingUnderHome)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder temp;
-    const fs::path downloads = temp.path() / "Downloads";
-    fs::create_directory(downloads);
-    std::ofstream(downloads / "setup_kestrune_1.0.exe") << "MZ";
-    fs::create_directory(downloads / "game");
-    const std::set<std::string> before = entriesBelow(temp.path());
-    TemporaryHome home(temp.path());
-    qunsetenv("XDG_CONFIG_HOME");
+    TempFolder home;
+    fs::create_directory(home.path() / "Downloads");
+    std::ofstream(home.path() / "Downloads" / "setup_kestrune_1.0.exe") << "MZ";
+    fs::create_directory(home.path() / "Downloads" / "game");
+    const std::set<std::string> before = entriesBelow(home.path());
 
-    EXPECT_EXIT(
-        {
-            for (const fs::path& chosen : {downloads / "setup_kestrune_1.0.exe", downloads / "game"}) {
-                FileOrFolderDialog dialog(nullptr, message, qPath(downloads));
-                dialog.open();
-                if (!waitUntil([&] { return dialog.isVisible(); })) std::_Exit(2);
-                dialog.selectFile(qPath(chosen));
-                dialog.accept();
-                if (dialog.choice() != chosen.string()) std::_Exit(3);
-            }
-            {
-                FileOrFolderDialog cancelled(nullptr, message, qPath(downloads));
-                cancelled.open();
-                cancelled.reject();
-            }
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(entriesBelow(temp.path()), before);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), qPath(home.path()));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("KESTRUNE_CHOOSER_AT_HOME"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=SourceChooserAtHome.OpensAndClosesInTheHomeItWasGiven")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(entriesBelow(home.path()), before);
 }
 
 }  // namespace
