@@ -332,6 +332,22 @@ TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
     EXPECT_EQ(fitLines(QStringLiteral("a\nb\nc"), font, width, 2), QStringLiteral("a\nb c"));
 }
 
+TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
+{
+    const std::string title = "Linking " + std::string(1'000'000, 'x');
+    runner().setStepTitle(title);
+    InstallingScreen screen(state(), services_);
+    showAtPageSize(screen);
+
+    LineLimitedText* line = screen.stepLine();
+    const QFont font = tahoma(11, true);
+    EXPECT_EQ(line->fullText().size(), static_cast<qsizetype>(title.size()) + 14);
+    EXPECT_TRUE(line->text().startsWith("Step 0 of 13: Linking xxx"));
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(lineCount(line->text(), font, line->width()), 2);
+    EXPECT_LE(line->height(), 2 * lineHeight(font));
+}
+
 TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 {
     state().setShowDetails(true);
