@@ -34,13 +34,10 @@
 #include "widgets/xp_progress.h"
 #include "wizard/content_view.h"
 #include "wizard/installing_screen.h"
-#include "wizard/wizard_model.h"
+#include "wizard_bench_window.h"
 
 namespace kestrune {
 namespace {
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr qreal scale = 2;
 
@@ -65,97 +62,6 @@ void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-
-// Runs the event loop for a while, or until done holds (looked at every 20 ms).
-void runLoop(std::chrono::milliseconds most, const std::function<bool()>& done = {})
-{
-    QEventLoop loop;
-    QTimer::singleShot(most, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    QTimer check;
-    if (done) {
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done()) loop.quit();
-        });
-        check.start(20);
-    }
-    loop.exec();
-}
-
-// A resource folder whose build script is the given shell text.
-class Builder {
-public:
-    explicit Builder(const std::string& script)
-    {
-        std::string pattern = (fs::temp_directory_path() / "kestrune-wizard-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        fs::create_directories(folder_ / "builder/src");
-        std::ofstream(folder_ / "builder/src/build.sh") << script;
-    }
-    ~Builder() { fs::remove_all(folder_); }
-    std::string folder() const { return folder_.string(); }
-
-private:
-    fs::path folder_;
-};
-
-// The whole window on the real Qt queue, walked to the install page so that a real build runs.
-class Window {
-public:
-    explicit Window(const Builder& builder)
-    {
-        Installer::Options options;
-        options.environment = Environment {{"PATH", "/usr/bin:/bin"}, {"HOME", getenv("HOME")}};
-        options.resources = builder.folder();
-        model_ = std::make_unique<WizardModel>(queue_, SystemServices {},
-            WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, options);
-        view_ = std::make_unique<ContentView>(model_->state(), screens_);
-    }
-
-    ~Window()
-    {
-        if (view_->installer().phase().isRunning()) {
-            view_->installer().cancel();
-            runLoop(std::chrono::seconds(10), [this] { return !view_->installer().phase().isRunning(); });
-        }
-    }
-
-    // Shows the window on the components page, ready to install.
-    void walkToComponents(bool details)
-    {
-        WizardState& state = view_->state();
-        state.setShowDetails(details);
-        state.next();
-        state.setAccepted(true);
-        state.next();
-        state.sourceChosen(std::string("/tmp"));
-        state.next();
-        view_->show();
-        runLoop(std::chrono::milliseconds(300));
-    }
-
-    // "Install": the build starts and the installing screen comes up.
-    void install()
-    {
-        view_->state().next();
-        runLoop(std::chrono::seconds(2), [this] { return screen() != nullptr; });
-    }
-
-    void startBuild(bool details)
-    {
-        walkToComponents(details);
-        install();
-    }
-
-    ContentView& view() { return *view_; }
-    Installer& installer() { return view_->installer(); }
-    InstallingScreen* screen() const { return qobject_cast<InstallingScreen*>(view_->screen()); }
-
-private:
-    QtMainQueue queue_;
-    ScreenServices screens_;
-    std::unique_ptr<WizardModel> model_;
-    std::unique_ptr<ContentView> view_;
-};
 
 // Notes when a widget paints, and the longest time between two paints.
 class PaintWatch : public QObject {
@@ -189,33 +95,6 @@ private:
     QPointer<QWidget> widget_;
     Clock::time_point last;
 };
-
-// How late a 10 ms timer comes at worst: the loop's own responsiveness.
-class LoopProbe : public QObject {
-public:
-    LoopProbe()
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            const auto now = Clock::now();
-            worstGap = std::max(worstGap, now - last_);
-            last_ = now;
-        });
-        last_ = Clock::now();
-        timer_.start(10);
-    }
-    void stop() { timer_.stop(); }
-    Clock::duration worstGap {};
-
-private:
-    QTimer timer_;
-    Clock::time_point last_;
-};
-
-double ms(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 // ---- idle ----
 
@@ -422,25 +301,3 @@ BENCHMARK(installingFlood)
 
 }  // namespace
 }  // namespace kestrune
-
-int main(int argc, char** argv)
-{
-    // The locations follow HOME, read once: keep the build away from the real home folder.
-    std::string home =
-        (std::filesystem::temp_directory_path() / "kestrune-wizard-bench-home-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr) return 1;
-    setenv("HOME", home.c_str(), 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window draws as on a high-density screen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    kestrune::loadKitFonts();
-    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-    return 0;
-}

@@ -7,14 +7,35 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <vector>
 
 namespace kestrune {
 
+namespace {
+
+// Qt's file dialog reads its history, last folder and layout from the user's "QtProject" settings
+// (~/.config/QtProject.conf) when it opens and writes them back, creating the folder, when it goes
+// away. This program keeps nothing between runs: user settings are pointed where no file can be
+// made, so the dialog starts fresh every time and writes nowhere. Done before the dialog exists,
+// since it reads them as it is made; nothing else in this program keeps settings.
+QWidget* withoutStoredDialogState(QWidget* parent)
+{
+    static const bool pointedAway = [] {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    (void)pointedAway;
+    return parent;
+}
+
+}  // namespace
+
 FileOrFolderDialog::FileOrFolderDialog(QWidget* parent, const QString& message, const QString& startFolder)
-    : QFileDialog(parent)
+    : QFileDialog(withoutStoredDialogState(parent))
 {
     // Only Qt's own dialog lets us take a folder from a file dialog; it still wears the desktop's
     // style, palette and icons.

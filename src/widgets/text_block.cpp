@@ -118,11 +118,18 @@ TextBlock::~TextBlock() = default;
 
 void TextBlock::setText(const QString& text)
 {
+    shortened_ = {};
     text_ = text;
     anchor_ = caret_ = 0;
     forgetLayout();
     updateGeometry();
     update();
+}
+
+void TextBlock::setShortenedText(ShortenedText text)
+{
+    setText(text.shown());
+    shortened_ = std::move(text);
 }
 
 const LaidText& TextBlock::laidOut(double width) const
@@ -159,6 +166,7 @@ void TextBlock::setSelectable(bool selectable)
 QString TextBlock::selectedText() const
 {
     const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    if (shortened_.isShortened()) return shortened_.wholeBetween(from, to);
     return text_.mid(from, to - from);
 }
 

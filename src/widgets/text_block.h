@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "widgets/device_size_glyphs.h"
+#include "widgets/shortened_text.h"
 
 namespace kestrune {
 
@@ -21,6 +22,8 @@ public:
 
     const QString& text() const { return text_; }
     void setText(const QString& text);
+    // Shows what is shown of a long text; a selection copies as the whole text behind it.
+    void setShortenedText(ShortenedText text);
     void setColor(const QColor& color);
 
     // Selectable text can be marked with the mouse and copied with the copy key (Ctrl+C).
@@ -49,6 +52,7 @@ private:
     void forgetLayout();
     int indexAt(QPointF point) const;
     QString text_;
+    ShortenedText shortened_;  // what text_ stands for, when it was set shortened
     QFont font_;
     QColor color_;
     bool selectable_ = false;

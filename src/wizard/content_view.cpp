@@ -154,7 +154,8 @@ void ContentView::refresh()
     if (newScreen) {
         WizardScreen* fresh = maker(state_, services_);
         if (screen_) {
-            pageArea_->replaceWidget(screen_, fresh);
+            // The layout hands back the item that held the old screen; it is ours to delete.
+            delete pageArea_->replaceWidget(screen_, fresh);
             screen_->hide();
             screen_->deleteLater();
         } else {

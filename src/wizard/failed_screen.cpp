@@ -28,13 +28,13 @@ constexpr int buttonGap = 6;
 FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    message_ =
-        new TextBlock(QString::fromStdString(state_.installer().phase().message()), tahoma(11), fixed::black);
+    message_ = new TextBlock(QString(), tahoma(11), fixed::black);
     message_->setSelectable(true);
     // The report is the first thing the keyboard reaches, so a screen reader reads it out as the
     // screen opens; it is an alert too, for readers that announce those as they appear.
     message_->setFocusPolicy(Qt::StrongFocus);
     setAccessibleRole(message_, QAccessible::AlertMessage);
+    showMessage();
     messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
@@ -76,8 +76,13 @@ void FailedScreen::showEvent(QShowEvent* event)
 void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
-    const QString message = QString::fromStdString(state_.installer().phase().message());
-    if (message != message_->text()) message_->setText(message);
+    if (state_.installer().phase().message() != shownMessage_) showMessage();
+}
+
+void FailedScreen::showMessage()
+{
+    shownMessage_ = state_.installer().phase().message();
+    message_->setShortenedText(ShortenedText(shownMessage_, messageLimits));
 }
 
 }  // namespace kestrune

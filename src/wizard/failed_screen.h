@@ -2,6 +2,9 @@
 // that copy or reveal the build log, and a note on what the log holds.
 #pragma once
 
+#include <string>
+
+#include "widgets/shortened_text.h"
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
@@ -15,6 +18,9 @@ class FailedScreen : public WizardScreen {
     Q_OBJECT
 public:
     static constexpr int messageHeight = 130;
+    // A report laid out whole could take seconds (one line of a megabyte, or a whole log): the box
+    // shows a bounded part of it, and what is selected there copies whole.
+    static constexpr TextLimits messageLimits {2048, 16384};
 
     FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
 
@@ -31,6 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showMessage();
+
+    std::string shownMessage_;
     XPWizardPage* page_;
     TextBlock* message_;
     XPScroll* messageScroll_;

@@ -12,6 +12,7 @@
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
+#include "widgets/shortened_text.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
@@ -138,16 +139,25 @@ void InstallingScreen::refreshDetails()
 
     const std::vector<std::string>& tail = state_.installer().tail();
     const auto first = tail.end() - static_cast<std::ptrdiff_t>(std::min(tail.size(), detailLines));
-    if (std::equal(first, tail.end(), shownLines_.begin(), shownLines_.end())) return;
+    // Only what shows of each line is compared, copied and laid out, however long the line.
+    auto showsAs = [](const ShownLine& shown, const std::string& line) {
+        return shown.size == line.size() && std::string_view(line).substr(0, detailLineBytes) == shown.start;
+    };
+    if (std::equal(shownLines_.begin(), shownLines_.end(), first, tail.end(), showsAs)) return;
     const qint64 pace = detailsPace.count();
     if (sinceDetails_.isValid() && sinceDetails_.elapsed() < pace) {
         if (!detailsDue_.isActive()) detailsDue_.start(static_cast<int>(pace - sinceDetails_.elapsed()));
         return;
     }
     sinceDetails_.start();
-    shownLines_.assign(first, tail.end());
-
-    details_->setText(QString::fromStdString(joinedLines(shownLines_)));
+    shownLines_.clear();
+    QString text;
+    for (auto line = first; line != tail.end(); ++line) {
+        shownLines_.push_back({line->substr(0, detailLineBytes), line->size()});
+        if (line != first) text += QLatin1Char('\n');
+        text += shortenedLine(*line, detailLineBytes);
+    }
+    details_->setText(text);
 }
 
 }  // namespace kestrune

@@ -31,6 +31,9 @@ class InstallingScreen : public WizardScreen {
 public:
     // The details box shows this many of the newest output lines.
     static constexpr std::size_t detailLines = 60;
+    // A longer line shows its beginning and its size: laid out whole, one line of a megabyte
+    // would hold the window for minutes. The whole line stays in the build log.
+    static constexpr std::size_t detailLineBytes = 1024;
     static constexpr int detailsHeight = 90;
     // New output shows in the details box at most this often, the pace of the progress bar:
     // laying out sixty lines for every line a compiler prints would cost a quarter of a core.
@@ -61,7 +64,11 @@ private:
 
     // What shows, to leave the widgets alone when nothing changed.
     bool detailsShown_ = false;
-    std::vector<std::string> shownLines_;
+    struct ShownLine {
+        std::string start;  // the part of the line that shows
+        std::size_t size;   // the whole line's size, which its note tells
+    };
+    std::vector<ShownLine> shownLines_;
     QElapsedTimer sinceDetails_;  // since the details text was last set
     QTimer detailsDue_;           // brings held-back lines once the pace allows
 };

@@ -11,13 +11,17 @@ namespace kestrune {
 
 namespace {
 
+// No more of a text is laid out than a few lines can show: a step title of a megabyte would
+// otherwise hold the window for seconds. A text cut here counts as one that does not fit.
+constexpr qsizetype laidOutMost = 4096;
+
 // Where each wrapped line starts in text: paragraphs split at '\n', words wrapped at the width.
-std::vector<int> lineStarts(const QString& text, const QFont& font, double width)
+std::vector<int> lineStarts(QStringView text, const QFont& font, double width)
 {
     std::vector<int> starts;
     int start = 0;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
+    for (QStringView paragraph : text.left(laidOutMost).split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph.toString(), font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -42,13 +46,16 @@ int lineCount(const QString& text, const QFont& font, double width)
 QString fitLines(const QString& text, const QFont& font, double width, int maxLines)
 {
     const std::vector<int> starts = lineStarts(text, font, width);
-    if (maxLines < 1 || static_cast<int>(starts.size()) <= maxLines) return text;
+    const bool whole = text.size() <= laidOutMost;
+    if (maxLines < 1 || (whole && static_cast<int>(starts.size()) <= maxLines)) return text;
     // The lines before the last one stay as they are; everything from the last one on is
     // squeezed into that one line. Greedy wrapping keeps the kept lines where they were.
-    const int cut = starts[maxLines - 1];
-    QString rest = text.mid(cut);
+    const int cut = starts[std::min<std::size_t>(maxLines, starts.size()) - 1];
+    QString rest = text.mid(cut, laidOutMost);
     rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.left(cut) + QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+    // A text cut before it was laid out ends in an ellipsis even where its beginning would fit.
+    const QString last = QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+    return text.left(cut) + (whole || last.endsWith(QChar(0x2026)) ? last : last + QChar(0x2026));
 }
 
 LineLimitedText::LineLimitedText(
@@ -68,7 +75,7 @@ void LineLimitedText::setFullText(const QString& text)
     if (width() > 0)
         fitTo(width());
     else
-        setText(full_);
+        setText(full_.left(laidOutMost));
 }
 
 int LineLimitedText::heightForWidth(int width) const

@@ -12,6 +12,7 @@
 
 #include "engine/build_runner.h"
 #include "engine/builder_contract.h"
+#include "engine/installer.h"
 #include "engine/process_tree.h"
 #include "process_probe.h"
 #include "test_main_queue.h"
@@ -207,6 +208,41 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame)
         EXPECT_EQ(runner_.lastStatus(), 1) << c.name;
         EXPECT_FALSE(fs::exists(supportDir() / "game/lithtech.exe")) << c.name;
     }
+}
+
+// The wizard tells a folder from a file when the build starts; a chosen folder that is gone by
+// then reaches the builder as an installer file. The report names what the user chose.
+TEST_F(DemoBuilder, NamesAChosenSourceThatIsGoneForWhatWasChosen)
+{
+    const fs::path installer = home_ / "setup_kestrune_1.0.exe";
+    const struct {
+        const char* name;
+        fs::path chosen;
+        const char* named;
+    } cases[] = {
+        {"a game folder", gameFolder(), "The chosen game source does not exist"},
+        {"an installer file", installer, "The chosen installer file does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(installer) << "MZ";
+        fs::remove_all(c.chosen);
+        Env env = composeScriptEnvironment(environment({}), "/nonexistent", false, c.chosen.string());
+        runner_.start(KESTRUNE_DEMO_BUILDER, env);
+        runToEnd();
+        ASSERT_TRUE(runner_.phase().isFailed());
+        const std::string& message = runner_.phase().message();
+        EXPECT_TRUE(message.starts_with("The build stopped at step 1 of 13: Checking the game source\n"))
+            << message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(message.find(c.chosen.string()), std::string::npos) << message;
+    }
+
+    // A folder that is back by the time the builder looks is built from as a game folder.
+    start({{"KSTN_INSTALLER", gameFolder().string()}});
+    runToEnd();
+    EXPECT_EQ(runner_.phase(), Phase::done()) << runner_.phase().message();
+    EXPECT_TRUE(fs::exists(gameCopy() / "Data/level.dat"));
 }
 
 // The game copy chosen under another spelling is still the copy: used in place, never removed.

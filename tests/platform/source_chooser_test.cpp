@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -206,6 +208,62 @@ TEST(DownloadsFolder, IsTheUsersDownloadsFolderOnlyWhenItExists)
     std::ofstream(temp.path() / ".config" / "user-dirs.dirs")
         << "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n";
     EXPECT_EQ(downloadsFolder(), qPath(temp.path() / "Téléchargements"));
+}
+
+// Everything below folder, as paths relative to it.
+std::set<std::string> entriesBelow(const fs::path& folder)
+{
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(entry.path(), folder).string());
+    return entries;
+}
+
+// Run by the test below in a process of its own: the chooser opened and closed three times in
+// $HOME/Downloads, a file taken, a folder taken, and once cancelled.
+TEST(SourceChooserAtHome, OpensAndClosesInTheHomeItWasGiven)
+{
+    if (!qEnvironmentVariableIsSet("KESTRUNE_CHOOSER_AT_HOME"))
+        GTEST_SKIP() << "run by WritesNothingUnderHome";
+    const fs::path downloads = fs::path(qgetenv("HOME").toStdString()) / "Downloads";
+    for (const fs::path& chosen : {downloads / "setup_kestrune_1.0.exe", downloads / "game"}) {
+        FileOrFolderDialog dialog(nullptr, message, qPath(downloads));
+        dialog.open();
+        ASSERT_TRUE(waitUntil([&] { return dialog.isVisible(); }));
+        dialog.selectFile(qPath(chosen));
+        dialog.accept();
+        EXPECT_EQ(dialog.choice(), chosen.string());
+    }
+    FileOrFolderDialog cancelled(nullptr, message, qPath(downloads));
+    cancelled.open();
+    cancelled.reject();
+}
+
+// Qt's own dialog keeps a history and the last folder in the user's settings when it goes away.
+// The chooser runs in a fresh process whose HOME is a temporary folder, so that Qt looks for the
+// user's settings there as a fresh start of the wizard does; afterwards that folder holds only
+// what the test put there.
+TEST(SourceChooserAtHome, WritesNothingUnderHome)
+{
+    TempFolder home;
+    fs::create_directory(home.path() / "Downloads");
+    std::ofstream(home.path() / "Downloads" / "setup_kestrune_1.0.exe") << "MZ";
+    fs::create_directory(home.path() / "Downloads" / "game");
+    const std::set<std::string> before = entriesBelow(home.path());
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), qPath(home.path()));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("KESTRUNE_CHOOSER_AT_HOME"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=SourceChooserAtHome.OpensAndClosesInTheHomeItWasGiven")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(entriesBelow(home.path()), before);
 }
 
 }  // namespace

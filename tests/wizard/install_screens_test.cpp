@@ -38,6 +38,8 @@
 #include "wizard/line_limited_text.h"
 #include "wizard/wizard_model.h"
 #include "wizard/wizard_state.h"
+#include "wizard_builders.h"
+#include "wizard_fixture.h"
 
 namespace kestrune {
 namespace {
@@ -326,6 +328,22 @@ TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
     EXPECT_EQ(fitLines(QStringLiteral("a\nb\nc"), font, width, 2), QStringLiteral("a\nb c"));
 }
 
+TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
+{
+    const std::string title = "Linking " + std::string(1'000'000, 'x');
+    runner().setStepTitle(title);
+    InstallingScreen screen(state(), services_);
+    showAtPageSize(screen);
+
+    LineLimitedText* line = screen.stepLine();
+    const QFont font = tahoma(11, true);
+    EXPECT_EQ(line->fullText().size(), static_cast<qsizetype>(title.size()) + 14);
+    EXPECT_TRUE(line->text().startsWith("Step 0 of 13: Linking xxx"));
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(lineCount(line->text(), font, line->width()), 2);
+    EXPECT_LE(line->height(), 2 * lineHeight(font));
+}
+
 TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 {
     state().setShowDetails(true);
@@ -487,6 +505,93 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
     EXPECT_EQ(workspace_.revealed, std::vector<std::string> {logFile()});
+}
+
+// ---- long lines ----
+
+// A builder that prints a progress line, then `bytes` of "x" with no line break on the way, then
+// another progress line, and exits 0; with `inReport` the long line stands in its failure report
+// and the build fails.
+std::string longLineBuilder(std::size_t bytes, bool inReport)
+{
+    const std::string longLine = "head -c " + std::to_string(bytes) + " /dev/zero | tr '\\0' x\n";
+    if (inReport)
+        return "echo '[1/2] x'\n"
+               "echo 'The build stopped at step 1 of 2: x'\n" +
+            longLine + "printf '\\n  The line above is long.\\n'\nexit 1\n";
+    return "echo '[1/2] x'\n" + longLine + "printf '\\n[2/2] after\\n'\nsleep 0.5\nexit 0\n";
+}
+
+// The whole window with the details box open, walked to "Install" with a real builder.
+class LongLines : public ::testing::Test {
+protected:
+    void build(const std::string& script)
+    {
+        bundle_ = std::make_unique<test::TestBundle>(script);
+        test::WizardOptions options;
+        options.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}};
+        options.resources = bundle_->resources().string();
+        wizard_ = std::make_unique<test::WizardFixture>(options);
+        WizardState& state = wizard_->state();
+        state.setShowDetails(true);
+        wizard_->view->resize(520, 400);
+        wizard_->view->show();
+        state.next();
+        state.setAccepted(true);
+        state.next();
+        state.chosen(std::string("/tmp"));
+        state.next();
+        state.next();
+        ASSERT_TRUE(wizard_->installer().phase().isRunning());
+    }
+
+    std::unique_ptr<test::TestBundle> bundle_;
+    std::unique_ptr<test::WizardFixture> wizard_;
+};
+
+TEST_F(LongLines, ALineOfAMegabyteShowsShortenedInTheDetailsAndStaysWholeInTheTail)
+{
+    constexpr std::size_t megabyte = 1'000'000;
+    build(longLineBuilder(megabyte, false));
+    ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().step() == 2; }));
+    auto* screen = qobject_cast<InstallingScreen*>(wizard_->view->screen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(wizard_->waitFor([&] { return screen->detailsText()->text().endsWith("[2/2] after"); }));
+    wizard_->view->grab();  // a whole frame, laid out and painted
+
+    const std::vector<std::string>& tail = wizard_->installer().tail();
+    ASSERT_EQ(tail.size(), 3u);
+    EXPECT_EQ(tail[1], std::string(megabyte, 'x'));
+
+    const QStringList shown = screen->detailsText()->text().split('\n');
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], "[1/2] x");
+    EXPECT_TRUE(shown[1].startsWith(QString(InstallingScreen::detailLineBytes, 'x'))) << shown[1].size();
+    EXPECT_LT(shown[1].size(), static_cast<qsizetype>(InstallingScreen::detailLineBytes) + 60);
+    EXPECT_TRUE(shown[1].contains("shortened")) << shown[1].right(60).toStdString();
+    EXPECT_EQ(shown[2], "[2/2] after");
+    EXPECT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isDone(); }));
+}
+
+TEST_F(LongLines, AReportWithALongLineShowsABoundedPartAndCopiesWhole)
+{
+    build(longLineBuilder(256 * 1024, true));
+    ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
+    FailedScreen* screen = nullptr;
+    ASSERT_TRUE(
+        wizard_->waitFor([&] { return (screen = qobject_cast<FailedScreen*>(wizard_->view->screen())); }));
+    wizard_->view->grab();
+
+    const std::string& report = wizard_->installer().phase().message();
+    ASSERT_EQ(report,
+        "The build stopped at step 1 of 2: x\n" + std::string(256 * 1024, 'x') + "\nThe line above is long.");
+    const QString shown = screen->message()->text();
+    EXPECT_LT(shown.size(), static_cast<qsizetype>(FailedScreen::messageLimits.totalBytes));
+    EXPECT_TRUE(shown.startsWith("The build stopped at step 1 of 2: x\nxxxx"));
+    EXPECT_TRUE(shown.endsWith("\nThe line above is long.")) << shown.right(80).toStdString();
+
+    screen->message()->selectAll();
+    EXPECT_EQ(screen->message()->selectedText().toStdString(), report);
 }
 
 // ---- in the window ----

@@ -132,19 +132,40 @@ log "innoextract: ${innoextract:-<none>}; movie tool download: ${KSTN_FFMPEG_DOW
 say "Kestrune Native demo builder (a demo: it shows the steps of a build but builds no game)"
 
 step 1 "Checking the game source"
+# The wizard passes a folder as KSTN_GAME and anything else as KSTN_INSTALLER, as the source was
+# when the build started; by then a chosen folder may be gone, and is passed as an installer file.
+# A source that is gone is named for what it looks like: an installer file by its ".exe", anything
+# else only as the game source, since what it was cannot be told any more.
 source_dir=""
+game_folder=""
+installer_file=""
 if [ -n "${KSTN_GAME+set}" ]; then
-  [ -d "$KSTN_GAME" ] || fail "The game folder does not exist:" "$KSTN_GAME"
-  [ -e "$KSTN_GAME/lithtech.exe" ] || fail "The folder holds no lithtech.exe, so it is not a Kestrune game folder:" "$KSTN_GAME"
-  source_dir="$KSTN_GAME"
-  say "Game folder: $KSTN_GAME"
+  game_folder="$KSTN_GAME"
+  [ -e "$game_folder" ] || fail "The chosen game folder does not exist:" "$game_folder"
 elif [ -n "${KSTN_INSTALLER+set}" ]; then
-  [ -f "$KSTN_INSTALLER" ] || fail "The installer file does not exist:" "$KSTN_INSTALLER"
+  if [ -d "$KSTN_INSTALLER" ]; then
+    game_folder="$KSTN_INSTALLER"
+  elif [ -e "$KSTN_INSTALLER" ]; then
+    installer_file="$KSTN_INSTALLER"
+  else
+    case "${KSTN_INSTALLER,,}" in
+      *.exe) fail "The chosen installer file does not exist:" "$KSTN_INSTALLER" ;;
+      *) fail "The chosen game source does not exist; it may have been moved, renamed or removed:" "$KSTN_INSTALLER" ;;
+    esac
+  fi
+fi
+if [ -n "$game_folder" ]; then
+  [ -d "$game_folder" ] || fail "The chosen game folder is not a folder:" "$game_folder"
+  [ -e "$game_folder/lithtech.exe" ] || fail "The folder holds no lithtech.exe, so it is not a Kestrune game folder:" "$game_folder"
+  source_dir="$game_folder"
+  say "Game folder: $game_folder"
+elif [ -n "$installer_file" ]; then
+  [ -f "$installer_file" ] || fail "The chosen installer file is not a regular file:" "$installer_file"
   if innoextract_works; then
-    if ! "$innoextract" --info "$KSTN_INSTALLER" >> "$LOG_FILE" 2>&1; then
-      fail "innoextract does not accept this file as a game installer:" "$KSTN_INSTALLER"
+    if ! "$innoextract" --info "$installer_file" >> "$LOG_FILE" 2>&1; then
+      fail "innoextract does not accept this file as a game installer:" "$installer_file"
     fi
-    say "Installer accepted by innoextract: $(basename "$KSTN_INSTALLER")"
+    say "Installer accepted by innoextract: $(basename "$installer_file")"
   else
     say "innoextract is not available; the installer could not be checked."
   fi
@@ -160,12 +181,12 @@ fi
 [ -z "$source_dir" ] || check_source_place
 pause 1
 
-if [ -n "${KSTN_INSTALLER+set}" ] && [ -z "${KSTN_GAME+set}" ]; then
+if [ -n "$installer_file" ]; then
   step 2 "Extracting the installer with innoextract"
   innoextract_works || fail "innoextract is needed to unpack the installer but could not be run:" "${innoextract:-<none>}"
   rm -rf "$WORK_DIR/installer"
   mkdir -p "$WORK_DIR/installer"
-  if ! "$innoextract" --extract --silent --output-dir "$WORK_DIR/installer" "$KSTN_INSTALLER" >> "$LOG_FILE" 2>&1; then
+  if ! "$innoextract" --extract --silent --output-dir "$WORK_DIR/installer" "$installer_file" >> "$LOG_FILE" 2>&1; then
     fail "innoextract could not unpack the installer; see the log for its message."
   fi
   found="$(find "$WORK_DIR/installer" -maxdepth 3 -name lithtech.exe -print -quit)"
@@ -189,7 +210,7 @@ else
   cp -R "$source_dir/." "$GAME_COPY/" 2>> "$LOG_FILE" || fail "The game could not be copied into:" "$GAME_COPY"
 fi
 # Only what this build unpacked; a chosen folder is never removed.
-[ -z "${KSTN_INSTALLER+set}" ] || [ -n "${KSTN_GAME+set}" ] || rm -rf "$WORK_DIR/installer"
+[ -z "$installer_file" ] || rm -rf "$WORK_DIR/installer"
 say "Game copy ready in $GAME_COPY"
 pause 1
 
