@@ -123,7 +123,18 @@ void Installer::start(const std::optional<std::string>& source)
 {
     if (phase().isRunning()) return;
     const std::optional<std::string> resources = options_.resources ? options_.resources : resourceFolder();
-    if (!resources || !isFolder(*resources)) return;
+    // A build that cannot start ends at once, saying what is missing, rather than never starting.
+    if (!resources || !isFolder(*resources)) {
+        const std::string expected = resources ? *resources : executableFolder() + "/../Resources";
+        runner_->setPhase(Phase::failed(
+            "The installer is incomplete: its Resources folder is missing (" + expected + ")."));
+        return;
+    }
+    if (!exists(*resources + scriptPath)) {
+        runner_->setPhase(Phase::failed(
+            "The installer is incomplete: its build script is missing (" + *resources + scriptPath + ")."));
+        return;
+    }
 
     Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
     willChange();
