@@ -39,6 +39,7 @@ constexpr const char* usage =
     "  KSTN_INNOEXTRACT from the bundle's Resources, KSTN_FFMPEG_DOWNLOAD=1 (0 with --no-movies), and\n"
     "  KSTN_GAME=FOLDER or KSTN_INSTALLER=FILE (neither: the game already on this computer; inherited\n"
     "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
+    "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s).\n"
     "  Prints the outcome as one JSON object.\n";
 
 // Longer than any build; also keeps the conversion to clock ticks far from overflowing.
@@ -153,9 +154,9 @@ int main(int argc, char** argv)
     const std::optional<std::string> resources = resourceFolder();
     if (!resources) return refuse("no Resources folder beside this program's folder");
 
-    // SIGTERM, SIGINT and SIGHUP become a cancel, as in the installer: the script, in a
-    // process group of its own, hears of them from us alone. Blocked before any thread exists,
-    // so that only the waiter below takes them.
+    // SIGTERM, SIGINT and SIGHUP end the build as the installer's own end does: SIGTERM to the
+    // whole tree, SIGKILL after the grace. The script, in a process group of its own, hears of
+    // them from us alone. Blocked before any thread exists, so that only the waiter takes them.
     sigset_t quitSignals;
     sigemptyset(&quitSignals);
     for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitSignals, number);
@@ -167,7 +168,7 @@ int main(int argc, char** argv)
         for (;;) {
             int number = 0;
             if (sigwait(&quitSignals, &number) != 0) return;
-            queue.post([&runner] { runner.cancel(); });
+            queue.post([&runner] { runner.stopBeforeExit(exitGrace, [] { }); });
         }
     }).detach();
     bool ended = false;
