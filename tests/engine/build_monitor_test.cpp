@@ -366,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Builders, MonitorStopping,
         MonitorCase {"fork_loop", Stop::interruptGroup}, MonitorCase {"double_fork", Stop::hangUp},
         MonitorCase {"setsid_double_fork", Stop::terminate}, MonitorCase {"ignores_term", Stop::cancelAfter},
         MonitorCase {"term_handler", Stop::cancelAfter}, MonitorCase {"term_handler", Stop::interruptGroup},
-        MonitorCase {"term_handler", Stop::hangUp}));
+        MonitorCase {"term_handler", Stop::hangUp}),
+    monitorCaseName);
 
 }  // namespace
 }  // namespace kestrune
