@@ -67,7 +67,7 @@ std::optional<ProcessEntry> parseProcessStat(std::string_view line)
     entry.state = rest.front();
     rest.remove_prefix(1);
     if (!readNumber(rest, entry.parent) || !readNumber(rest, entry.group)) return std::nullopt;
-    for (int skipped = 0; skipped < 15; ++skipped)  // session .. itrealvalue
+    for (int skipped = 0; skipped < 16; ++skipped)  // session .. itrealvalue
         if (!skipField(rest)) return std::nullopt;
     if (!readNumber(rest, entry.startTime)) return std::nullopt;
     return entry;
