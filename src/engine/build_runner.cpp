@@ -66,7 +66,7 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
 
 BuildRunner::~BuildRunner()
 {
-    if (cancelRound_) *cancelRound_ = true;
+    // A cancel's round that runs goes on: it needs nothing of ours.
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
