@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libicu-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-dejavu-core innoextract procps time
+  fonts-wine fonts-dejavu-core fonts-paratype fonts-noto-core innoextract procps time
   xvfb xdotool imagemagick openbox xcompmgr x11-utils
   dbus python3 python3-dbusmock python3-dbus
 )

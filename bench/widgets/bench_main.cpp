@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 
 int main(int argc, char** argv)

@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include "widgets/artwork_scene.h"
+#include "product/artwork_logo.h"
+#include "product/artwork_scene.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_progress.h"
 
@@ -56,6 +57,7 @@ BENCHMARK(sceneWidget)->Unit(benchmark::kMicrosecond);
 void titleBar(benchmark::State& state)
 {
     kestrune::XPTitleBar bar("Kestrune Native Setup", [] {});
+    bar.setEmblem(new kestrune::Logo(22));
     bar.resize(520, kestrune::XPTitleBar::barHeight);
     paintFrames(state, bar);
 }

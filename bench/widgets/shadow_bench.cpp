@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include "widgets/artwork_logo.h"
-#include "widgets/artwork_shadow.h"
+#include "product/artwork_logo.h"
+#include "product/artwork_shadow.h"
 
 namespace {
 

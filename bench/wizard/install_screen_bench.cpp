@@ -27,7 +27,7 @@
 #include <string>
 
 #include "platform/qt_main_queue.h"
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/text_block.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 
 namespace kestrune {
 

@@ -7,7 +7,7 @@
 
 #include "app/render_png.h"
 #include "platform/qt_main_queue.h"
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"

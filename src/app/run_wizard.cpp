@@ -10,7 +10,7 @@
 #include "app/quit_signals.h"
 #include "app/services.h"
 #include "platform/qt_main_queue.h"
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 
 namespace kestrune {

@@ -1,14 +1,10 @@
 #include "widgets/status_rows.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
-#include <cstdio>
 
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
-#include "widgets/xp_button.h"
 
 namespace kestrune {
 
@@ -49,8 +45,6 @@ QColor levelColor(Level level)
     return colorFromHex(0x8A8A8A);
 }
 
-// ---- XPStatusRow ----
-
 XPStatusRow::XPStatusRow(Level level, const QString& text, QWidget* action, QWidget* parent)
     : QWidget(parent),
       level_(level)
@@ -76,67 +70,6 @@ void XPStatusRow::setStatus(Level level, const QString& text)
     level_ = level;
     symbol_->setSymbol(levelSymbol(level), levelColor(level));
     if (text != text_->text()) text_->setText(text);
-}
-
-// ---- XPMacChecks ----
-
-Level diskLevel(double freeGB)
-{
-    return freeGB >= 4.0 ? Level::ok : Level::bad;
-}
-
-QString diskText(double freeGB)
-{
-    // The C library's formatting, as printf rounds (halves to even), not Qt's.
-    char text[96];
-    std::snprintf(text, sizeof text, "Free disk space: %.0f GB (about 4 GB are needed).", freeGB);
-    return QString::fromUtf8(text);
-}
-
-XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)
-    : QWidget(parent)
-{
-    auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(9);
-    const QString heading = QCoreApplication::translate("XPMacChecks", "Checking this Mac");
-    stack->addWidget(new TextBlock(heading, tahoma(11, true), fixed::black, this));
-    installButton_ = new XPButton(QStringLiteral("Install\u2026"), false, std::move(installCLT));
-    toolsRow_ = new XPStatusRow(Level::ok, {}, installButton_, this);
-    diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
-    // Translatable texts are keyed by themselves.
-    hint_ = new TextBlock(QCoreApplication::translate("XPMacChecks",
-                              "Click Install\u2026, follow Apple's window (about 10 minutes), "
-                              "then come back here. This page notices by itself."),
-        tahoma(), colorFromHex(0x555555), this);
-    stack->addWidget(toolsRow_);
-    stack->addWidget(diskRow_);
-    stack->addWidget(hint_);
-    setFindings(cltOK, freeGB);
-}
-
-void XPMacChecks::setFindings(bool cltOK, double freeGB)
-{
-    cltOK_ = cltOK;
-    freeGB_ = freeGB;
-    if (cltOK)
-        toolsRow_->setStatus(Level::ok, QStringLiteral("Apple Command Line Tools are installed."));
-    else
-        toolsRow_->setStatus(Level::bad,
-            QStringLiteral("Apple Command Line Tools are missing. "
-                           "They are free and need no Apple ID."));
-    // A hidden widget takes no room in the layout, so no gap is left where it was.
-    installButton_->setVisible(!cltOK);
-    hint_->setVisible(!cltOK);
-    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB));
-}
-
-QList<QWidget*> XPMacChecks::shownItems() const
-{
-    QList<QWidget*> items;
-    for (int i = 0; i < layout()->count(); ++i)
-        if (QWidget* item = layout()->itemAt(i)->widget(); item && !item->isHidden()) items.append(item);
-    return items;
 }
 
 }  // namespace kestrune

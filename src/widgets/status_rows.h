@@ -1,17 +1,15 @@
-// The readiness display: severity levels, status rows with a coloured symbol, and the panel
-// that shows whether this Mac has the command line tools and enough free disk space.
+// Status rows: one finding per row, with a symbol and colour for its severity, a wrapping text
+// and an optional control at the trailing end.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
-#include <functional>
 
 #include "widgets/symbols.h"
 
 namespace kestrune {
 
 class TextBlock;
-class XPButton;
 
 enum class Level { ok, bad, warn, info };
 
@@ -33,35 +31,6 @@ private:
     Level level_;
     SymbolView* symbol_;
     TextBlock* text_;
-};
-
-// The disk row's finding: judged on the exact figure, shown rounded; not a number is bad.
-Level diskLevel(double freeGB);
-QString diskText(double freeGB);
-
-// "Checking this Mac": the heading, the tools row (with "Install…" while they are missing),
-// the disk row, and a hint while the tools are missing.
-class XPMacChecks : public QWidget {
-    Q_OBJECT
-public:
-    XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent = nullptr);
-
-    // Shows new findings; the install button and the hint come and go with cltOK.
-    void setFindings(bool cltOK, double freeGB);
-
-    bool cltOK() const { return cltOK_; }
-    double freeGB() const { return freeGB_; }
-    // The items shown, top to bottom: three with the tools installed, four without.
-    QList<QWidget*> shownItems() const;
-    XPButton* installButton() const { return installButton_; }
-
-private:
-    bool cltOK_ = false;
-    double freeGB_ = 0;
-    XPStatusRow* toolsRow_;
-    XPStatusRow* diskRow_;
-    XPButton* installButton_;
-    TextBlock* hint_;
 };
 
 }  // namespace kestrune

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
@@ -140,14 +139,20 @@ XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWid
     // can: the buttons take the bar's whole height and paint their squares there themselves.
     for (XPCaptionButton* button : {minimize_, close_}) button->setFixedHeight(barHeight);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 0, 6, 0);
-    row->setSpacing(6);
-    row->addWidget(new Logo(22), 0, Qt::AlignVCenter);
-    row->addWidget(caption, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-    row->addWidget(minimize_, 0, Qt::AlignVCenter);
-    row->addWidget(close_, 0, Qt::AlignVCenter);
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(6, 0, 6, 0);
+    row_->setSpacing(6);
+    row_->addWidget(caption, 0, Qt::AlignVCenter);
+    row_->addStretch(1);
+    row_->addWidget(minimize_, 0, Qt::AlignVCenter);
+    row_->addWidget(close_, 0, Qt::AlignVCenter);
+}
+
+void XPTitleBar::setEmblem(QWidget* emblem)
+{
+    delete emblem_;
+    emblem_ = emblem;
+    if (emblem_) row_->insertWidget(0, emblem_, 0, Qt::AlignVCenter);
 }
 
 XPCaptionButton* XPTitleBar::captionButton(const QString& symbolName, bool red, std::function<void()> action)

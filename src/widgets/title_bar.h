@@ -1,14 +1,17 @@
-// The painted caption strip that replaces the platform's title bar: the logo, the window
-// title with a hard shadow, and the minimise and close caption buttons.
+// The painted caption strip that replaces the platform's title bar: an emblem (the product's
+// logo), the window title with a hard shadow, and the minimise and close caption buttons.
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "widgets/pressable.h"
 #include "widgets/symbols.h"
+
+class QHBoxLayout;
 
 namespace kestrune {
 
@@ -74,6 +77,10 @@ public:
     // red selects the close button's colours.
     static XPCaptionButton* captionButton(const QString& symbolName, bool red, std::function<void()> action);
 
+    // Puts a small picture before the title, in place of the one shown so far; takes ownership.
+    void setEmblem(QWidget* emblem);
+    QWidget* emblem() const { return emblem_; }
+
     XPCaptionButton* minimizeButton() const { return minimize_; }
     XPCaptionButton* closeButton() const { return close_; }
 
@@ -81,6 +88,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QHBoxLayout* row_;
+    QPointer<QWidget> emblem_;
     XPCaptionButton* minimize_;
     XPCaptionButton* close_;
 };

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widgets/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -14,33 +13,36 @@
 
 namespace kestrune {
 
-namespace {
-
-// The header band: parchment gradient, title and subtitle on the left, the logo on the right.
-class HeaderBand : public QWidget {
+// The header band: parchment gradient, title and subtitle on the left, the emblem on the right.
+class XPWizardPage::HeaderBand : public QWidget {
 public:
     HeaderBand(const QString& title, const QString& subtitle)
     {
         setFixedHeight(XPWizardPage::headerHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
+        // The two lines stand 4 points apart, centred together in the band: the stretches
+        // above and below take the band's spare height, which would otherwise open the gap.
         auto* lines = new QVBoxLayout;
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
+        lines->addStretch(1);
         lines->addWidget(new TextLine(title, georgiaBold(14), colorFromHex(0x3B2410)));
         auto* explanation = new TextLine(subtitle, tahoma(), colorFromHex(0x5A3E22));
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(14, 0, 0, 0);
         indented->addWidget(explanation);
         lines->addLayout(indented);
+        lines->addStretch(1);
 
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 6, 16, 6);
-        row->setSpacing(8);
-        row->addLayout(lines);
-        row->addStretch(1);
-        row->addWidget(new Logo(50), 0, Qt::AlignVCenter);
+        row_ = new QHBoxLayout(this);
+        row_->setContentsMargins(16, 6, 16, 6);
+        row_->setSpacing(8);
+        row_->addLayout(lines);
+        row_->addStretch(1);
     }
+
+    void addEmblem(QWidget* emblem) { row_->addWidget(emblem, 0, Qt::AlignVCenter); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,9 +53,10 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), background);
     }
-};
 
-}  // namespace
+private:
+    QHBoxLayout* row_;
+};
 
 XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent)
     : QWidget(parent),
@@ -70,6 +73,18 @@ XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidge
     stack->addWidget(header_);
     stack->addWidget(new Etched);
     stack->addLayout(body, 1);
+}
+
+QWidget* XPWizardPage::header() const
+{
+    return header_;
+}
+
+void XPWizardPage::setEmblem(QWidget* emblem)
+{
+    delete emblem_;
+    emblem_ = emblem;
+    if (emblem_) header_->addEmblem(emblem_);
 }
 
 }  // namespace kestrune

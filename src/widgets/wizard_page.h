@@ -1,7 +1,8 @@
 // The frame of every inner wizard page: a header band with the page's title, a one-line
-// explanation and the logo, an etched line, and the page's content below with a margin.
+// explanation and an emblem (the product's logo), an etched line, and the page's content below.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace kestrune {
@@ -17,11 +18,18 @@ public:
     // vertically (an Expanding policy, or a layout holding something that expands).
     XPWizardPage(const QString& title, const QString& subtitle, QWidget* content, QWidget* parent = nullptr);
 
-    QWidget* header() const { return header_; }
+    // Puts a picture at the trailing end of the header band, in place of the one shown so far;
+    // takes ownership.
+    void setEmblem(QWidget* emblem);
+    QWidget* emblem() const { return emblem_; }
+
+    QWidget* header() const;
     QWidget* content() const { return content_; }
 
 private:
-    QWidget* header_;
+    class HeaderBand;
+    HeaderBand* header_;
+    QPointer<QWidget> emblem_;
     QWidget* content_;
 };
 

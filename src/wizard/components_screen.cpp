@@ -2,10 +2,11 @@
 
 #include <QBoxLayout>
 
+#include "product/platform_words.h"
+#include "product/readiness_panel.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
-#include "widgets/status_rows.h"
 #include "widgets/symbols.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
@@ -70,7 +71,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(
-        wizardPage(tr("Select Components"), tr("Choose what Setup should install on your Mac."), content));
+        wizardPage(tr("Select Components"), platformText(PlatformWord::componentsSubtitle), content));
 }
 
 void ComponentsScreen::refresh()

@@ -12,6 +12,7 @@
 #include "engine/readiness.h"
 #include "platform/application_icon.h"
 #include "platform/source_chooser.h"
+#include "product/artwork_logo.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
@@ -116,6 +117,7 @@ ContentView::ContentView(WizardSetup setup, QWidget* parent)
     setAcceptDrops(true);
 
     titleBar_ = new XPTitleBar(tr("Kestrune Native Setup"), [this] { state_->close(); });
+    titleBar_->setEmblem(new Logo(22));
 
     auto* pageHolder = new QWidget;
     pageArea_ = new QVBoxLayout(pageHolder);

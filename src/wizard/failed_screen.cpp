@@ -53,7 +53,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
             tahoma(11), colorFromHex(0x555555)));
     column->addStretch(1);
 
-    page_ = new XPWizardPage(tr("Setup failed"), tr("The build stopped before it was finished."), content);
+    page_ = wizardPage(tr("Setup failed"), tr("The build stopped before it was finished."), content);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);

@@ -8,7 +8,9 @@
 
 #include "engine/locations.h"
 #include "platform/detached_launch.h"
-#include "widgets/artwork_banner.h"
+#include "product/artwork_banner.h"
+#include "product/platform_words.h"
+#include "product/source_link.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
@@ -45,9 +47,8 @@ std::string movieToolPath()
 
 QString movieLineText(bool movieToolPresent)
 {
-    return movieToolPresent
-        ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
-        : FinishedScreen::tr("Movies need ffmpeg (brew install ffmpeg); the game works without it.");
+    return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
+                            : platformText(PlatformWord::moviesNeedTool);
 }
 
 FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "widgets/artwork_banner.h"
+#include "product/artwork_banner.h"
+#include "product/platform_words.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -44,8 +45,7 @@ double stepFraction(std::int64_t step, std::int64_t steps)
 
 QString elapsedLineText(long long seconds)
 {
-    return InstallingScreen::tr(
-        "Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.")
+    return platformText(PlatformWord::elapsedKeepAwake)
         .arg(QString::number(seconds / 60), QString::number(seconds % 60));
 }
 
@@ -53,8 +53,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     : WizardScreen(state, services, parent)
 {
     auto* heading = new TextBlock(tr("Installing"), georgiaBold(16), colorFromHex(0x3B2410));
-    auto* intro = new TextBlock(
-        tr("Please wait while Kestrune Native is built on your Mac."), tahoma(11), fixed::black);
+    auto* intro = new TextBlock(platformText(PlatformWord::buildingHere), tahoma(11), fixed::black);
     stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
     progress_ = new XPProgress(0, true);
     elapsed_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));

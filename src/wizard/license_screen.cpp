@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "product/platform_words.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/text_block.h"
@@ -15,11 +16,7 @@ namespace kestrune {
 QString licenseNotice()
 {
     return QObject::tr("For educational and research purposes only.") + QStringLiteral("\n\n") +
-        QObject::tr(
-            "This setup contains no game code, no game assets and nothing derived from a game. You must own "
-            "a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is "
-            "built on your Mac and stays there.") +
-        QStringLiteral("\n\n") +
+        platformText(PlatformWord::noticeBuiltHere) + QStringLiteral("\n\n") +
         QObject::tr("Do not share the finished game app: it contains a translation of the game's code, which "
                     "belongs to its owner. Friends should run this setup themselves with their own copy.") +
         QStringLiteral("\n\n") +

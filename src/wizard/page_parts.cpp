@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "product/artwork_logo.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 
@@ -56,7 +57,9 @@ QWidget* withMargin(QWidget* child, int margin)
 
 XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content)
 {
-    return new XPWizardPage(title, subtitle, content);
+    auto* page = new XPWizardPage(title, subtitle, content);
+    page->setEmblem(new Logo(50));
+    return page;
 }
 
 void showIf(QWidget* widget, bool shown)

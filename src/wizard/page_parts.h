@@ -38,7 +38,7 @@ QWidget* spacedAbove(QWidget* item, int above, int leading = 0);
 // scrolling box).
 QWidget* withMargin(QWidget* child, int margin);
 
-// An inner page: the header band with its title and subtitle, the etched line, the content.
+// An inner page: the header band with its title, subtitle and the logo, the etched line, the content.
 XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content);
 
 // Shows or hides the widget, touching it only when that changes.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include "product/platform_words.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -67,7 +68,7 @@ void MiddleElidedLine::paintEvent(QPaintEvent*)
 SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    existing_ = new XPRadio(tr("Use the game already on this Mac"), state.useExisting(),
+    existing_ = new XPRadio(platformText(PlatformWord::useGameHere), state.useExisting(),
         [&state] { state.setUseExisting(true); });
     chosen_ = new XPRadio(
         tr("Use this installer or folder:"), !state.useExisting(), [&state] { state.setUseExisting(false); });

@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 
-#include "widgets/artwork_banner.h"
+#include "product/artwork_banner.h"
+#include "product/platform_words.h"
+#include "product/source_link.h"
 #include "widgets/fonts.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
@@ -18,14 +20,12 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     auto* stack = leadingStack(text, 12);
     stack->setContentsMargins(18, 18, 18, 18);
     stack->addWidget(paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true)));
-    stack->addWidget(paragraph(tr("This wizard builds a native Apple Silicon version of Kestrune on your "
-                                  "Mac, from your own copy of the game."),
-        tahoma()));
+    stack->addWidget(paragraph(platformText(PlatformWord::welcomeIntro), tahoma()));
     stack->addWidget(paragraph(
         tr("It needs about 4 GB of free space and an internet connection, and takes 10 to 25 minutes."),
         tahoma()));
     installedLine_ =
-        spacedAbove(paragraph(tr("Kestrune Native is already installed on this Mac."), tahoma(11, true)), 4);
+        spacedAbove(paragraph(platformText(PlatformWord::alreadyInstalled), tahoma(11, true)), 4);
     stack->addWidget(installedLine_);
     // Opens the built application; the wizard stays open.
     playButton_ = new XPButton(tr("Play Kestrune Native"), false, [&state] { state.installer().playGame(); });

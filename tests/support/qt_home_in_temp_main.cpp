@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 
 int main(int argc, char** argv)

@@ -37,7 +37,10 @@ std::unique_ptr<QWidget> samplePage(bool& flag)
     auto* box = new SunkenBox(new XPScroll(notice));
     box->setFixedHeight(80);
     column->addWidget(box);
-    column->addWidget(new XPMacChecks(false, 3.5, {}));
+    // A finding with its control, as a readiness panel shows it, and a grey note.
+    column->addWidget(new XPStatusRow(Level::bad, "The tools are missing.", new XPButton("Install\u2026")));
+    column->addWidget(
+        new TextBlock("Click Install\u2026, then come back here.", tahoma(), QColor(0x55, 0x55, 0x55)));
     page->resize(420, 420);
     return page;
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -133,6 +134,26 @@ TEST_P(TitleBarPixels, CaptionButtonsStandAtTheirExactHalfPointPlace)
     }
 }
 
+TEST(XPTitleBar, EmblemStandsBeforeTheTitle)
+{
+    XPTitleBar bar("Kestrune Native Setup", [] {});
+    auto* emblem = new QWidget;
+    emblem->setFixedSize(22, 22);
+    bar.setEmblem(emblem);
+    bar.resize(520, 30);
+    bar.layout()->activate();
+    EXPECT_EQ(emblem->geometry(), QRect(6, 4, 22, 22));
+    const QList<TextLine*> captions = bar.findChildren<TextLine*>();
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_EQ(captions.front()->x(), 6 + 22 + 6);
+
+    const QPointer<QWidget> first(emblem);
+    bar.setEmblem(nullptr);
+    bar.layout()->activate();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(captions.front()->x(), 6);
+}
+
 TEST(XPTitleBar, OnlyTheSquareOfACaptionButtonTakesClicks)
 {
     int closes = 0;
@@ -249,10 +270,13 @@ TEST(XPWizardPage, HeaderIsSixtyTwoHighOverAnEtchedLine)
     }
 }
 
-TEST(XPWizardPage, LogoSitsAtTheRightOfTheBand)
+TEST(XPWizardPage, EmblemSitsAtTheRightOfTheBand)
 {
     XPWizardPage page(
         "License Agreement", "Please read the following notice before continuing.", new QWidget);
+    auto* emblem = new QWidget;
+    emblem->setFixedSize(50, 50);
+    page.setEmblem(emblem);
     page.resize(520, 300);
     page.layout()->activate();
     page.header()->layout()->activate();
@@ -261,7 +285,18 @@ TEST(XPWizardPage, LogoSitsAtTheRightOfTheBand)
     const auto logo =
         std::find_if(children.begin(), children.end(), [](QWidget* w) { return w->size() == QSize(50, 50); });
     ASSERT_NE(logo, children.end());
+    EXPECT_EQ(*logo, emblem);
     EXPECT_EQ((*logo)->geometry(), QRect(520 - 16 - 50, 6, 50, 50));
+
+    // A new emblem takes the old one's place.
+    const QPointer<QWidget> first(emblem);
+    auto* other = new QWidget;
+    other->setFixedSize(50, 50);
+    page.setEmblem(other);
+    page.header()->layout()->activate();
+    EXPECT_EQ(page.emblem(), other);
+    EXPECT_EQ(other->geometry(), QRect(520 - 16 - 50, 6, 50, 50));
+    EXPECT_TRUE(first.isNull());
 }
 
 }  // namespace

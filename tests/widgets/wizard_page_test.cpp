@@ -2,13 +2,17 @@
 
 #include <QLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "render.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
+#include "widgets/title_bar.h"
 #include "widgets/xp_choices.h"
 
 using namespace kestrune;
@@ -135,5 +139,77 @@ TEST_P(WizardPagePixels, RadioRowsKeepTheirHeightsAtTheTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOneAndTwo, WizardPagePixels, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+
+namespace {
+
+// The rows (device pixels) of an image that hold ink, by a test of each pixel in the columns.
+std::vector<int> inkRows(
+    const QImage& image, int fromColumn, int toColumn, const std::function<bool(int x, int y)>& isInk)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromColumn; x < toColumn; ++x)
+            if (isInk(x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// The first row of each run of consecutive rows.
+std::vector<int> runStarts(const std::vector<int>& rows)
+{
+    std::vector<int> starts;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i] != rows[i - 1] + 1) starts.push_back(rows[i]);
+    return starts;
+}
+
+TEST(XPWizardPage, TitleAndSubtitleStandFourPointsApartByPixels)
+{
+    const qreal scale = 2;
+    XPWizardPage page(
+        "License Agreement", "Please read the following notice before continuing.", new QWidget);
+    page.resize(pageWidth, pageHeight);
+    page.layout()->activate();
+    page.header()->layout()->activate();
+    const QList<TextLine*> lines = page.header()->findChildren<TextLine*>();
+    ASSERT_EQ(lines.size(), 2);
+    TextLine* title = lines[0];
+    TextLine* subtitle = lines[1];
+
+    // Where the ink of each line starts inside its own box, drawn alone on nothing.
+    const auto inkTopAlone = [&](TextLine& line) {
+        const QImage alone = test::renderWidget(line, scale);
+        const auto rows = inkRows(
+            alone, 0, alone.width(), [&](int x, int y) { return alone.pixelColor(x, y).alpha() > 96; });
+        return rows.empty() ? -1 : rows.front();
+    };
+    const int titleInk = inkTopAlone(*title), subtitleInk = inkTopAlone(*subtitle);
+    ASSERT_GE(titleInk, 0);
+    ASSERT_GE(subtitleInk, 0);
+
+    // The same ink in the band, over its vertical gradient (column 4 holds no text).
+    const QImage band = test::renderWidget(*page.header(), scale);
+    const auto rows = inkRows(band, 16 * scale, 300 * scale, [&](int x, int y) {
+        const QColor pixel = band.pixelColor(x, y), background = band.pixelColor(4 * scale, y);
+        return std::abs(pixel.lightness() - background.lightness()) > 96;
+    });
+    const std::vector<int> starts = runStarts(rows);
+    ASSERT_GE(starts.size(), 2u);
+    const double titleTop = (starts.front() - titleInk) / scale;
+    // The subtitle's ink starts in the first run that begins below the title's box.
+    const double titleBottom = titleTop + title->height();
+    const auto subtitleRun =
+        std::find_if(starts.begin(), starts.end(), [&](int start) { return start / scale >= titleBottom; });
+    ASSERT_NE(subtitleRun, starts.end());
+    const double subtitleTop = (*subtitleRun - subtitleInk) / scale;
+
+    EXPECT_NEAR(subtitleTop - titleBottom, 4, 0.5);
+    // The two lines are centred together in the 62-point band.
+    EXPECT_NEAR((titleTop + subtitleTop + subtitle->height()) / 2, XPWizardPage::headerHeight / 2.0, 1);
+}
 
 }  // namespace

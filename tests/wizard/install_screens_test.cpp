@@ -19,8 +19,9 @@
 #include "engine/installer.h"
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
+#include "product/artwork_banner.h"
+#include "product/platform_words.h"
 #include "recording_services.h"
-#include "widgets/artwork_banner.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/render.h"
@@ -45,8 +46,8 @@ using test::RecordingPasteboard;
 using test::RecordingWorkspace;
 
 const std::string sampleTitle = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
-const QString elapsedTail =
-    QStringLiteral(" s. Keep this window open; the Mac stays awake until the build is done.");
+// What follows the seconds: " s. Keep this window open; the computer stays awake …" here.
+const QString elapsedTail = platformText(PlatformWord::elapsedKeepAwake).section(QStringLiteral("%2"), 1);
 
 std::vector<std::string> numberedLines(int from, int to)
 {
@@ -374,7 +375,7 @@ void writeFile(const fs::path& path, fs::perms permissions)
 TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
 {
     const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
-    const QString missing = "Movies need ffmpeg (brew install ffmpeg); the game works without it.";
+    const QString missing = platformText(PlatformWord::moviesNeedTool);
     const fs::path tool = movieToolPath();
     EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
 

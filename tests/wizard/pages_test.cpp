@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/locations.h"
+#include "product/readiness_panel.h"
 #include "recording_services.h"
-#include "widgets/status_rows.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "wizard/components_screen.h"

@@ -1,5 +1,5 @@
 // Gallery shots of the kit's controls: symbols, push buttons, radio buttons, check boxes,
-// links, frames, scrolling areas, status rows and the Mac checks panel, in each state.
+// links, frames, scrolling areas, status rows and the readiness panel, in each state.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "gallery.h"
+#include "product/platform_words.h"
+#include "product/readiness_panel.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -182,7 +184,7 @@ void addChoices(Shots& shots)
 
 const char* const notice =
     "Kestrune Native is not affiliated with the makers of Kestrune. It contains no game code: it "
-    "builds a native version of the game from your own copy, on your own Mac.\n\n"
+    "builds a native version of the game from your own copy, on your own computer.\n\n"
     "The build downloads free tools (Ghidra, Java and Unicorn) and runs them on the game's files. "
     "Nothing is sent anywhere.\n\n"
     "Use it at your own risk. Keep your original installer: the build does not change it.\n\n"
@@ -252,9 +254,8 @@ void addStatusRows(Shots& shots)
         shots.push_back(shoot(QStringLiteral("status-row-%1").arg(names[static_cast<int>(level)]),
             new XPStatusRow(level, QStringLiteral("A finding of this level.")), {300, 20}));
     }
-    auto* wrapped = new XPStatusRow(Level::bad,
-        "Apple Command Line Tools are missing. They are free and need no Apple ID.",
-        new XPButton(QStringLiteral("Install\u2026")));
+    auto* wrapped = new XPStatusRow(
+        Level::bad, platformText(PlatformWord::toolsMissing), new XPButton(QStringLiteral("Install\u2026")));
     wrapped->setFixedWidth(300);
     shots.push_back(shoot("status-row-wrapped", wrapped));
     struct Panel {

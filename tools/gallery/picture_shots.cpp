@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "widgets/artwork_banner.h"
-#include "widgets/artwork_logo.h"
-#include "widgets/artwork_scene.h"
+#include "product/artwork_banner.h"
+#include "product/artwork_logo.h"
+#include "product/artwork_scene.h"
+#include "product/source_link.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
@@ -147,11 +148,13 @@ Shots pictureShots()
     // Title bar in each theme, and a long title squeezed into a narrow bar.
     forEachTheme([&](XPTheme theme) {
         XPTitleBar bar("Kestrune Native Setup");
+        bar.setEmblem(new Logo(22));
         bar.resize(520, XPTitleBar::barHeight);
         shots.push_back({QString("titlebar-%1").arg(themeName(theme)), render(bar)});
     });
     {
         XPTitleBar bar("Kestrune Native Setup with a title far too long for its bar");
+        bar.setEmblem(new Logo(22));
         bar.resize(260, XPTitleBar::barHeight);
         shots.push_back({"titlebar-narrow", render(bar)});
     }
@@ -177,6 +180,7 @@ Shots pictureShots()
         rows->addWidget(new XPRadio("Choose the installer file or the game folder", false, {}));
         auto* page =
             new XPWizardPage("Select Components", "Choose what Setup should install on your Mac.", content);
+        page->setEmblem(new Logo(50));
         page->resize(520, 260);
         shots.push_back({"wizardpage", onBeige(page, {520, 260}, {0, 0})});
     }

@@ -234,7 +234,7 @@ pause 2
 step 9 "Generating the native sources"
 pause 1
 
-step 10 "Compiling the engine for Apple Silicon"
+step 10 "Compiling the engine for this computer"
 for unit in renderer sound input network; do
   say "  compiling $unit"
   pause 4

@@ -1,4 +1,4 @@
-#include "widgets/artwork_shadow.h"
+#include "product/artwork_shadow.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "widgets/artwork_scene.h"
+#include "product/artwork_scene.h"
 
 #include <QLinearGradient>
 #include <QPainter>

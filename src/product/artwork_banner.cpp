@@ -1,10 +1,10 @@
-#include "widgets/artwork_banner.h"
+#include "product/artwork_banner.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widgets/artwork_logo.h"
-#include "widgets/artwork_scene.h"
+#include "product/artwork_logo.h"
+#include "product/artwork_scene.h"
 
 namespace kestrune {
 
@@ -58,28 +58,6 @@ void Banner::resizeEvent(QResizeEvent* event)
 {
     scene_->setGeometry(rect());
     QWidget::resizeEvent(event);
-}
-
-QUrl sourcePageUrl()
-{
-    return QUrl(QStringLiteral(KESTRUNE_SOURCE_URL));
-}
-
-namespace {
-
-// "https://host/path" shows as "host/path".
-QString withoutScheme(const QUrl& url)
-{
-    QString shown = url.toDisplayString(QUrl::RemoveScheme);
-    if (shown.startsWith(QStringLiteral("//"))) shown.remove(0, 2);
-    return shown;
-}
-
-}  // namespace
-
-GitHubLink::GitHubLink(QWidget* parent)
-    : XPLink(sourcePageUrl(), withoutScheme(sourcePageUrl()), 10, parent)
-{
 }
 
 }  // namespace kestrune

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "picture_pixels.h"
+#include "product/artwork_banner.h"
+#include "product/artwork_logo.h"
+#include "product/artwork_scene.h"
+#include "product/artwork_shadow.h"
+#include "product/source_link.h"
 #include "render.h"
-#include "widgets/artwork_banner.h"
-#include "widgets/artwork_logo.h"
-#include "widgets/artwork_scene.h"
-#include "widgets/artwork_shadow.h"
 #include "widgets/xp_static.h"
 
 using namespace kestrune;

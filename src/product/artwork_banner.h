@@ -1,12 +1,9 @@
-// The tall picture on the left of the welcome, installing and finished screens (the scene with
-// the logo, and the built game's icon when there is one), and the link to the project's source.
+// The tall picture on the left of the welcome, installing and finished screens: the scene with
+// the logo, and the built game's icon when there is one.
 #pragma once
 
 #include <QImage>
-#include <QUrl>
 #include <QWidget>
-
-#include "widgets/xp_choices.h"
 
 namespace kestrune {
 
@@ -32,16 +29,6 @@ private:
     QWidget* logo_;
     QWidget* icon_ = nullptr;
     QImage gameIcon_;
-};
-
-// The address of the project's source page, as the build was configured.
-QUrl sourcePageUrl();
-
-// A small link to the project's source page, showing the address without its scheme.
-class GitHubLink : public XPLink {
-    Q_OBJECT
-public:
-    explicit GitHubLink(QWidget* parent = nullptr);
 };
 
 }  // namespace kestrune

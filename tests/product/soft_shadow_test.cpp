@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
+#include "product/artwork_logo.h"
+#include "product/artwork_shadow.h"
 #include "render.h"
-#include "widgets/artwork_logo.h"
-#include "widgets/artwork_shadow.h"
 
 using namespace kestrune;
 

@@ -1,4 +1,4 @@
-#include "widgets/artwork_logo.h"
+#include "product/artwork_logo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/artwork_shadow.h"
+#include "product/artwork_shadow.h"
 #include "widgets/continuous_corners.h"
 
 namespace kestrune {

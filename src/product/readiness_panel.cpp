@@ -1,0 +1,71 @@
+#include "product/readiness_panel.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "product/platform_words.h"
+#include "widgets/fonts.h"
+#include "widgets/palette.h"
+#include "widgets/text_block.h"
+#include "widgets/xp_button.h"
+
+namespace kestrune {
+
+Level diskLevel(double freeGB)
+{
+    return freeGB >= 4.0 ? Level::ok : Level::bad;
+}
+
+QString diskText(double freeGB)
+{
+    // The C library's formatting, as printf rounds (halves to even), not Qt's.
+    char figure[320];  // the largest double has 309 digits
+    std::snprintf(figure, sizeof figure, "%.0f", freeGB);
+    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (about 4 GB are needed).")
+        .arg(QString::fromUtf8(figure));
+}
+
+XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(9);
+    stack->addWidget(
+        new TextBlock(platformText(PlatformWord::checksHeading), tahoma(11, true), fixed::black, this));
+    installButton_ = new XPButton(
+        QCoreApplication::translate("XPMacChecks", "Install\u2026"), false, std::move(installCLT));
+    toolsRow_ = new XPStatusRow(Level::ok, {}, installButton_, this);
+    diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
+    hint_ = new TextBlock(platformText(PlatformWord::toolsHint), tahoma(), colorFromHex(0x555555), this);
+    stack->addWidget(toolsRow_);
+    stack->addWidget(diskRow_);
+    stack->addWidget(hint_);
+    setFindings(cltOK, freeGB);
+}
+
+void XPMacChecks::setFindings(bool cltOK, double freeGB)
+{
+    cltOK_ = cltOK;
+    freeGB_ = freeGB;
+    if (cltOK)
+        toolsRow_->setStatus(Level::ok, platformText(PlatformWord::toolsInstalled));
+    else
+        toolsRow_->setStatus(Level::bad, platformText(PlatformWord::toolsMissing));
+    // A hidden widget takes no room in the layout, so no gap is left where it was.
+    installButton_->setVisible(!cltOK);
+    hint_->setVisible(!cltOK);
+    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB));
+}
+
+QList<QWidget*> XPMacChecks::shownItems() const
+{
+    QList<QWidget*> items;
+    for (int i = 0; i < layout()->count(); ++i)
+        if (QWidget* item = layout()->itemAt(i)->widget(); item && !item->isHidden()) items.append(item);
+    return items;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,45 @@
+// The panel that shows whether this computer is ready to build: the compiler tools (with an
+// install button while they are missing), the free disk space, and a hint while tools are missing.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "widgets/status_rows.h"
+
+namespace kestrune {
+
+class TextBlock;
+class XPButton;
+
+// The disk row's finding: judged on the exact figure, shown rounded; not a number is bad.
+Level diskLevel(double freeGB);
+QString diskText(double freeGB);
+
+// The heading, the tools row (with "Install…" while they are missing), the disk row, and a
+// hint while the tools are missing; the platform's own words name the machine and its tools.
+class XPMacChecks : public QWidget {
+    Q_OBJECT
+public:
+    XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent = nullptr);
+
+    // Shows new findings; the install button and the hint come and go with cltOK.
+    void setFindings(bool cltOK, double freeGB);
+
+    bool cltOK() const { return cltOK_; }
+    double freeGB() const { return freeGB_; }
+    // The items shown, top to bottom: three with the tools installed, four without.
+    QList<QWidget*> shownItems() const;
+    XPButton* installButton() const { return installButton_; }
+
+private:
+    bool cltOK_ = false;
+    double freeGB_ = 0;
+    XPStatusRow* toolsRow_;
+    XPStatusRow* diskRow_;
+    XPButton* installButton_;
+    TextBlock* hint_;
+};
+
+}  // namespace kestrune

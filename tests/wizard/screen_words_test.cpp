@@ -1,0 +1,53 @@
+// What every screen says names this computer as it is: no Mac, Apple or Homebrew on Linux, and
+// the sentences of the platform's table where the screens name the machine.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "product/platform_words.h"
+#include "wizard_fixture.h"
+
+namespace kestrune::test {
+namespace {
+
+// Every text a screen holds, shown or hidden for now, as assistive technology reads it.
+QStringList textsOf(QWidget& root)
+{
+    QStringList texts;
+    for (QWidget* widget : root.findChildren<QWidget*>())
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+            if (const QString name = face->text(QAccessible::Name); !name.isEmpty()) texts << name;
+    return texts;
+}
+
+TEST(ScreenWords, NoScreenNamesAnotherPlatform)
+{
+    if (builtFor == Platform::macOS) GTEST_SKIP() << "the Mac's own words are right on the Mac";
+    const QRegularExpression otherPlatform(R"(\b(Mac|macOS|Apple|Silicon|brew|Homebrew|Xcode)\b)");
+    QStringList seen;
+    for (const char* page : {"welcome", "license", "select", "components", "install", "done", "failed"}) {
+        SCOPED_TRACE(page);
+        WizardOptions options;
+        options.environment = {{"KSTI_PAGE", page}};
+        WizardFixture wizard(options);
+        wizard.settle();
+        const QStringList texts = textsOf(*wizard.view);
+        EXPECT_FALSE(texts.isEmpty());
+        for (const QString& text : texts)
+            EXPECT_FALSE(otherPlatform.match(text).hasMatch()) << text.toStdString();
+        seen << texts;
+    }
+    // The sentences that name the machine are there, in this platform's words.
+    for (PlatformWord word : {PlatformWord::welcomeIntro, PlatformWord::componentsSubtitle,
+             PlatformWord::checksHeading, PlatformWord::buildingHere}) {
+        const QString text = platformText(word);
+        EXPECT_TRUE(seen.contains(text) || std::any_of(seen.begin(), seen.end(), [&](const QString& s) {
+            return s.contains(text);
+        })) << text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::test
