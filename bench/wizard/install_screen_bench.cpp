@@ -34,6 +34,7 @@
 #include "widgets/xp_progress.h"
 #include "wizard/content_view.h"
 #include "wizard/installing_screen.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune {
 namespace {
@@ -102,13 +103,12 @@ class Window {
 public:
     explicit Window(const Builder& builder)
     {
-        WizardSetup setup;
-        setup.queue = &queue_;
-        setup.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", getenv("HOME")}};
-        setup.useProcessEnvironment = false;
-        setup.installer.resources = builder.folder();
-        setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
-        view_ = std::make_unique<ContentView>(setup);
+        Installer::Options options;
+        options.environment = Environment {{"PATH", "/usr/bin:/bin"}, {"HOME", getenv("HOME")}};
+        options.resources = builder.folder();
+        model_ = std::make_unique<WizardModel>(queue_, SystemServices {},
+            WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+        view_ = std::make_unique<ContentView>(model_->state(), screens_);
     }
 
     ~Window()
@@ -127,7 +127,7 @@ public:
         state.next();
         state.setAccepted(true);
         state.next();
-        state.chosen(std::string("/tmp"));
+        state.sourceChosen(std::string("/tmp"));
         state.next();
         view_->show();
         runLoop(std::chrono::milliseconds(300));
@@ -152,6 +152,8 @@ public:
 
 private:
     QtMainQueue queue_;
+    ScreenServices screens_;
+    std::unique_ptr<WizardModel> model_;
     std::unique_ptr<ContentView> view_;
 };
 
@@ -259,12 +261,11 @@ void redraw(benchmark::State& state)
     const auto what = static_cast<Redraw>(state.range(0));
     const bool details = state.range(1) != 0;
     QtMainQueue queue;
-    WizardSetup setup;
-    setup.queue = &queue;
-    setup.environment = {{"KSTI_PAGE", "install"}};
-    setup.useProcessEnvironment = false;
-    setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
-    ContentView view(setup);
+    Installer::Options options;
+    options.environment = Environment {{"KSTI_PAGE", "install"}};
+    WizardModel model(queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+    const ScreenServices screens;
+    ContentView view(model.state(), screens);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
         tail.push_back(

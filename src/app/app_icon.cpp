@@ -8,7 +8,7 @@
 
 namespace kestrune {
 
-QIcon applicationIcon()
+QIcon programIcon()
 {
     AppIconArt art;
     QIcon icon;

@@ -7,6 +7,6 @@
 namespace kestrune {
 
 // AppIconArt at 256, 64 and 32 pixels. Needs a QGuiApplication.
-QIcon applicationIcon();
+QIcon programIcon();
 
 }  // namespace kestrune

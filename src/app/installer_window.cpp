@@ -18,12 +18,6 @@ namespace kestrune {
 
 namespace {
 
-WizardSetup withTerminate(WizardSetup setup, InstallerWindow* window)
-{
-    if (!setup.hooks.terminate) setup.hooks.terminate = [window] { window->terminate(); };
-    return setup;
-}
-
 // The outline as pixels, for a window that cannot show transparency: a hard 1-pixel edge.
 QRegion outlineRegion()
 {
@@ -32,14 +26,14 @@ QRegion outlineRegion()
 
 }  // namespace
 
-InstallerWindow::InstallerWindow(WizardSetup setup, QWidget* parent)
+InstallerWindow::InstallerWindow(WizardState& state, const ScreenServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Before the native window exists, so that it gets a visual with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(tr("Kestrune Native Installer"));
 
-    content_ = new ContentView(withTerminate(std::move(setup), this), this);
+    content_ = new ContentView(state, services, this);
     content_->move(0, 0);
     setFixedSize(content_->size());
 
@@ -89,7 +83,7 @@ bool InstallerWindow::event(QEvent* event)
     // The task bar's icon is drawn once the first frame is out: nobody waits for it.
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
-        QTimer::singleShot(200, this, [this] { setWindowIcon(applicationIcon()); });
+        QTimer::singleShot(200, this, [this] { setWindowIcon(programIcon()); });
     }
     return QWidget::event(event);
 }

@@ -19,9 +19,9 @@ inline constexpr std::chrono::seconds exitGrace {3};
 class InstallerWindow : public QWidget {
     Q_OBJECT
 public:
-    // Unless `setup` brings its own, the wizard's terminate hook ends the program through
-    // terminate() below.
-    explicit InstallerWindow(WizardSetup setup, QWidget* parent = nullptr);
+    // The state and the services must outlive the window. The state's terminate hook should end
+    // the program through terminate() below.
+    InstallerWindow(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
 
     ContentView& content() const { return *content_; }
 

@@ -4,13 +4,15 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "widgets/palette.h"
+
 namespace kestrune {
 
 void useLightLook(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
-    const QColor face(0xEC, 0xE9, 0xD8);  // the dialog beige of the wizard's pages
+    const QColor face = xpBeige();  // the dialog face of the wizard's pages
     QPalette light;
     light.setColor(QPalette::Window, face);
     light.setColor(QPalette::WindowText, Qt::black);

@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "app/render_png.h"
+#include "app/services.h"
 #include "platform/qt_main_queue.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune {
 
@@ -24,15 +26,25 @@ void quietOutput(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-std::unique_ptr<QWidget> viewFor(RenderRequest::Kind kind, MainQueue& queue)
-{
-    if (kind == RenderRequest::Kind::icon) return std::make_unique<AppIconArt>();
-    WizardSetup setup;  // no desktop services: nothing is built, opened or kept awake
-    setup.queue = &queue;
-    auto view = std::make_unique<ContentView>(std::move(setup));
-    setXpStatic(view.get(), true);
-    return view;
-}
+// The wizard's first screen as the program would show it, on the real machine but with no
+// desktop services: nothing is built, opened or kept awake.
+class RenderedWizard {
+public:
+    explicit RenderedWizard(MainQueue& queue)
+        : model_(queue, {}, machineHooks([] {})),
+          screens_(desktopScreens(workspace_)),
+          view_(model_.state(), screens_)
+    {
+        setXpStatic(&view_, true);
+    }
+    QWidget& view() { return view_; }
+
+private:
+    NoWorkspace workspace_;
+    WizardModel model_;
+    ScreenServices screens_;
+    ContentView view_;
+};
 
 }  // namespace
 
@@ -48,7 +60,13 @@ int runRender(const RenderRequest& request, const char* programPath)
     loadKitFonts();
 
     QtMainQueue queue;
-    std::unique_ptr<QWidget> view = viewFor(request.kind, queue);
+    std::optional<RenderedWizard> wizard;
+    std::optional<AppIconArt> icon;
+    QWidget* view = nullptr;
+    if (request.kind == RenderRequest::Kind::icon)
+        view = &icon.emplace();
+    else
+        view = &wizard.emplace(queue).view();
     // Let the view settle as it would before its first frame.
     QCoreApplication::sendPostedEvents();
     const double scale = request.kind == RenderRequest::Kind::page ? 2 : 1;

@@ -12,6 +12,7 @@
 #include "platform/qt_main_queue.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune {
 
@@ -31,11 +32,18 @@ int runWizard(const char* programPath)
 
     QtMainQueue queue;
     DesktopServices services;
+    const ScreenServices screens = desktopScreens(*services.view().workspace);
+    // Finish, Cancel and the close button end the program through the window, once it is there.
+    InstallerWindow* shown = nullptr;
+    WizardModel model(queue, services.view(), machineHooks([&shown] {
+        if (shown)
+            shown->terminate();
+        else
+            QCoreApplication::quit();
+    }));
     logo.wait();
-    WizardSetup setup;
-    setup.queue = &queue;
-    setup.services = services.view();
-    InstallerWindow window(std::move(setup));
+    InstallerWindow window(model.state(), screens);
+    shown = &window;
 
     // Every other way out runs the close action too: a signal, the session's end, a quit
     // that came from elsewhere.

@@ -1,10 +1,16 @@
 #include "app/services.h"
 
+#include <QApplication>
 #include <QDBusConnection>
+#include <algorithm>
+#include <cmath>
 
+#include "engine/readiness.h"
+#include "platform/application_icon.h"
 #include "platform/clipboard_pasteboard.h"
 #include "platform/desktop_keep_awake.h"
 #include "platform/desktop_workspace.h"
+#include "platform/source_chooser.h"
 
 namespace kestrune {
 
@@ -51,5 +57,29 @@ DesktopServices::DesktopServices()
 }
 
 DesktopServices::~DesktopServices() = default;
+
+WizardHooks machineHooks(std::function<void()> terminate)
+{
+    return {[] { return commandLineToolsReady(); }, [] { return freeDiskGB(); }, std::move(terminate)};
+}
+
+ScreenServices desktopScreens(Workspace& workspace)
+{
+    ScreenServices screens;
+    screens.chooseSource = [](QWidget* parent) {
+        return chooseFileOrFolder(parent,
+            QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
+                        "or an unpacked game folder"),
+            downloadsFolder());
+    };
+    screens.applicationFolderIcon = [](const std::string& folder, int size) {
+        // Fetched with pixels enough for a 2x picture, or the screen's own scale when finer.
+        const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
+        return applicationFolderIcon(folder, static_cast<int>(std::ceil(size * scale)));
+    };
+    screens.installTools = [] { installCLT(); };
+    screens.openUrl = [&workspace](const std::string& url) { workspace.openUrl(url); };
+    return screens;
+}
 
 }  // namespace kestrune

@@ -1,10 +1,14 @@
-// The desktop services the running wizard uses: opening and revealing files, the clipboard,
-// and keeping the machine awake during a build. Choose them here, in one place.
+// What the program hands the wizard from the real machine and desktop: opening and revealing
+// files, the clipboard, keeping the machine awake during a build, the machine's readiness checks,
+// the file chooser and application icons. Chosen here, in one place.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/system_services.h"
+#include "wizard/wizard_screen.h"
+#include "wizard/wizard_state.h"
 
 namespace kestrune {
 
@@ -21,5 +25,13 @@ private:
     std::unique_ptr<Workspace> workspace_;
     std::unique_ptr<Pasteboard> pasteboard_;
 };
+
+// The machine as the wizard asks it: is the toolchain there, how much room is free.
+// `terminate` ends the program.
+WizardHooks machineHooks(std::function<void()> terminate);
+
+// The desktop's file chooser, the icons of application folders and the toolchain's installer;
+// links open through `workspace`, which must outlive what is returned.
+ScreenServices desktopScreens(Workspace& workspace);
 
 }  // namespace kestrune

@@ -6,7 +6,10 @@
 
 #include <thread>
 
+#include <algorithm>
+
 #include "engine/child_process.h"
+#include "engine/joined_lines.h"
 #include "engine/locations.h"
 #include "engine/progress_line.h"
 #include "engine/regular_file.h"
@@ -22,7 +25,6 @@ NoKeepAwake noKeepAwake;
 NoWorkspace noWorkspace;
 NoPasteboard noPasteboard;
 
-constexpr std::string_view reportStart = "The build stopped at step";
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 
 // However long a clean-up takes, a cancel stops scanning for newcomers after this.
@@ -41,16 +43,6 @@ void stopForGood(TreeStopOptions options, StopClock::time_point graceEnd, bool s
     options.giveUpAt = StopClock::now() + longestKill;
     options.abandoned = nullptr;
     killTree(options);
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += lines[i];
-    }
-    return text;
 }
 
 }  // namespace
@@ -73,37 +65,37 @@ BuildRunner::~BuildRunner()
 
 void BuildRunner::setPhase(Phase phase)
 {
-    willChange();
+    aboutToChange();
     phase_ = std::move(phase);
 }
 
 void BuildRunner::setStep(std::int64_t step)
 {
-    willChange();
+    aboutToChange();
     step_ = step;
 }
 
 void BuildRunner::setSteps(std::int64_t steps)
 {
-    willChange();
+    aboutToChange();
     steps_ = steps;
 }
 
 void BuildRunner::setStepTitle(std::string title)
 {
-    willChange();
+    aboutToChange();
     stepTitle_ = std::move(title);
 }
 
 void BuildRunner::setTail(std::vector<std::string> tail)
 {
-    willChange();
+    aboutToChange();
     tail_ = std::move(tail);
 }
 
 void BuildRunner::setStarted(Clock::time_point started)
 {
-    willChange();
+    aboutToChange();
     started_ = started;
 }
 
@@ -118,7 +110,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     if (phase_.isRunning() && process_) return;
 
     setStep(0);
-    setStepTitle("Starting");
+    setStepTitle(std::string(contract::firstStepTitle));
     setTail(std::move(preface));
     errorLines_.clear();
     capturing_ = false;
@@ -156,18 +148,18 @@ void BuildRunner::handle(std::string_view line)
         setStepTitle(progress->title ? *progress->title : stepTitle_);
     }
 
-    if (line.starts_with(reportStart)) {
+    if (line.starts_with(contract::reportStart)) {
         capturing_ = true;
         errorLines_.clear();
     }
 
     const std::string_view trimmedLine = trimmed(line);
-    if (capturing_ && !line.starts_with("  Full log") && !line.starts_with("  If you ask") &&
-        !trimmedLine.empty())
-        errorLines_.emplace_back(trimmedLine);
+    const bool dropped = std::ranges::any_of(
+        contract::droppedReportLines, [line](std::string_view start) { return line.starts_with(start); });
+    if (capturing_ && !dropped && !trimmedLine.empty()) errorLines_.emplace_back(trimmedLine);
 
     if (!trimmedLine.empty()) {
-        willChange();
+        aboutToChange();
         tail_.emplace_back(trimmedLine);
         // Shortened 100 lines at a time, not one line per new line.
         if (tail_.size() > tailLimit) tail_.erase(tail_.begin(), tail_.begin() + 100);
@@ -187,12 +179,12 @@ void BuildRunner::finished(int status)
 
     if (wasCancelled)
         setPhase(Phase::idle());
-    else if (status == 0)
+    else if (status == contract::successStatus)
         setPhase(Phase::done());
-    else if (status == 15 || status == 130)
+    else if (std::ranges::find(contract::stoppedStatuses, status) != contract::stoppedStatuses.end())
         setPhase(Phase::idle());
     else
-        setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joined(errorLines_)));
+        setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joinedLines(errorLines_)));
 }
 
 TreeStopOptions BuildRunner::treeOptions() const
@@ -263,7 +255,7 @@ void BuildRunner::copyLog()
 {
     // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw.
     const auto log = readRegularFile(logFile());
-    pasteboard_.setText(log && isValidUtf8(*log) ? *log : joined(tail_));
+    pasteboard_.setText(log && isValidUtf8(*log) ? *log : joinedLines(tail_));
 }
 
 }  // namespace kestrune

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/build_watch.h"
+#include "engine/builder_contract.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
@@ -25,7 +26,7 @@ namespace kestrune {
 
 // The programs the runner starts; tests point them elsewhere to make a launch fail.
 struct RunnerPrograms {
-    std::string shell = "/bin/bash";
+    std::string shell = std::string(contract::shell);
     std::string pgrep = "/usr/bin/pgrep";
 };
 
@@ -106,8 +107,8 @@ private:
 
     Phase phase_;
     std::int64_t step_ = 0;
-    std::int64_t steps_ = 13;
-    std::string stepTitle_ = "Starting";
+    std::int64_t steps_ = contract::defaultSteps;
+    std::string stepTitle_ = std::string(contract::firstStepTitle);
     std::vector<std::string> tail_;
     Clock::time_point started_ = Clock::now();
     std::vector<std::string> errorLines_;

@@ -1,45 +1,25 @@
 #include "engine/installer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "engine/builder_contract.h"
 #include "engine/bundle.h"
+#include "engine/file_checks.h"
 #include "engine/locations.h"
 
 namespace kestrune {
 
-namespace {
-
-constexpr const char* scriptPath = "/builder/src/build.sh";
-constexpr const char* innoextractPath = "/builder/bin/innoextract";
-constexpr const char* scriptSearchPath = "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin";
-
-bool exists(const std::string& path)
-{
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0;
-}
-
-// A folder, or a symbolic link to one.
-bool isFolder(const std::string& path)
-{
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
-
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
     const std::optional<std::string>& source)
 {
-    environment["KSTN_DIALOGS"] = "0";
-    environment["PATH"] = scriptSearchPath;
-    environment["KSTN_INNOEXTRACT"] = resources + innoextractPath;
+    using namespace contract;
+    environment[std::string(dialogsVariable)] = dialogsOff;
+    environment[std::string(searchPathVariable)] = searchPath;
+    environment[std::string(extractorVariable)] = resources + std::string(extractorInBundle);
     // Values the user's shell happened to export must never choose the game source.
-    environment.erase("KSTN_GAME");
-    environment.erase("KSTN_INSTALLER");
-    environment["KSTN_FFMPEG_DOWNLOAD"] = movies ? "1" : "0";
-    if (source) environment[isFolder(*source) ? "KSTN_GAME" : "KSTN_INSTALLER"] = *source;
+    environment.erase(std::string(gameFolderVariable));
+    environment.erase(std::string(installerFileVariable));
+    environment[std::string(moviesVariable)] = movies ? "1" : "0";
+    if (source)
+        environment[std::string(isFolder(*source) ? gameFolderVariable : installerFileVariable)] = *source;
     return environment;
 }
 
@@ -56,7 +36,7 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
 {
     std::weak_ptr<Installer*> weakSelf = self_;
     forward_ = runner_->subscribe([weakSelf] {
-        if (auto self = weakSelf.lock()) (*self)->willChange();
+        if (auto self = weakSelf.lock()) (*self)->aboutToChange();
     });
     runner_->setOnFinish([weakSelf] {
         if (auto self = weakSelf.lock()) (*self)->refresh();
@@ -97,7 +77,7 @@ void Installer::applyPreview(const std::string& page)
 
 void Installer::setMovies(bool movies)
 {
-    willChange();
+    aboutToChange();
     movies_ = movies;
 }
 
@@ -108,14 +88,15 @@ void Installer::setPhase(Phase phase)
 
 void Installer::refresh()
 {
-    const bool gamePresent = exists(gameCopy() + "/lithtech.exe") || exists(wineGame() + "/lithtech.exe");
-    willChange();
+    const std::string marker = "/" + std::string(contract::gameMarker);
+    const bool gamePresent = exists(gameCopy() + marker) || exists(wineGame() + marker);
+    aboutToChange();
     gameFolderPresent_ = gamePresent;
 
     // Previews must never offer to launch whatever happens to be installed on this machine.
     const bool previewing = environment().count("KSTI_PAGE") > 0;
     const bool installed = !previewing && exists(appPath());
-    willChange();
+    aboutToChange();
     appInstalled_ = installed;
 }
 
@@ -130,16 +111,17 @@ void Installer::start(const std::optional<std::string>& source)
             "The installer is incomplete: its Resources folder is missing (" + expected + ")."));
         return;
     }
-    if (!exists(*resources + scriptPath)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its build script is missing (" + *resources + scriptPath + ")."));
+    const std::string script = *resources + std::string(contract::scriptInBundle);
+    if (!exists(script)) {
+        runner_->setPhase(
+            Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
         return;
     }
 
     Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
-    willChange();
+    aboutToChange();
     chosen_ = source;
-    runner_->start(*resources + scriptPath, scriptEnvironment, {}, defaultBuildReason);
+    runner_->start(script, scriptEnvironment, {}, defaultBuildReason);
 }
 
 void Installer::cancel()

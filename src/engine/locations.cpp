@@ -1,6 +1,8 @@
 // The locations, computed once from the home folder (thread-safe through static initialisation).
 #include "engine/locations.h"
 
+#include "engine/builder_contract.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -59,11 +61,12 @@ Locations locationsFor(std::string home)
 {
     Locations l;
     l.home = std::move(home);
-    l.supportDir = l.home + "/Library/Application Support/Kestrune Native";
-    l.gameCopy = l.supportDir + "/game";
-    l.wineGame = l.home + "/Library/Application Support/Kestrune/game";
-    l.logFile = l.supportDir + "/logs/build.log";
-    l.appPath = l.home + "/Applications/Kestrune Native.app";
+    using namespace contract;
+    l.supportDir = l.home + std::string(supportDirInHome);
+    l.gameCopy = l.supportDir + std::string(gameCopyInSupport);
+    l.wineGame = l.home + std::string(wineGameInHome);
+    l.logFile = l.supportDir + std::string(logFileInSupport);
+    l.appPath = l.home + std::string(appPathInHome);
     return l;
 }
 

@@ -41,7 +41,7 @@ Observable::Subscription Observable::subscribe(Observer observer)
     return Subscription(entry);
 }
 
-void Observable::willChange()
+void Observable::aboutToChange()
 {
     Registry& registry = *registry_;
     // Observers subscribed meanwhile are told from the next change on.

@@ -44,8 +44,8 @@ public:
     [[nodiscard]] Subscription subscribe(Observer observer);
 
 protected:
-    // Call before assigning a published property.
-    void willChange();
+    // Tells every observer that a published property is about to be assigned; call it first.
+    void aboutToChange();
 
 private:
     struct Registry;

@@ -19,7 +19,7 @@ QImage fitted(const QImage& picture, int size)
 
 }  // namespace
 
-QImage applicationIcon(const std::string& appFolder, int size)
+QImage applicationFolderIcon(const std::string& appFolder, int size)
 {
     const QFileInfo entry(QFile::decodeName(QByteArray::fromStdString(appFolder)));
     if (size <= 0 || !entry.exists()) return {};

@@ -11,6 +11,6 @@ namespace kestrune {
 // `appFolder` in the file system's own bytes. The picture fits a square of `size` pixels, its
 // aspect kept. Null when nothing is at `appFolder`, and when neither the folder nor the desktop's
 // icon theme gives a picture.
-QImage applicationIcon(const std::string& appFolder, int size);
+QImage applicationFolderIcon(const std::string& appFolder, int size);
 
 }  // namespace kestrune

@@ -79,12 +79,6 @@ void closeInherited(int keep, int maxFd)
 
 }  // namespace
 
-bool isExecutableFile(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
-}
-
 std::optional<std::string> appRunIn(const std::string& folder)
 {
     std::error_code error;

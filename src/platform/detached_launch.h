@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace kestrune {
+#include "engine/file_checks.h"
 
-// True when path names a regular file (or a link to one) that this process may execute.
-bool isExecutableFile(const std::string& path);
+namespace kestrune {
 
 // The executable "AppRun" directly inside `folder` (an application directory), if there is one.
 std::optional<std::string> appRunIn(const std::string& folder);

@@ -175,9 +175,18 @@ void XPLink::enterEvent(QEnterEvent* event)
     XPPressable::enterEvent(event);
 }
 
+void XPLink::setOpener(std::function<void(const QUrl&)> opener)
+{
+    opener_ = std::move(opener);
+}
+
 void XPLink::open()
 {
-    if (!isStatic()) QDesktopServices::openUrl(url_);
+    if (isStatic()) return;
+    if (opener_)
+        opener_(url_);
+    else
+        QDesktopServices::openUrl(url_);
 }
 
 }  // namespace kestrune

@@ -69,6 +69,8 @@ public:
     double textSize() const { return size_; }
     void setTextSize(double size);
     bool isStatic() const;
+    // Who opens the address on a click; the desktop's browser through Qt when unset.
+    void setOpener(std::function<void(const QUrl&)> opener);
 
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override;
@@ -81,6 +83,7 @@ private:
     void open();
     QUrl url_;
     double size_;
+    std::function<void(const QUrl&)> opener_;
 };
 
 }  // namespace kestrune

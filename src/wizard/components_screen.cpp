@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "engine/builder_contract.h"
 #include "product/platform_words.h"
 #include "product/readiness_panel.h"
 #include "widgets/fonts.h"
@@ -20,6 +21,12 @@ namespace {
 
 const QColor noteGrey = colorFromHex(0x555555);
 
+// The builder's own figures, set into the page's sentences.
+QString fromContract(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The build tools are always part of the build: a greyed, always-ticked symbol, no control.
 QWidget* buildToolsLine()
 {
@@ -30,7 +37,8 @@ QWidget* buildToolsLine()
     row->addWidget(
         new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
     row->addWidget(
-        paragraph(QObject::tr("Build tools: Ghidra, Java 21 and Unicorn (about 0.8 GB, downloaded for you)"),
+        paragraph(QObject::tr("Build tools: %1 (%2, downloaded for you)")
+                      .arg(fromContract(contract::buildTools), fromContract(contract::buildToolsSize)),
             tahoma(), noteGrey),
         1, Qt::AlignVCenter);
     return line;
@@ -52,9 +60,11 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     : WizardScreen(state, services, parent)
 {
     Installer& installer = state.installer();
-    movies_ = new XPCheck(tr("Intro movies: download ffmpeg (about 28 MB)"),
+    movies_ = new XPCheck(tr("Intro movies: download ffmpeg (%1)").arg(fromContract(contract::movieToolSize)),
         {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
-    checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] { services.installTools(); });
+    checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] {
+        if (services.installTools) services.installTools();
+    });
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 9);

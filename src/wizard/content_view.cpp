@@ -7,17 +7,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "engine/readiness.h"
-#include "platform/application_icon.h"
-#include "platform/source_chooser.h"
 #include "product/artwork_logo.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_button.h"
-#include "wizard/screens.h"
+#include "wizard/page_list.h"
 
 namespace kestrune {
 
@@ -58,33 +54,6 @@ private:
     QPainterPath outside_;
 };
 
-WizardHooks withDefaults(WizardHooks hooks)
-{
-    if (!hooks.toolsReady) hooks.toolsReady = [] { return commandLineToolsReady(); };
-    if (!hooks.freeGB) hooks.freeGB = [] { return freeDiskGB(); };
-    if (!hooks.terminate) hooks.terminate = [] { QCoreApplication::quit(); };
-    return hooks;
-}
-
-ScreenServices withDefaults(ScreenServices services)
-{
-    if (!services.chooseSource)
-        services.chooseSource = [](QWidget* parent) {
-            return chooseFileOrFolder(parent,
-                QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
-                            "or an unpacked game folder"),
-                downloadsFolder());
-        };
-    if (!services.applicationIcon)
-        services.applicationIcon = [](const std::string& folder, int size) {
-            // Fetched with pixels enough for a 2x picture, or the screen's own scale when finer.
-            const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
-            return applicationIcon(folder, static_cast<int>(std::ceil(size * scale)));
-        };
-    if (!services.installTools) services.installTools = [] { installCLT(); };
-    return services;
-}
-
 // The local paths a drag carries, in its order; empty when its first item is no local file
 // (a web address dragged from a browser, say).
 std::vector<std::string> localPaths(const QMimeData* mime)
@@ -100,23 +69,16 @@ std::vector<std::string> localPaths(const QMimeData* mime)
 
 }  // namespace
 
-ContentView::ContentView(WizardSetup setup, QWidget* parent)
+ContentView::ContentView(WizardState& state, const ScreenServices& services, QWidget* parent)
     : QWidget(parent),
-      setup_(std::move(setup))
+      state_(state),
+      services_(services)
 {
-    if (setup_.useProcessEnvironment && setup_.environment.empty()) setup_.environment = processEnvironment();
-    if (!setup_.installer.environment) setup_.installer.environment = setup_.environment;
-    setup_.hooks = withDefaults(std::move(setup_.hooks));
-    setup_.screens = withDefaults(std::move(setup_.screens));
-
-    installer_ = std::make_unique<Installer>(*setup_.queue, setup_.services, setup_.installer);
-    state_ = std::make_unique<WizardState>(*installer_, *setup_.queue, setup_.hooks, setup_.environment);
-
     setFixedSize(viewWidth, viewHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
 
-    titleBar_ = new XPTitleBar(tr("Kestrune Native Setup"), [this] { state_->close(); });
+    titleBar_ = new XPTitleBar(tr("Kestrune Native Setup"), [this] { state_.close(); });
     titleBar_->setEmblem(new Logo(22));
 
     auto* pageHolder = new QWidget;
@@ -141,10 +103,10 @@ ContentView::ContentView(WizardSetup setup, QWidget* parent)
     overlay->setGeometry(rect());
     overlay->raise();
 
-    stateWatch_ = state_->subscribe([this] { scheduleRefresh(); });
+    stateWatch_ = state_.subscribe([this] { scheduleRefresh(); });
     clock_.setInterval(1000);
     clock_.setTimerType(Qt::PreciseTimer);
-    connect(&clock_, &QTimer::timeout, this, [this] { state_->timerTick(); });
+    connect(&clock_, &QTimer::timeout, this, [this] { state_.timerTick(); });
 
     refresh();
 }
@@ -181,9 +143,9 @@ void ContentView::scheduleRefresh()
 void ContentView::refresh()
 {
     refreshScheduled_ = false;
-    const auto kind = screenKindFor(state_->page(), installer_->phase().kind());
-    if (static_cast<int>(kind) != screenKey_) {
-        WizardScreen* fresh = makeScreen(kind, *state_, setup_.screens);
+    const ScreenMaker maker = pageEntry(state_.page()).screen(installer().phase().kind());
+    if (maker != shownMaker_) {
+        WizardScreen* fresh = maker(state_, services_);
         if (screen_) {
             pageArea_->replaceWidget(screen_, fresh);
             screen_->hide();
@@ -192,7 +154,7 @@ void ContentView::refresh()
             pageArea_->addWidget(fresh, 1);
         }
         screen_ = fresh;
-        screenKey_ = static_cast<int>(kind);
+        shownMaker_ = maker;
     }
     screen_->refresh();
     rebuildButtons();
@@ -200,7 +162,7 @@ void ContentView::refresh()
 
 void ContentView::rebuildButtons()
 {
-    std::vector<WizardButton> wanted = state_->buttons();
+    std::vector<WizardButton> wanted = state_.buttons();
     if (wanted == shownButtons_) return;
     while (QLayoutItem* item = buttonRow_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -212,8 +174,8 @@ void ContentView::rebuildButtons()
     buttonRow_->addStretch(1);
     for (const WizardButton& button : wanted) {
         const ButtonAction action = button.action;
-        auto* shown = new XPButton(QString::fromStdString(button.title), button.isDefault,
-            [this, action] { state_->press(action); });
+        auto* shown = new XPButton(
+            QString::fromStdString(button.title), button.isDefault, [this, action] { state_.press(action); });
         shown->setEnabled(button.enabled);
         buttonRow_->addWidget(shown);
     }
@@ -240,7 +202,7 @@ void ContentView::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     event->acceptProposedAction();
-    state_->setTargeted(true);
+    state_.setTargeted(true);
 }
 
 void ContentView::dragMoveEvent(QDragMoveEvent* event)
@@ -250,14 +212,14 @@ void ContentView::dragMoveEvent(QDragMoveEvent* event)
 
 void ContentView::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    state_->setTargeted(false);
+    state_.setTargeted(false);
     event->accept();
 }
 
 void ContentView::dropEvent(QDropEvent* event)
 {
-    state_->setTargeted(false);
-    if (state_->drop(localPaths(event->mimeData())))
+    state_.setTargeted(false);
+    if (state_.drop(localPaths(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();

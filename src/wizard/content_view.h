@@ -6,12 +6,8 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 
-#include "engine/environment.h"
 #include "engine/installer.h"
-#include "engine/main_queue.h"
-#include "engine/system_services.h"
 #include "wizard/wizard_screen.h"
 #include "wizard/wizard_state.h"
 
@@ -22,28 +18,19 @@ namespace kestrune {
 
 class XPTitleBar;
 
-// Everything the root view needs from outside; the defaults are the real machine's.
-struct WizardSetup {
-    MainQueue* queue = nullptr;         // required: the main thread's queue
-    SystemServices services;            // keep-awake, workspace, pasteboard
-    Installer::Options installer;       // environment, resources and programs of the model
-    Environment environment;            // read for KSTI_PAGE; the process's own when empty
-    bool useProcessEnvironment = true;  // false: `environment` is used even when empty
-    WizardHooks hooks;                  // machine checks and termination; defaults when unset
-    ScreenServices screens;             // chooser, application icon, toolchain installer
-};
-
 class ContentView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int viewWidth = 520;
     static constexpr int viewHeight = 400;
 
-    explicit ContentView(WizardSetup setup, QWidget* parent = nullptr);
+    // The state (with the installer behind it) and the services are made by the program and
+    // must outlive the view.
+    ContentView(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
     ~ContentView() override;
 
-    WizardState& state() { return *state_; }
-    Installer& installer() { return *installer_; }
+    WizardState& state() { return state_; }
+    Installer& installer() { return state_.installer(); }
     XPTitleBar* titleBar() const { return titleBar_; }
     // The screen showing in the page area.
     WizardScreen* screen() const { return screen_; }
@@ -68,19 +55,17 @@ private:
     void refresh();
     void rebuildButtons();
 
-    WizardSetup setup_;
-    std::unique_ptr<Installer> installer_;
-    std::unique_ptr<WizardState> state_;
+    WizardState& state_;
+    const ScreenServices& services_;
     XPTitleBar* titleBar_;
     QVBoxLayout* pageArea_;
     QHBoxLayout* buttonRow_;
     WizardScreen* screen_ = nullptr;
-    int screenKey_ = -1;
+    ScreenMaker shownMaker_ = nullptr;  // what made the screen showing
     std::vector<WizardButton> shownButtons_;
     QTimer clock_;
     bool refreshScheduled_ = false;
     Observable::Subscription stateWatch_;
-    Observable::Subscription installerWatch_;
 };
 
 }  // namespace kestrune

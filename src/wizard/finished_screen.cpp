@@ -1,13 +1,12 @@
 #include "wizard/finished_screen.h"
 
-#include <sys/stat.h>
-
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "engine/builder_contract.h"
+#include "engine/file_checks.h"
 #include "engine/locations.h"
-#include "platform/detached_launch.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
@@ -25,24 +24,18 @@ namespace {
 constexpr int stackMargin = 18;
 constexpr int stackSpacing = 12;
 
-bool exists(const std::string& path)
-{
-    struct stat info { };
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // The built application's icon, or none when the application is not there.
-QImage applicationIcon(const ScreenServices& services, bool present)
+QImage builtAppIcon(const ScreenServices& services, bool present)
 {
-    if (!present || !services.applicationIcon) return {};
-    return services.applicationIcon(appPath(), Banner::iconEdge);
+    if (!present || !services.applicationFolderIcon) return {};
+    return services.applicationFolderIcon(appPath(), Banner::iconEdge);
 }
 
 }  // namespace
 
 std::string movieToolPath()
 {
-    return supportDir() + "/tools/ffmpeg";
+    return supportDir() + std::string(contract::movieToolInSupport);
 }
 
 QString movieLineText(bool movieToolPresent)
@@ -56,7 +49,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
       appPresent_(exists(appPath())),
       shownLaunch_(state.launch())
 {
-    banner_ = new Banner(true, applicationIcon(services_, appPresent_));
+    banner_ = new Banner(true, builtAppIcon(services_, appPresent_));
 
     movieLine_ =
         new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
@@ -76,7 +69,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     column->addStretch(1);
     column->addWidget(launchCheck_, 0, Qt::AlignLeft);
     column->addWidget(new TextBlock(tr("Click Finish to close the wizard."), tahoma(11), fixed::black));
-    column->addWidget(new GitHubLink, 0, Qt::AlignLeft);
+    column->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +83,7 @@ void FinishedScreen::refresh()
     // The icon is asked for again only when the application comes or goes.
     if (const bool present = exists(appPath()); present != appPresent_) {
         appPresent_ = present;
-        auto* fresh = new Banner(true, applicationIcon(services_, present));
+        auto* fresh = new Banner(true, builtAppIcon(services_, present));
         delete row_->replaceWidget(banner_, fresh);
         delete banner_;
         banner_ = fresh;

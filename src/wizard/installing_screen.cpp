@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/joined_lines.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "widgets/fonts.h"
@@ -141,12 +142,7 @@ void InstallingScreen::refreshDetails()
     sinceDetails_.start();
     shownLines_.assign(first, tail.end());
 
-    std::string joined;
-    for (std::size_t i = 0; i < shownLines_.size(); ++i) {
-        if (i > 0) joined += '\n';
-        joined += shownLines_[i];
-    }
-    details_->setText(QString::fromStdString(joined));
+    details_->setText(QString::fromStdString(joinedLines(shownLines_)));
 }
 
 }  // namespace kestrune

@@ -6,6 +6,8 @@
 #include "product/artwork_logo.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
+#include "widgets/xp_choices.h"
+#include "wizard/wizard_screen.h"
 
 namespace kestrune {
 
@@ -73,6 +75,15 @@ QBoxLayout* leadingStack(QWidget* owner, int spacing)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(spacing);
     return stack;
+}
+
+XPLink* openedThrough(XPLink* link, const ScreenServices& services)
+{
+    if (services.openUrl) {
+        const auto open = services.openUrl;
+        link->setOpener([open](const QUrl& url) { open(url.toString().toStdString()); });
+    }
+    return link;
 }
 
 }  // namespace kestrune

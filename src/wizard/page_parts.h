@@ -10,7 +10,9 @@ class QBoxLayout;
 namespace kestrune {
 
 class TextBlock;
+class XPLink;
 class XPWizardPage;
+struct ScreenServices;
 
 // A plain area in one colour, whatever the desktop's palette says; a transparent colour paints
 // nothing.
@@ -47,5 +49,9 @@ void showIf(QWidget* widget, bool shown);
 // A vertical stack with no margin and `spacing` points between items. Items added without an
 // alignment take the stack's width (wrapped text, boxes); controls are added at the leading edge.
 QBoxLayout* leadingStack(QWidget* owner, int spacing);
+
+// The link, its clicks opened through the screens' services (where tests can see them) when
+// they offer a way to open addresses.
+XPLink* openedThrough(XPLink* link, const ScreenServices& services);
 
 }  // namespace kestrune

@@ -85,7 +85,7 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
     browse_ = new XPButton(tr("Browse\u2026"), false, [this, &state, &services] {
         // The chooser runs a loop of its own: touch nothing of this screen once it returns.
         QWidget* owner = window();
-        state.chosen(services.chooseSource(owner));
+        if (services.chooseSource) state.sourceChosen(services.chooseSource(owner));
     });
 
     // Behind the row and its margin: light blue while a dragged file hovers over the window.

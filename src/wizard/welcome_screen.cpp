@@ -32,7 +32,7 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     stack->addWidget(playButton_, 0, Qt::AlignLeft);
     stack->addStretch(1);
     stack->addWidget(paragraph(tr("Click Next to continue."), tahoma()));
-    stack->addWidget(new GitHubLink, 0, Qt::AlignLeft);
+    stack->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -17,9 +17,11 @@ struct ScreenServices {
     // Runs the file chooser and returns the chosen file or folder, or none when cancelled.
     std::function<std::optional<std::string>(QWidget* parent)> chooseSource;
     // The built application's icon at the given size in points; null when there is none.
-    std::function<QImage(const std::string& appFolder, int size)> applicationIcon;
+    std::function<QImage(const std::string& appFolder, int size)> applicationFolderIcon;
     // Starts the system's installer for the compiler toolchain.
     std::function<void()> installTools;
+    // Opens a web address (the links on the pages) in the user's browser.
+    std::function<void(const std::string& url)> openUrl;
 };
 
 class WizardScreen : public QWidget {

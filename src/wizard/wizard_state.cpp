@@ -6,21 +6,20 @@ namespace kestrune {
 
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
 {
-    if (!kstiPage) return {Page::welcome, false};
-    const std::string& value = *kstiPage;
-    if (value == "license") return {Page::license, true};
-    if (value == "select") return {Page::select, true};
-    if (value == "components") return {Page::components, true};
-    if (value == "install" || value == "done" || value == "failed") return {Page::install, true};
-    return {Page::welcome, true};
+    if (!kstiPage) return {pageList().front().id, false};
+    for (const PageDescriptor& entry : pageList())
+        for (std::string_view name : entry.previewNames)
+            if (name == *kstiPage) return {entry.id, true};
+    return {pageList().front().id, true};
 }
 
 std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext)
 {
-    if (page != Page::install) {
+    const PageDescriptor& entry = pageEntry(page);
+    if (!entry.forwardTitle.empty()) {
         return {
-            {"< Back", false, page != Page::welcome, ButtonAction::back},
-            {page == Page::components ? "Install" : "Next >", true, canNext, ButtonAction::next},
+            {"< Back", false, page != pageList().front().id, ButtonAction::back},
+            {std::string(entry.forwardTitle), true, canNext, ButtonAction::next},
             {"Cancel", false, true, ButtonAction::quit},
         };
     }
@@ -67,103 +66,86 @@ WizardState::~WizardState() = default;
 
 void WizardState::setAccepted(bool accepted)
 {
-    willChange();
+    aboutToChange();
     accepted_ = accepted;
 }
 
 void WizardState::setUseExisting(bool useExisting)
 {
-    willChange();
+    aboutToChange();
     useExisting_ = useExisting;
 }
 
 void WizardState::setLaunch(bool launch)
 {
-    willChange();
+    aboutToChange();
     launch_ = launch;
 }
 
 void WizardState::setShowDetails(bool showDetails)
 {
-    willChange();
+    aboutToChange();
     showDetails_ = showDetails;
 }
 
 void WizardState::setTargeted(bool targeted)
 {
     if (targeted == targeted_) return;
-    willChange();
+    aboutToChange();
     targeted_ = targeted;
 }
 
 void WizardState::setPage(Page page)
 {
-    willChange();
+    aboutToChange();
     page_ = page;
 }
 
 void WizardState::setPath(std::string path)
 {
-    willChange();
+    aboutToChange();
     path_ = std::move(path);
 }
 
 bool WizardState::canNext() const
 {
-    switch (page_) {
-    case Page::welcome:
-        return true;
-    case Page::license:
-        return accepted_;
-    case Page::select:
-        return useExisting_ || !path_.empty();
-    case Page::components:
-        return cltOK_ && freeGB_ >= neededGB;
-    case Page::install:
-        return false;
-    }
-    return false;
+    return pageEntry(page_).canLeave(*this);
 }
+
+namespace {
+
+// Where the page sits in the list.
+std::size_t placeOf(Page page)
+{
+    const auto pages = pageList();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].id == page) return i;
+    return 0;
+}
+
+}  // namespace
 
 void WizardState::next()
 {
-    switch (page_) {
-    case Page::welcome:
-        setPage(Page::license);
-        break;
-    case Page::license:
-        setPage(Page::select);
-        if (inst_.gameFolderPresent() && path_.empty()) setUseExisting(true);
-        break;
-    case Page::select:
-        setPage(Page::components);
-        recheckMachine();
-        break;
-    case Page::components:
-        setPage(Page::install);
-        startBuild();
-        break;
-    case Page::install:
-        break;
-    }
+    // The build page has no way forward; the list's last page is the build page.
+    const PageDescriptor& leaving = pageEntry(page_);
+    const std::size_t place = placeOf(page_);
+    if (leaving.forwardTitle.empty() || place + 1 >= pageList().size()) return;
+    setPage(pageList()[place + 1].id);
+    leaving.onLeave(*this);
 }
 
 void WizardState::back()
 {
-    switch (page_) {
-    case Page::welcome:
-    case Page::install:
-        break;
-    case Page::license:
-        setPage(Page::welcome);
-        break;
-    case Page::select:
-        setPage(Page::license);
-        break;
-    case Page::components:
-        setPage(Page::select);
-        break;
-    }
+    // Nothing lies before the first page, and a build is left only through its own row.
+    const std::size_t place = placeOf(page_);
+    if (pageEntry(page_).forwardTitle.empty() || place == 0) return;
+    setPage(pageList()[place - 1].id);
+}
+
+void WizardState::preferTheGameHere()
+{
+    if (inst_.gameFolderPresent() && path_.empty()) setUseExisting(true);
 }
 
 std::vector<WizardButton> WizardState::buttons() const
@@ -218,7 +200,7 @@ void WizardState::close()
 
 void WizardState::timerTick(Clock::time_point now)
 {
-    willChange();
+    aboutToChange();
     tick_ = now;
     if (page_ == Page::components) recheckMachine();
 }
@@ -231,7 +213,7 @@ bool WizardState::drop(const std::vector<std::string>& paths)
     return true;
 }
 
-void WizardState::chosen(const std::optional<std::string>& path)
+void WizardState::sourceChosen(const std::optional<std::string>& path)
 {
     if (!path) return;
     setPath(*path);
@@ -248,9 +230,9 @@ void WizardState::recheckMachine()
 {
     const bool ready = hooks_.toolsReady ? hooks_.toolsReady() : false;
     const double free = hooks_.freeGB ? hooks_.freeGB() : 0;
-    willChange();
+    aboutToChange();
     cltOK_ = ready;
-    willChange();
+    aboutToChange();
     freeGB_ = free;
 }
 
@@ -263,7 +245,7 @@ void WizardState::installerChanged()
 {
     // Observers hear of a change before it is made: look at the phase once the change is done,
     // on a later turn of the main queue, and only once for a burst of changes.
-    willChange();
+    aboutToChange();
     if (phaseCheckPosted_) return;
     phaseCheckPosted_ = true;
     std::weak_ptr<WizardState*> weakSelf = self_;

@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/builder_contract.h"
 #include "engine/environment.h"
 #include "engine/installer.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
+#include "wizard/page_list.h"
 
 namespace kestrune {
 
-enum class Page { welcome, license, select, components, install };
-
-// The first page and whether the notice starts accepted, from KSTI_PAGE (unset: none).
+// The first page and whether the notice starts accepted, from KSTI_PAGE (unset: none): the page
+// whose preview names hold the value, else the first page.
 struct FirstPage {
     Page page;
     bool accepted;
@@ -47,7 +48,7 @@ struct WizardButton {
     friend bool operator==(const WizardButton&, const WizardButton&) = default;
 };
 
-// The row, left to right, for a page and (on the install page) the build's phase.
+// The row, left to right, for a page and (on the build page) the build's phase.
 std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext);
 
 // The wizard's links to the machine, swapped in tests.
@@ -60,7 +61,7 @@ struct WizardHooks {
 class WizardState : public Observable {
 public:
     using Clock = std::chrono::system_clock;
-    static constexpr double neededGB = 4.0;
+    static constexpr double neededGB = contract::neededFreeGB;
 
     // `environment` is read for KSTI_PAGE. The installer must outlive the state.
     WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment);
@@ -87,10 +88,18 @@ public:
     // A drag that carries local files hovers over the window (true) or left it (false).
     void setTargeted(bool targeted);
 
-    // Navigation.
+    // Navigation along the page list.
     bool canNext() const;
     void next();
     void back();
+
+    // What leaving a page forward does, as the page list asks.
+    // Preselects the game already on this machine when one is there and no path was chosen.
+    void preferTheGameHere();
+    // Asks the machine again whether it is ready to build.
+    void recheckMachine();
+    // Starts the build from the chosen source, or from the game already here.
+    void startBuild();
 
     // The button row as it stands, and what pressing one of its actions does.
     std::vector<WizardButton> buttons() const;
@@ -108,7 +117,7 @@ public:
     bool drop(const std::vector<std::string>& paths);
 
     // The file chooser's answer: a path, or none when the user cancelled.
-    void chosen(const std::optional<std::string>& path);
+    void sourceChosen(const std::optional<std::string>& path);
 
     // The elapsed whole seconds of the running build, as the installing screen shows them.
     long long elapsedSeconds() const;
@@ -116,8 +125,6 @@ public:
 private:
     void setPage(Page page);
     void setPath(std::string path);
-    void recheckMachine();
-    void startBuild();
     void installerChanged();
     void reactToPhase();
 

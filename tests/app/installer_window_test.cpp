@@ -14,6 +14,7 @@
 #include "support/test_main_queue.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_button.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune {
 namespace {
@@ -22,23 +23,16 @@ class InstallerWindowTest : public ::testing::Test {
 protected:
     test::TestMainQueue queue;
     int terminated = 0;
-
-    WizardSetup setup()
-    {
-        WizardSetup setup;
-        setup.queue = &queue;
-        setup.environment = {{"HOME", std::getenv("HOME")}};
-        setup.useProcessEnvironment = false;
-        setup.hooks.toolsReady = [] { return true; };
-        setup.hooks.freeGB = [] { return 100.0; };
-        setup.hooks.terminate = [this] { ++terminated; };
-        return setup;
-    }
+    // What the wizard's terminate hook does; counts by default.
+    std::function<void()> onTerminate = [this] { ++terminated; };
+    WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
+        {Environment {{"HOME", std::getenv("HOME")}}}};
+    ScreenServices screens;
 };
 
 TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
@@ -50,7 +44,7 @@ TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 
 TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.show();
     window.close();  // as the window manager's close does
     EXPECT_EQ(terminated, 1);
@@ -61,12 +55,11 @@ TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 {
     InstallerWindow* shown = nullptr;
-    WizardSetup counting = setup();
-    counting.hooks.terminate = [&] {
+    onTerminate = [&] {
         ++terminated;
         shown->terminate();
     };
-    InstallerWindow window(std::move(counting));
+    InstallerWindow window(model.state(), screens);
     shown = &window;
     window.show();
     QTest::mouseClick(window.content().titleBar()->closeButton(), Qt::LeftButton);
@@ -79,7 +72,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 
 TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.content().titleBar()->minimizeButton(), Qt::LeftButton);
@@ -89,7 +82,7 @@ TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 // Offscreen, as on a bare X server, the platform cannot move the window: it moves itself.
 TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
 {
-    InstallerWindow window(setup());
+    InstallerWindow window(model.state(), screens);
     window.move(100, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -115,10 +108,11 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     ASSERT_TRUE(builder.open(QIODevice::WriteOnly));
     builder.write("echo ready\nfor i in $(seq 300); do sleep 600 & done\nwait\n");
     builder.close();
-    WizardSetup large = setup();
-    large.installer.resources = resources.path().toStdString();
-    large.environment["KSTI_PAGE"] = "components";
-    InstallerWindow window(std::move(large));
+    Installer::Options options {Environment {{"HOME", std::getenv("HOME")}, {"KSTI_PAGE", "components"}}};
+    options.resources = resources.path().toStdString();
+    WizardModel large {
+        queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
+    InstallerWindow window(large.state(), screens);
     window.show();
     const auto rowButton = [&](const QString& title) -> QWidget* {
         for (QWidget* widget : window.content().rowButtons())
@@ -127,7 +121,7 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     };
     ASSERT_NE(rowButton("Install"), nullptr);
     QTest::mouseClick(rowButton("Install"), Qt::LeftButton);
-    Installer& installer = window.content().installer();
+    Installer& installer = large.installer();
     const auto pump = [&] {
         queue.runOne(test::TestMainQueue::Clock::now() + std::chrono::milliseconds(5));
         QCoreApplication::processEvents();

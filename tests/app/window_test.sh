@@ -178,6 +178,15 @@ click_at() {
   xdotool click 1
 }
 
+# The pages before the build, in the order of the installer's page list; Next on each leads on.
+pages_before_build=()
+while read -r page; do
+  [ "$page" = install ] && break
+  pages_before_build+=("$page")
+done < <("$installer" --list-previews)
+[ "${pages_before_build[0]:-}" = welcome ] && [ "${pages_before_build[1]:-}" = license ] || \
+  fail "the installer lists its pages as: ${pages_before_build[*]:-nothing}"
+
 # The button row: buttons of 87 x 23 points, 8 apart, 14 from the right, 10 from the bottom.
 row_y=378
 rightmost_x=462   # Cancel; Finish when it stands alone
@@ -275,17 +284,17 @@ check_click_through() {
   local home="$work/home-through"
   start_installer "$home"
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
-  click_at $second_x $row_y   # welcome: Next >
-  sleep 0.3
-  click_at $second_x $row_y   # licence: Next > is dead until the notice is accepted
-  sleep 0.3
-  click_at $accept_x $accept_y  # licence: "I accept the terms of this notice"
-  sleep 0.3
-  click_at $second_x $row_y   # licence: Next > (the game already here is chosen)
-  sleep 0.3
-  click_at $second_x $row_y   # source: Next >
-  sleep 0.3
-  click_at $second_x $row_y   # components: Install
+  local page
+  for page in "${pages_before_build[@]}"; do
+    if [ "$page" = license ]; then
+      click_at $second_x $row_y   # licence: Next > is dead until the notice is accepted
+      sleep 0.3
+      click_at $accept_x $accept_y  # licence: "I accept the terms of this notice"
+      sleep 0.3
+    fi
+    click_at $second_x $row_y   # Next > (the game already here is chosen); Install on the last
+    sleep 0.3
+  done
   wait_for 10 test -s "$log" || fail "Install started no build (no log at $log)"
   done_building() { grep -q '\[13/13\]' "$log" && [ -d "$home/Applications/Kestrune Native.app" ] && [ -z "$(build_processes "$home")" ]; }
   wait_for 30 done_building || fail "the demo build did not finish: $(tail -n3 "$log")"
@@ -307,11 +316,11 @@ start_slow_build() {
   local home=$1
   start_installer "$home" KSTI_PAGE=license KSTN_DEMO_STEP_SECONDS=20
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
-  sleep 0.3
-  click_at $second_x $row_y
+  local page
+  for page in "${pages_before_build[@]:1}"; do   # from the licence (accepted) on
+    click_at $second_x $row_y
+    sleep 0.3
+  done
   wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
   [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
 }

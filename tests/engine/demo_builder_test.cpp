@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/build_runner.h"
+#include "engine/builder_contract.h"
 #include "engine/process_tree.h"
 #include "process_probe.h"
 #include "test_main_queue.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::isGone;
 using Env = std::map<std::string, std::string>;
+const std::string gameVariable(contract::gameFolderVariable);
+const std::string installerVariable(contract::installerFileVariable);
 
 std::string readFile(const fs::path& path)
 {
@@ -44,8 +47,10 @@ protected:
 
     Env environment(Env extra)
     {
-        Env env {{"PATH", "/usr/bin:/bin"}, {"HOME", home_.string()}, {"KSTN_DIALOGS", "0"},
-            {"KSTN_INNOEXTRACT", KESTRUNE_INNOEXTRACT}, {"KSTN_FFMPEG_DOWNLOAD", "0"},
+        using namespace contract;
+        Env env {{std::string(searchPathVariable), "/usr/bin:/bin"}, {"HOME", home_.string()},
+            {std::string(dialogsVariable), std::string(dialogsOff)},
+            {std::string(extractorVariable), KESTRUNE_INNOEXTRACT}, {std::string(moviesVariable), "0"},
             {"KSTN_DEMO_STEP_SECONDS", "0"}};
         for (auto& [name, value] : extra) env[name] = value;
         return env;
@@ -67,9 +72,10 @@ protected:
         return game;
     }
 
-    fs::path supportDir() const { return home_ / "Library/Application Support/Kestrune Native"; }
-    fs::path gameCopy() const { return supportDir() / "game"; }
-    fs::path appPath() const { return home_ / "Applications/Kestrune Native.app"; }
+    // Where the builder is to leave its work, for this test's home.
+    fs::path supportDir() const { return home_.string() + std::string(contract::supportDirInHome); }
+    fs::path gameCopy() const { return supportDir().string() + std::string(contract::gameCopyInSupport); }
+    fs::path appPath() const { return home_.string() + std::string(contract::appPathInHome); }
 
     // A game in `folder`, as a previous build or the user left it.
     static void placeGame(const fs::path& folder)
@@ -94,7 +100,7 @@ protected:
 
 TEST_F(DemoBuilder, BuildsFromAGameFolder)
 {
-    start({{"KSTN_GAME", gameFolder().string()}});
+    start({{gameVariable, gameFolder().string()}});
     runToEnd();
     EXPECT_EQ(runner_.phase(), Phase::done());
     EXPECT_EQ(runner_.step(), 13);
@@ -104,7 +110,8 @@ TEST_F(DemoBuilder, BuildsFromAGameFolder)
     EXPECT_TRUE(fs::exists(supportDir() / "game/lithtech.exe"));
     EXPECT_TRUE(fs::exists(supportDir() / "game/Data/level.dat"));
     EXPECT_TRUE(fs::is_directory(home_ / "Applications/Kestrune Native.app"));
-    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("demo"), std::string::npos);
+    EXPECT_NE(readFile(supportDir().string() + std::string(contract::logFileInSupport)).find("demo"),
+        std::string::npos);
     ASSERT_FALSE(runner_.tail().empty());
     EXPECT_NE(
         runner_.tail()[runner_.tail().size() - 2].find("demo build: no game was built"), std::string::npos);
@@ -133,7 +140,7 @@ std::string outputOf(const std::string& command)
 
 TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder)
 {
-    start({{"KSTN_GAME", gameFolder().string()}});
+    start({{gameVariable, gameFolder().string()}});
     runToEnd();
     ASSERT_EQ(runner_.phase(), Phase::done());
 
@@ -182,10 +189,10 @@ TEST_F(DemoBuilder, RejectsSourcesThatAreNotTheGame)
         Env source;
     };
     const Case cases[] = {
-        {"folder without lithtech.exe", {{"KSTN_GAME", notAGame.string()}}},
-        {"missing folder", {{"KSTN_GAME", (home_ / "nowhere").string()}}},
-        {"missing installer", {{"KSTN_INSTALLER", (home_ / "nowhere.exe").string()}}},
-        {"installer innoextract rejects", {{"KSTN_INSTALLER", junk.string()}}},
+        {"folder without lithtech.exe", {{gameVariable, notAGame.string()}}},
+        {"missing folder", {{gameVariable, (home_ / "nowhere").string()}}},
+        {"missing installer", {{installerVariable, (home_ / "nowhere.exe").string()}}},
+        {"installer innoextract rejects", {{installerVariable, junk.string()}}},
         {"no source and no game on this computer", {}},
     };
     for (const Case& c : cases) {
@@ -223,7 +230,7 @@ TEST_F(DemoBuilder, UsesTheGameCopyInPlaceUnderAnySpelling)
         placeGame(gameCopy());
         fs::remove(link);
         fs::create_directory_symlink(gameCopy(), link);
-        start({{"KSTN_GAME", c.spelling}});
+        start({{gameVariable, c.spelling}});
         runToEnd();
         EXPECT_EQ(runner_.phase(), Phase::done()) << c.name;
         EXPECT_TRUE(gameIsWhole(gameCopy())) << c.name;
@@ -256,7 +263,7 @@ TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces)
         fs::remove(home_ / "link to the copy");
         fs::create_directory_symlink(gameCopy(), home_ / "link to the copy");
         placeGame(c.source);
-        start({{"KSTN_GAME", c.source.string()}});
+        start({{gameVariable, c.source.string()}});
         runToEnd();
         ASSERT_TRUE(runner_.phase().isFailed()) << c.name;
         const std::string& message = runner_.phase().message();
@@ -273,7 +280,7 @@ TEST_F(DemoBuilder, RefusesASourceInTheFoldersTheBuildReplaces)
 
 TEST_F(DemoBuilder, FailsAtTheChosenStepWithAReport)
 {
-    start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_FAIL_AT", "9"}});
+    start({{gameVariable, gameFolder().string()}, {"KSTN_DEMO_FAIL_AT", "9"}});
     runToEnd();
     EXPECT_EQ(runner_.phase(),
         Phase::failed("The build stopped at step 9 of 13: Generating the native sources\n"
@@ -295,7 +302,7 @@ TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer)
 
 TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker)
 {
-    start({{"KSTN_GAME", gameFolder().string()}, {"KSTN_DEMO_STEP_SECONDS", "3"}});
+    start({{gameVariable, gameFolder().string()}, {"KSTN_DEMO_STEP_SECONDS", "3"}});
     ASSERT_TRUE(queue_.runUntil([&] { return runner_.step() == 7; }, 120s));
     // The script, three workers and their sleeps, all below this process.
     std::vector<pid_t> tree;
@@ -316,7 +323,8 @@ TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker)
         while (!isGone(pid) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
         EXPECT_TRUE(isGone(pid)) << pid;
     }
-    EXPECT_NE(readFile(supportDir() / "logs/build.log").find("Stopped on request during step 7"),
+    EXPECT_NE(readFile(supportDir().string() + std::string(contract::logFileInSupport))
+                  .find("Stopped on request during step 7"),
         std::string::npos);
 }
 

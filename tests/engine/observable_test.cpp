@@ -14,7 +14,7 @@ public:
     int value() const { return value_; }
     void setValue(int value)
     {
-        willChange();
+        aboutToChange();
         value_ = value;
     }
 

@@ -37,7 +37,7 @@ TEST_F(ApplicationIcon, IsTheFoldersOwnPictureScaledToFitWithItsAspectKept)
     fs::create_directory(app);
     writeDirIcon(app);
 
-    const QImage icon = applicationIcon(app.string(), 32);
+    const QImage icon = applicationFolderIcon(app.string(), 32);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(32, 16));
     EXPECT_EQ(icon.pixelColor(4, 8), left);
@@ -50,18 +50,18 @@ TEST_F(ApplicationIcon, FollowsASymbolicLinkAndANameThatIsNotAscii)
     fs::create_directories(folder / "share");
     writeDirIcon(folder / "share");
     fs::create_symlink("share/.DirIcon", folder / ".DirIcon");
-    EXPECT_EQ(applicationIcon(folder.string(), 64).size(), QSize(64, 32));
+    EXPECT_EQ(applicationFolderIcon(folder.string(), 64).size(), QSize(64, 32));
 }
 
 TEST_F(ApplicationIcon, IsNullWhenNothingIsThere)
 {
-    EXPECT_TRUE(applicationIcon(app.string(), 32).isNull());
+    EXPECT_TRUE(applicationFolderIcon(app.string(), 32).isNull());
 }
 
 TEST_F(ApplicationIcon, WithoutAPictureOfItsOwnIsTheDesktopsIconForTheFolder)
 {
     fs::create_directory(app);
-    const QImage icon = applicationIcon(app.string(), 48);
+    const QImage icon = applicationFolderIcon(app.string(), 48);
     // With no icon theme at all the desktop may have no picture to give.
     if (!icon.isNull()) {
         EXPECT_LE(icon.width(), 48);
@@ -72,7 +72,7 @@ TEST_F(ApplicationIcon, WithoutAPictureOfItsOwnIsTheDesktopsIconForTheFolder)
     const fs::path broken = temp.path() / "broken.app";
     fs::create_directory(broken);
     std::ofstream(broken / ".DirIcon") << "not a picture";
-    EXPECT_EQ(applicationIcon(broken.string(), 48), icon);
+    EXPECT_EQ(applicationFolderIcon(broken.string(), 48), icon);
 }
 
 }  // namespace

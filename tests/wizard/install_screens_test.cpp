@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/installer.h"
+#include "engine/joined_lines.h"
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "product/artwork_banner.h"
@@ -35,6 +36,7 @@
 #include "wizard/finished_screen.h"
 #include "wizard/installing_screen.h"
 #include "wizard/line_limited_text.h"
+#include "wizard/wizard_model.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
@@ -56,13 +58,6 @@ std::vector<std::string> numberedLines(int from, int to)
     return lines;
 }
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
-
 // A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
 class InstallScreens : public ::testing::Test {
 protected:
@@ -73,7 +68,7 @@ protected:
             Installer::Options {environment, std::string(KESTRUNE_TEST_RESOURCES), {}});
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
         state_ = std::make_unique<WizardState>(*installer_, queue_, hooks, environment);
-        services_.applicationIcon = [this](const std::string& folder, int size) {
+        services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
             icon.fill(Qt::red);
@@ -116,7 +111,7 @@ protected:
 // Whether the details box comes to show these lines (new output shows at the box's own pace).
 bool detailsShow(InstallingScreen& screen, const std::vector<std::string>& lines)
 {
-    const QString wanted = QString::fromStdString(joined(lines));
+    const QString wanted = QString::fromStdString(joinedLines(lines));
     return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 2000);
 }
 
@@ -136,7 +131,7 @@ TEST_F(InstallScreens, SampleBuildShowsStepSevenOfThirteen)
     EXPECT_TRUE(state().showDetails());
     screen.refresh();
     EXPECT_FALSE(screen.detailsBox()->isHidden());
-    EXPECT_EQ(screen.detailsText()->text().toStdString(), joined(inst().tail()));
+    EXPECT_EQ(screen.detailsText()->text().toStdString(), joinedLines(inst().tail()));
     EXPECT_EQ(inst().tail().size(), 4u);
 }
 
@@ -209,7 +204,7 @@ TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClose
     state().setShowDetails(true);
     screen.refresh();
     EXPECT_FALSE(screen.detailsBox()->isHidden());
-    EXPECT_EQ(screen.detailsText()->text().toStdString(), joined(numberedLines(91, 150)));
+    EXPECT_EQ(screen.detailsText()->text().toStdString(), joinedLines(numberedLines(91, 150)));
 
     runner().setTail(numberedLines(1, 30));
     screen.refresh();
@@ -349,7 +344,7 @@ TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 
     EXPECT_EQ(screen.stepLine(), step);
     EXPECT_EQ(screen.detailsBox(), box);
-    EXPECT_EQ(screen.detailsText()->selectedText().toStdString(), joined(numberedLines(1, 10)));
+    EXPECT_EQ(screen.detailsText()->selectedText().toStdString(), joinedLines(numberedLines(1, 10)));
     EXPECT_EQ(screen.stepLine()->selectedText(), "Step 0 of 13: Starting");
     EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: 0 min 6" + elapsedTail);
 }
@@ -463,7 +458,7 @@ TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
 
 TEST_F(InstallScreens, ALongFailureScrollsInsideItsBox)
 {
-    inst().setPhase(Phase::failed(joined(numberedLines(1, 40))));
+    inst().setPhase(Phase::failed(joinedLines(numberedLines(1, 40))));
     FailedScreen screen(state(), services_);
     showAtPageSize(screen);
     EXPECT_EQ(screen.messageScroll()->parentWidget()->height(), FailedScreen::messageHeight);
@@ -503,16 +498,15 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     LoopQueue queue;
     RecordingWorkspace workspace;
     RecordingPasteboard pasteboard;
-    WizardSetup setup;
-    setup.queue = &queue;
-    setup.services = {nullptr, &workspace, &pasteboard};
     const std::string page = GetParam();
     const bool busy = page == "busy";
-    setup.environment = {{"KSTI_PAGE", busy ? "install" : page}};
-    setup.useProcessEnvironment = false;
-    setup.installer.resources = std::string(KESTRUNE_TEST_RESOURCES);
-    setup.hooks = {[] { return true; }, [] { return 100.0; }, [] {}};
-    ContentView view(setup);
+    Installer::Options options;
+    options.environment = Environment {{"KSTI_PAGE", busy ? "install" : page}};
+    options.resources = std::string(KESTRUNE_TEST_RESOURCES);
+    WizardModel model(queue, {nullptr, &workspace, &pasteboard},
+        {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+    const ScreenServices screens;
+    ContentView view(model.state(), screens);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {

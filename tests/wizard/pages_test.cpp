@@ -65,6 +65,25 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
     EXPECT_TRUE(shown<WelcomeScreen>(fresh)->playButton()->isHidden());
 }
 
+// The project's link opens through the desktop services the program hands in, where a test
+// (or another desktop) can take it, on both screens that show it.
+TEST(ProjectLink, OpensThroughTheScreensServices)
+{
+    for (const char* page : {"welcome", "done"}) {
+        SCOPED_TRACE(page);
+        std::vector<std::string> opened;
+        WizardOptions options = onPage(page);
+        options.screens.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+        WizardFixture wizard(options);
+        wizard.settle();
+        auto* link = wizard.view->screen()->findChild<XPLink*>();
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->url().isValid());
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(opened, std::vector<std::string> {link->url().toString().toStdString()});
+    }
+}
+
 TEST(LicensePage, ShowsExactlyOneChoice)
 {
     WizardFixture wizard;

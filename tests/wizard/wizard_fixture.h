@@ -16,6 +16,7 @@
 #include "widgets/render.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"
+#include "wizard/wizard_model.h"
 
 namespace kestrune::test {
 
@@ -29,18 +30,15 @@ struct WizardOptions {
 class WizardFixture {
 public:
     explicit WizardFixture(WizardOptions options = {})
+        : screens(std::move(options.screens))
     {
-        WizardSetup setup;
-        setup.queue = &queue_;
-        setup.services = options.services;
-        setup.environment = options.environment;
-        setup.useProcessEnvironment = false;
-        setup.installer.environment = options.environment;
-        setup.installer.resources =
+        Installer::Options installer;
+        installer.environment = options.environment;
+        installer.resources =
             options.resources ? options.resources : std::optional<std::string>("/nonexistent");
-        setup.hooks = machine.hooks();
-        setup.screens = options.screens;
-        view = std::make_unique<ContentView>(std::move(setup));
+        model =
+            std::make_unique<WizardModel>(queue_, options.services, machine.hooks(), std::move(installer));
+        view = std::make_unique<ContentView>(model->state(), screens);
     }
 
     WizardState& state() { return view->state(); }
@@ -64,7 +62,9 @@ public:
 
     FakeMachine machine;
     QtMainQueue queue_;
-    std::unique_ptr<ContentView> view;
+    ScreenServices screens;
+    std::unique_ptr<WizardModel> model;
+    std::unique_ptr<ContentView> view;  // goes before the model it shows
 };
 
 // The root view as a picture at `scale`, as the PNG renderer makes it.

@@ -46,7 +46,7 @@ protected:
     {
         while (state->page() != page) {
             if (state->page() == Page::select && state->path().empty() && !state->useExisting())
-                state->chosen("/games/setup_kestrune.exe");
+                state->sourceChosen("/games/setup_kestrune.exe");
             state->next();
         }
     }
@@ -82,7 +82,7 @@ TEST_F(WizardStateTest, WalksForwardAndBackWithTheRightForwardCondition)
     EXPECT_EQ(state->page(), Page::select);
     EXPECT_FALSE(state->useExisting()) << "no game on this machine";
     EXPECT_FALSE(state->canNext());
-    state->chosen("/games/setup_kestrune.exe");
+    state->sourceChosen("/games/setup_kestrune.exe");
     EXPECT_TRUE(state->canNext());
 
     const int checksBefore = machine.toolChecks;
@@ -203,9 +203,9 @@ TEST_F(WizardStateTest, ADroppedPathReachesTheBuildUnchanged)
 TEST_F(WizardStateTest, ACancelledChooserChangesNothing)
 {
     goTo(Page::select);
-    state->chosen("/first");
+    state->sourceChosen("/first");
     state->setUseExisting(true);
-    state->chosen(std::nullopt);
+    state->sourceChosen(std::nullopt);
     EXPECT_EQ(state->path(), "/first");
     EXPECT_TRUE(state->useExisting());
 }
@@ -272,7 +272,7 @@ TEST_F(WizardStateTest, AFailureOffersBackAndTryAgain)
 
     // With a path chosen instead, Try Again passes it.
     state->press(ButtonAction::leaveFailed);
-    state->chosen("/other/setup.exe");
+    state->sourceChosen("/other/setup.exe");
     state->next();
     state->next();
     ASSERT_TRUE(waitForPhase(Phase::Kind::failed));

@@ -156,7 +156,7 @@ TEST_F(WizardViewTest, AFailureLeadsToTheFailedScreenAndBack)
 {
     std::ofstream(failFlag()) << "";
     start({{"KSTI_PAGE", "components"}});
-    wizard->state().chosen("/some/setup.exe");
+    wizard->state().sourceChosen("/some/setup.exe");
     click("Install");
     ASSERT_TRUE(wizard->waitFor([&] { return wizard->installer().phase().isFailed(); }));
     ASSERT_NE(button("Try Again"), nullptr);
@@ -177,7 +177,7 @@ TEST_F(WizardViewTest, AFailureLeadsToTheFailedScreenAndBack)
 TEST_F(WizardViewTest, CancelReturnsToComponentsAndLeavesNoProcess)
 {
     start({{"KSTI_PAGE", "components"}, {"KSTN_TEST_WAIT", "60"}});
-    wizard->state().chosen("/some/setup.exe");
+    wizard->state().sourceChosen("/some/setup.exe");
     click("Install");
     ASSERT_TRUE(wizard->waitFor([&] { return builderProcesses().size() == 2; }));
     click("Cancel");

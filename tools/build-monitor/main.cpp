@@ -7,7 +7,6 @@
 // who want to see what the wizard will make of their script.
 #include <pthread.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -21,9 +20,11 @@
 #include <variant>
 
 #include "engine/build_runner.h"
+#include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/child_signal.h"
 #include "engine/environment.h"
+#include "engine/file_checks.h"
 #include "engine/installer.h"
 #include "engine/loop_queue.h"
 #include "json.h"
@@ -32,15 +33,23 @@ namespace {
 
 using namespace kestrune;
 
-constexpr const char* usage =
-    "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] "
-    "SCRIPT\n"
-    "  Runs SCRIPT as the installer would, with this environment plus KSTN_DIALOGS=0, the installer's PATH,\n"
-    "  KSTN_INNOEXTRACT from the bundle's Resources, KSTN_FFMPEG_DOWNLOAD=1 (0 with --no-movies), and\n"
-    "  KSTN_GAME=FOLDER or KSTN_INSTALLER=FILE (neither: the game already on this computer; inherited\n"
-    "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
-    "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s).\n"
-    "  Prints the outcome as one JSON object.\n";
+std::string usage()
+{
+    using namespace contract;
+    const auto name = [](std::string_view text) { return std::string(text); };
+    return "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after "
+           "SECONDS] "
+           "SCRIPT\n"
+           "  Runs SCRIPT as the installer would, with this environment plus " +
+        name(dialogsVariable) + "=" + name(dialogsOff) + ", the installer's " + name(searchPathVariable) +
+        ",\n  " + name(extractorVariable) + " from the bundle's Resources, " + name(moviesVariable) +
+        "=1 (0 with --no-movies), and\n  " + name(gameFolderVariable) + "=FOLDER or " +
+        name(installerFileVariable) +
+        "=FILE (neither: the game already on this computer; inherited\n"
+        "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
+        "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s).\n"
+        "  Prints the outcome as one JSON object.\n";
+}
 
 // Longer than any build; also keeps the conversion to clock ticks far from overflowing.
 constexpr double longestWait = 86400;
@@ -66,12 +75,6 @@ std::optional<double> readSeconds(const std::string& text)
     if (end == text.c_str() || *end != '\0' || errno != 0) return std::nullopt;
     if (!std::isfinite(seconds) || seconds < 0 || seconds > longestWait) return std::nullopt;
     return seconds;
-}
-
-bool isFolder(const std::string& path)
-{
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Options in any order, each at most once, then the script.
@@ -135,7 +138,7 @@ std::string outcomeJson(const BuildRunner& runner)
 int refuse(const std::string& reason)
 {
     if (!reason.empty()) std::cerr << "kestrune-build-monitor: " << reason << "\n";
-    std::cerr << usage;
+    std::cerr << usage();
     return 2;
 }
 
@@ -168,7 +171,7 @@ int main(int argc, char** argv)
         for (;;) {
             int number = 0;
             if (sigwait(&quitSignals, &number) != 0) return;
-            queue.post([&runner] { runner.stopBeforeExit(exitGrace, [] { }); });
+            queue.post([&runner] { runner.stopBeforeExit(exitGrace, [] {}); });
         }
     }).detach();
     bool ended = false;

@@ -1,0 +1,28 @@
+// One wizard's model: the installer and the wizard's state, both reading one environment.
+// The program makes it with the real machine and desktop; tests with stand-ins.
+#pragma once
+
+#include "engine/installer.h"
+#include "engine/main_queue.h"
+#include "engine/system_services.h"
+#include "wizard/wizard_state.h"
+
+namespace kestrune {
+
+class WizardModel {
+public:
+    // `options.environment` is read for KSTI_PAGE and handed on to the builder; this process's
+    // own when unset. The queue and the services must outlive the model.
+    WizardModel(
+        MainQueue& queue, SystemServices services, WizardHooks hooks, Installer::Options options = {});
+
+    Installer& installer() { return installer_; }
+    WizardState& state() { return state_; }
+
+private:
+    Environment environment_;
+    Installer installer_;
+    WizardState state_;
+};
+
+}  // namespace kestrune
