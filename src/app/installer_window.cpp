@@ -57,8 +57,12 @@ void InstallerWindow::runCloseAction()
 
 void InstallerWindow::terminate()
 {
+    if (terminating_) return;
     terminating_ = true;
-    QCoreApplication::quit();
+    // The window goes at once; the program stays until the build's clean-up has run (its output
+    // still read), or until what is left has been killed after the grace.
+    hide();
+    content_->installer().runner().stopBeforeExit(exitGrace, [] { QCoreApplication::quit(); });
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* event)

@@ -6,11 +6,15 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 #include "wizard/content_view.h"
 
 namespace kestrune {
+
+// How long a build's clean-up may take once the installer is ending, before SIGKILL.
+inline constexpr std::chrono::seconds exitGrace {3};
 
 class InstallerWindow : public QWidget {
     Q_OBJECT
@@ -24,7 +28,8 @@ public:
     // The wizard's close action, run once however the window is being closed: the painted
     // close button, the window manager, a session's end, a quit signal.
     void runCloseAction();
-    // Ends the program at once; the close action is not run again on the way out.
+    // Hides the window and ends the program once what the build left running has stopped
+    // (SIGKILL after exitGrace); at once when nothing runs. The close action is not run again.
     void terminate();
 
 protected:

@@ -52,15 +52,16 @@ int runWizard(const char* programPath)
         &app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
     // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
-    ExitGuard lastWord([&window] {
-        if (window.content().installer().phase().isRunning()) window.content().installer().cancel();
-    });
+    ExitGuard lastWord([&window] { window.content().installer().runner().stopBeforeExitNow(exitGrace); });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
         quitAfterFirstPaint(window);
 
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // A quit that did not come through the close action: the build must not outlive us either.
+    window.content().installer().runner().stopBeforeExitNow(exitGrace);
+    return status;
 }
 
 }  // namespace kestrune

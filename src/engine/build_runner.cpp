@@ -2,15 +2,18 @@
 #include "engine/build_runner.h"
 
 #include <signal.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include <algorithm>
 
 #include "engine/child_process.h"
 #include "engine/joined_lines.h"
 #include "engine/locations.h"
-#include "engine/process_tree.h"
 #include "engine/progress_line.h"
 #include "engine/regular_file.h"
+#include "engine/tree_stop.h"
 #include "engine/trim.h"
 #include "engine/utf8.h"
 
@@ -23,6 +26,24 @@ NoWorkspace noWorkspace;
 NoPasteboard noPasteboard;
 
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
+
+// However long a clean-up takes, a cancel stops scanning for newcomers after this.
+constexpr auto longestCancelRound = std::chrono::seconds(10);
+// How long SIGKILL may take to empty the tree before we stop waiting for it.
+constexpr auto longestKill = std::chrono::seconds(2);
+
+// What remains after SIGTERM, once the grace has passed, gets SIGKILL. Blocks.
+void stopForGood(TreeStopOptions options, StopClock::time_point graceEnd, bool signalFirst)
+{
+    using namespace std::chrono_literals;
+    options.giveUpAt = graceEnd;
+    if (signalFirst && terminateTree(options)) return;
+    // Handlers at work: their clean-up has until the grace ends.
+    while (StopClock::now() < graceEnd && treeRemains(options.roots)) std::this_thread::sleep_for(10ms);
+    options.giveUpAt = StopClock::now() + longestKill;
+    options.abandoned = nullptr;
+    killTree(options);
+}
 
 }  // namespace
 
@@ -37,6 +58,7 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
 
 BuildRunner::~BuildRunner()
 {
+    // A cancel's round that runs goes on: it needs nothing of ours.
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
@@ -99,11 +121,14 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
 
     activity_ = keepAwake_.begin(reason);
 
+    // Orphans of the build then come to us instead of leaving the tree.
+    adoptOrphans();
     auto child = launchChild(programs_.shell, builder, env);
     if (!child) {
         finished(127);
         return;
     }
+    group_ = child->pid;
     BuildWatch::Events events;
     events.line = [this](std::string_view line) { handle(line); };
     events.ended = [this](int status) {
@@ -162,14 +187,63 @@ void BuildRunner::finished(int status)
         setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joinedLines(errorLines_)));
 }
 
+TreeStopOptions BuildRunner::treeOptions() const
+{
+    TreeStopOptions options;
+    options.roots = BuildRoots {getpid(), group_};
+    options.pgrep = programs_.pgrep;
+    return options;
+}
+
+std::shared_ptr<std::atomic<bool>> BuildRunner::newCancelRound()
+{
+    if (cancelRound_) *cancelRound_ = true;
+    cancelRound_ = std::make_shared<std::atomic<bool>>(false);
+    return cancelRound_;
+}
+
 void BuildRunner::cancel()
 {
     if (!process_ || process_->hasEnded()) return;
     cancelled_ = true;
-    // The whole tree is collected before any signal, so nobody is reparented away mid-walk.
-    const std::vector<pid_t> below = descendants(process_->pid(), programs_.pgrep);
-    process_->signal(SIGTERM);
-    for (pid_t pid : below) kill(pid, SIGTERM);
+    // The round scans and signals off this thread, whatever the size of the tree; a later
+    // cancel replaces it with a fresh one that signals everything again.
+    TreeStopOptions options = treeOptions();
+    options.giveUpAt = StopClock::now() + longestCancelRound;
+    auto round = newCancelRound();
+    std::thread([options, round]() mutable {
+        options.abandoned = round.get();
+        terminateTree(options);
+    }).detach();
+}
+
+bool BuildRunner::cancelRoundRuns() const
+{
+    return process_ && !process_->hasEnded() && cancelled_ && cancelRound_ && !*cancelRound_;
+}
+
+void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
+{
+    if (group_ <= 0) {
+        mainQueue_.post(std::move(whenStopped));
+        return;
+    }
+    // A cancel's round that runs already signalled everything once: a second SIGTERM would
+    // run a clean-up handler twice.
+    const bool signalFirst = !cancelRoundRuns();
+    if (process_ && !process_->hasEnded()) cancelled_ = true;
+    TreeStopOptions options = treeOptions();
+    const auto graceEnd = StopClock::now() + grace;
+    std::thread([options, signalFirst, graceEnd, queue = &mainQueue_, whenStopped = std::move(whenStopped)] {
+        stopForGood(options, graceEnd, signalFirst);
+        queue->post(whenStopped);
+    }).detach();
+}
+
+void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
+{
+    if (group_ <= 0) return;
+    stopForGood(treeOptions(), StopClock::now() + grace, !cancelRoundRuns());
 }
 
 void BuildRunner::showLog()

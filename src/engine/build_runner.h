@@ -1,8 +1,9 @@
 // BuildRunner runs the build script under /bin/bash, follows its output lines on the main
 // thread (step, step count, title, a tail of recent lines, the failure report), decides how
-// the build ended, cancels the whole process tree, and reveals or copies the build log.
+// the build ended, stops the whole process tree on cancel or exit, and reveals or copies the log.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/observable.h"
 #include "engine/phase.h"
 #include "engine/system_services.h"
+#include "engine/tree_stop.h"
 
 namespace kestrune {
 
@@ -66,9 +68,17 @@ public:
     void start(const std::string& builder, const std::map<std::string, std::string>& env,
         std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
 
-    // Sends SIGTERM to the script and then to every process below it; the build ends as idle
-    // when the script's end is reported.
+    // Sends SIGTERM to the script and to every process of its build, those it forks meanwhile
+    // and those that left by a double fork or setsid included; returns at once, the signals are
+    // sent from another thread. The build ends as idle when the script's end is reported.
     void cancel();
+
+    // For the program's end: SIGTERM to everything the last build left running, SIGKILL to what
+    // remains after `grace`, then `whenStopped` on the main thread (at once when nothing ran).
+    // The script's output is read as usual meanwhile. Returns at once.
+    void stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped);
+    // The same, waiting on the calling thread: for an exit that no loop will follow.
+    void stopBeforeExitNow(std::chrono::milliseconds grace);
 
     // Shows the build log in a file manager.
     void showLog();
@@ -85,6 +95,9 @@ private:
     void handle(std::string_view line);
     void finished(int status);
     bool childHasEnded() const;
+    TreeStopOptions treeOptions() const;
+    std::shared_ptr<std::atomic<bool>> newCancelRound();
+    bool cancelRoundRuns() const;
 
     MainQueue& mainQueue_;
     KeepAwake& keepAwake_;
@@ -104,6 +117,8 @@ private:
     std::unique_ptr<KeepAwakeActivity> activity_;
     bool capturing_ = false;
     bool cancelled_ = false;
+    pid_t group_ = 0;                                 // the last script's process group, led by the script
+    std::shared_ptr<std::atomic<bool>> cancelRound_;  // set to end the round that runs
 
     std::optional<int> lastStatus_;
     std::uint64_t handledLines_ = 0;

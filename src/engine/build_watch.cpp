@@ -20,6 +20,7 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <vector>
 
 #include "engine/line_cutter.h"
+#include "engine/spawn.h"
 
 namespace kestrune {
 
@@ -101,12 +102,13 @@ bool postEnd(const SharedPtr& shared, int status)
     });
 }
 
-int reap(int pidfd)
+int reap(const LaunchedChild& child)
 {
     siginfo_t info {};
-    while (waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED) != 0) {
+    while (waitid(P_PIDFD, static_cast<id_t>(child.pidfd), &info, WEXITED) != 0) {
         if (errno != EINTR) return -1;  // reaped by someone else: the status is lost
     }
+    forgetSpawnedChild(child.pid);
     return info.si_status;  // the exit code, or the signal number for CLD_KILLED / CLD_DUMPED
 }
 
@@ -162,7 +164,7 @@ void readUntilEnd(SharedPtr shared)
         }
 
         if (watched[1].revents != 0) {
-            const int status = reap(shared->child.pidfd);
+            const int status = reap(shared->child);
             int available = 0;
             if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 &&
                 available > 0) {
@@ -176,7 +178,7 @@ void readUntilEnd(SharedPtr shared)
 
     // Detached while the script may still run.
     stopReading(shared);
-    reap(shared->child.pidfd);
+    reap(shared->child);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Starts the build script as a child process: stdin from /dev/null, stdout and stderr on one
-// pipe, exactly the given environment, and nothing else inherited (descriptors, signal mask,
-// ignored signals).
+// Starts the build script as a child process in a process group of its own: stdin from /dev/null,
+// stdout and stderr on one pipe, exactly the given environment, and nothing else inherited.
 #pragma once
 
 #include <sys/types.h>

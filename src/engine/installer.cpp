@@ -104,13 +104,24 @@ void Installer::start(const std::optional<std::string>& source)
 {
     if (phase().isRunning()) return;
     const std::optional<std::string> resources = options_.resources ? options_.resources : resourceFolder();
-    if (!resources || !isFolder(*resources)) return;
+    // A build that cannot start ends at once, saying what is missing, rather than never starting.
+    if (!resources || !isFolder(*resources)) {
+        const std::string expected = resources ? *resources : executableFolder() + "/../Resources";
+        runner_->setPhase(Phase::failed(
+            "The installer is incomplete: its Resources folder is missing (" + expected + ")."));
+        return;
+    }
+    const std::string script = *resources + std::string(contract::scriptInBundle);
+    if (!exists(script)) {
+        runner_->setPhase(
+            Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
+        return;
+    }
 
     Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
     aboutToChange();
     chosen_ = source;
-    runner_->start(
-        *resources + std::string(contract::scriptInBundle), scriptEnvironment, {}, defaultBuildReason);
+    runner_->start(script, scriptEnvironment, {}, defaultBuildReason);
 }
 
 void Installer::cancel()

@@ -1,14 +1,19 @@
 // The installer's window in-process, offscreen: its fixed frameless shape, the close action
 // run once whichever way it closes, minimising, and moving where no window manager helps.
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/installer_window.h"
 #include "support/test_main_queue.h"
 #include "widgets/title_bar.h"
+#include "widgets/xp_button.h"
 #include "wizard/wizard_model.h"
 
 namespace kestrune {
@@ -91,6 +96,60 @@ TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
     QApplication::sendEvent(bar, &drag);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(40, 25));
     EXPECT_EQ(window.pos(), QPoint(140, 125));
+}
+
+// Cancel during a build of 300 workers, as the wizard's Cancel button gives it: the window's
+// loop keeps answering (a timer keeps ticking) while the whole tree is stopped.
+TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
+{
+    QTemporaryDir resources;
+    QDir(resources.path()).mkpath("builder/src");
+    QFile builder(resources.path() + "/builder/src/build.sh");
+    ASSERT_TRUE(builder.open(QIODevice::WriteOnly));
+    builder.write("echo ready\nfor i in $(seq 300); do sleep 600 & done\nwait\n");
+    builder.close();
+    Installer::Options options {Environment {{"HOME", std::getenv("HOME")}, {"KSTI_PAGE", "components"}}};
+    options.resources = resources.path().toStdString();
+    WizardModel large {
+        queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
+    InstallerWindow window(large.state(), screens);
+    window.show();
+    const auto rowButton = [&](const QString& title) -> QWidget* {
+        for (QWidget* widget : window.content().rowButtons())
+            if (auto* shown = qobject_cast<XPButton*>(widget); shown && shown->title() == title) return shown;
+        return nullptr;
+    };
+    ASSERT_NE(rowButton("Install"), nullptr);
+    QTest::mouseClick(rowButton("Install"), Qt::LeftButton);
+    Installer& installer = large.installer();
+    const auto pump = [&] {
+        queue.runOne(test::TestMainQueue::Clock::now() + std::chrono::milliseconds(5));
+        QCoreApplication::processEvents();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (installer.tail().empty() && std::chrono::steady_clock::now() < deadline) pump();
+    ASSERT_TRUE(installer.phase().isRunning());
+    QTest::qWait(300);  // the workers are being forked
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longestGap {};
+    auto lastTick = Clock::now();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, Clock::now() - lastTick);
+        lastTick = Clock::now();
+    });
+    ticker.start();
+    QCoreApplication::processEvents();  // the installing screen's buttons
+    ASSERT_NE(rowButton("Cancel"), nullptr);
+    QTest::mouseClick(rowButton("Cancel"), Qt::LeftButton);
+    while (installer.phase().isRunning() && std::chrono::steady_clock::now() < deadline) pump();
+    ticker.stop();
+
+    EXPECT_EQ(installer.phase(), Phase::idle());
+    // A generous bound for a busy machine; walking the tree on this thread took seconds.
+    EXPECT_LT(longestGap, std::chrono::milliseconds(500));
 }
 
 }  // namespace

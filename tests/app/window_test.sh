@@ -138,7 +138,9 @@ window=""
 start_installer() {
   local home=$1; shift
   make_home "$home"
-  env HOME="$home" DEVELOPER_DIR="$work/toolchain" KSTN_DEMO_STEP_SECONDS=0.2 "$@" \
+  # In a process group of its own with SIGINT at its default, as from a terminal: a job started
+  # with & would have SIGINT ignored.
+  setsid env --default-signal=INT HOME="$home" DEVELOPER_DIR="$work/toolchain" KSTN_DEMO_STEP_SECONDS=0.2 "$@" \
     "$installer" >"$work/installer.log" 2>&1 &
   installer_pid=$!
   window=""
@@ -332,7 +334,43 @@ check_close_during_build() {
   installer_pid=""
   gone() { [ -z "$(build_processes "$home")" ]; }
   wait_for 2 gone || fail "build processes left behind: $(for p in $(build_processes "$home"); do tr '\0' ' ' < /proc/$p/cmdline; echo; done)"
-  pass "the close button during a build ends the installer and the whole build"
+  check_cleaned_up "$home"
+  pass "the close button during a build ends the installer and the whole build, after its clean-up"
+}
+
+# The builder's TERM handler ran to its end: its last word is in the log.
+check_cleaned_up() {
+  local log="$1/Library/Application Support/Kestrune Native/logs/build.log"
+  grep -q 'Stopped on request' "$log" || fail "the builder's clean-up was cut short: $(tail -n3 "$log")"
+}
+
+# Ctrl-C in the terminal: SIGINT to the installer's whole process group. The script, in a group
+# of its own, hears of it from the installer alone, so its clean-up runs.
+check_interrupt_during_build() {
+  local home="$work/home-interrupt"
+  start_slow_build "$home"
+  local pid=$installer_pid
+  kill -INT -- "-$pid"
+  wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "SIGINT to its group did not end the installer"
+  installer_pid=""
+  gone() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 2 gone || fail "build processes left behind after SIGINT"
+  check_cleaned_up "$home"
+  pass "SIGINT to the installer's process group ends the installer and the whole build, after its clean-up"
+}
+
+# Cancel on the welcome page, with no build: the process ends at once, not only the window.
+check_quit_at_once() {
+  start_installer "$work/home-quit"
+  local pid=$installer_pid
+  click_at $rightmost_x $row_y   # welcome: Cancel
+  local begun=$(date +%s%N)
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $(( ($(date +%s%N) - begun) / 1000000 )) -lt 1000 ] || fail "the installer outlived Cancel on the welcome page by a second"
+    sleep 0.02
+  done
+  installer_pid=""
+  pass "Cancel with no build ends the installer in $(( ($(date +%s%N) - begun) / 1000000 )) ms"
 }
 
 # SIGTERM to the installer (a session's end, a kill from a task manager) stops the build too.
@@ -345,7 +383,8 @@ check_signal_during_build() {
   installer_pid=""
   gone() { [ -z "$(build_processes "$home")" ]; }
   wait_for 2 gone || fail "build processes left behind after SIGTERM"
-  pass "SIGTERM during a build ends the installer and the whole build"
+  check_cleaned_up "$home"
+  pass "SIGTERM during a build ends the installer and the whole build, after its clean-up"
 }
 
 # The X server goes away mid-build (a session's end, a crash): Qt ends the program with exit(1)
@@ -372,8 +411,10 @@ bare)
   check_corners
   stop_installer
   check_click_through
+  check_quit_at_once
   check_close_during_build
   check_signal_during_build
+  check_interrupt_during_build
   check_display_lost_during_build
   ;;
 openbox | composited)

@@ -3,15 +3,22 @@
 // line for bad arguments; the script sees the environment the installer composes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
+#include <vector>
 
+#include "process_probe.h"
 #include "temp_folder.h"
 
 namespace kestrune {
@@ -240,6 +247,127 @@ TEST_F(MonitorEnvironment, SetsTheInstallersVariablesAndKeepsTheRest)
         EXPECT_NE(output.find(has("KEPT", "yes")), std::string::npos) << output;
     }
 }
+
+// A flood never holds back the deadline: the cancel comes while lines are still queued.
+TEST_F(BuildMonitor, CancelsOnTimeDuringAFlood)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const Result r = runMonitor("", "--cancel-after 0.5 " + script("endless_output.sh"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.output.starts_with(R"({"phase":"idle",)")) << r.output.substr(0, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+// How the monitor's build is stopped: its deadline, or a signal to the monitor (SIGINT to its
+// whole process group, as a terminal's Ctrl-C; SIGHUP; SIGTERM).
+enum class Stop { cancelAfter, interruptGroup, hangUp, terminate };
+
+struct MonitorCase {
+    const char* mode;  // FIXTURE_MODE of tree_builder.sh
+    Stop stop;
+};
+
+constexpr const char* stopNames[] = {"cancel_after", "sigint_to_group", "sighup", "sigterm"};
+
+void PrintTo(const MonitorCase& tree, std::ostream* out)
+{
+    *out << tree.mode << " by " << stopNames[static_cast<int>(tree.stop)];
+}
+
+std::string monitorCaseName(const ::testing::TestParamInfo<MonitorCase>& info)
+{
+    return std::string(info.param.mode) + "_" + stopNames[static_cast<int>(info.param.stop)];
+}
+
+class MonitorStopping : public ::testing::TestWithParam<MonitorCase> { };
+
+// Started in a process group of its own with its standard output in `output`.
+pid_t startMonitor(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
+    const fs::path& output)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    std::vector<char*> argv {const_cast<char*>(KESTRUNE_BUILD_MONITOR)};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    posix_spawn(&pid, KESTRUNE_BUILD_MONITOR, &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// The monitor's exit status, or nothing when it is still running after `within`.
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+}
+
+TEST_P(MonitorStopping, LeavesNothingOfTheBuild)
+{
+    const MonitorCase& tree = GetParam();
+    test::TempFolder temp;
+    const fs::path output = temp.path() / "outcome.json";
+    const fs::path cleaned = temp.path() / "cleaned";
+    const std::string mark =
+        "FIXTURE_MARK=monitor-" + std::string(tree.mode) + "-" + std::to_string(static_cast<int>(tree.stop));
+    std::vector<std::string> arguments;
+    if (tree.stop == Stop::cancelAfter) arguments = {"--cancel-after", "0.6"};
+    arguments.push_back(script("tree_builder.sh"));
+    const pid_t monitor =
+        startMonitor({"PATH=/usr/bin:/bin", "HOME=" + std::string(std::getenv("HOME")),
+                         std::string("FIXTURE_MODE=") + tree.mode, mark, "FIXTURE_FILE=" + cleaned.string()},
+            arguments, output);
+    ASSERT_GT(monitor, 0);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the tree is up, the forks go on
+    if (tree.stop == Stop::interruptGroup) kill(-monitor, SIGINT);
+    if (tree.stop == Stop::hangUp) kill(monitor, SIGHUP);
+    if (tree.stop == Stop::terminate) kill(monitor, SIGTERM);
+    const bool ignoresTerm = std::string_view(tree.mode) == "ignores_term";
+    if (ignoresTerm) {
+        // A cancel leaves such a build running; the monitor's own end kills it after the grace.
+        EXPECT_FALSE(waitForExit(monitor, std::chrono::milliseconds(500)));
+        kill(monitor, SIGTERM);
+    }
+
+    const auto status = waitForExit(monitor, std::chrono::seconds(15));
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    if (!status) kill(-monitor, SIGKILL), waitpid(monitor, nullptr, 0);
+    EXPECT_TRUE(readFile(output).starts_with(R"({"phase":"idle",)")) << readFile(output);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!test::processesWith(mark).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test::processesWith(mark), std::vector<pid_t> {});
+    test::killAll(test::processesWith(mark));
+    if (std::string_view(tree.mode) == "term_handler") {
+        EXPECT_EQ(readFile(cleaned), "cleaned\n");
+        EXPECT_NE(readFile(output).find("cleaning up"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, MonitorStopping,
+    ::testing::Values(MonitorCase {"workers", Stop::cancelAfter},
+        MonitorCase {"fork_loop", Stop::interruptGroup}, MonitorCase {"double_fork", Stop::hangUp},
+        MonitorCase {"setsid_double_fork", Stop::terminate}, MonitorCase {"ignores_term", Stop::cancelAfter},
+        MonitorCase {"term_handler", Stop::cancelAfter}, MonitorCase {"term_handler", Stop::interruptGroup},
+        MonitorCase {"term_handler", Stop::hangUp}),
+    monitorCaseName);
 
 }  // namespace
 }  // namespace kestrune

@@ -1,18 +1,21 @@
-// Cancelling a real three-level process tree: every process gets SIGTERM and is gone,
-// and the build ends idle.
+// Cancelling a real three-level process tree: every process gets SIGTERM and is gone, and the
+// build ends idle. Then a table of builders that make stopping hard, cancelled and stopped for exit.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "engine/build_runner.h"
 #include "engine/locations.h"
 #include "process_probe.h"
+#include "temp_folder.h"
 #include "test_main_queue.h"
 
 namespace kestrune {
@@ -67,6 +70,97 @@ TEST(BuildRunnerCancel, StopsTheWholeTreeAndEndsIdle)
     for (std::string line; std::getline(file, line);) noted.insert(line);
     EXPECT_EQ(noted, (std::set<std::string> {"level1", "level2", "level3"}));
 }
+
+// How a stop comes: Cancel, or the program's end (closing the window, a quit signal).
+enum class Way { cancel, exit };
+
+struct TreeCase {
+    const char* mode;  // FIXTURE_MODE of tree_builder.sh
+    Way way;
+};
+
+void PrintTo(const TreeCase& tree, std::ostream* out)
+{
+    *out << tree.mode << (tree.way == Way::cancel ? " by Cancel" : " by the program's end");
+}
+
+std::string caseName(const ::testing::TestParamInfo<TreeCase>& info)
+{
+    return std::string(info.param.mode) + (info.param.way == Way::cancel ? "_cancel" : "_exit");
+}
+
+bool holds(const std::function<bool()>& condition, std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+class StoppingABuild : public ::testing::TestWithParam<TreeCase> { };
+
+// After each: nothing of the build runs, no zombie is left under us, the build ends idle, and
+// a clean-up handler ran to its end with its output read.
+TEST_P(StoppingABuild, LeavesNothingOfTheBuild)
+{
+    const TreeCase& tree = GetParam();
+    test::TempFolder temp;
+    const std::string cleanedFile = (temp.path() / "cleaned").string();
+    const std::string mark = "FIXTURE_MARK=" + caseName({tree, 0}) + "-" + std::to_string(getpid());
+    test::TestMainQueue queue;
+    BuildRunner runner(queue);
+    runner.start(std::string(KESTRUNE_TEST_SCRIPTS) + "/tree_builder.sh",
+        {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MODE", tree.mode},
+            {mark.substr(0, mark.find('=')), mark.substr(mark.find('=') + 1)},
+            {"FIXTURE_FILE", cleanedFile}});
+    ASSERT_TRUE(queue.runUntil([&] {
+        return std::find(runner.tail().begin(), runner.tail().end(), "ready") != runner.tail().end();
+    }));
+    queue.runFor(100ms);  // the fork modes are forking now
+
+    const bool ignoresTerm = std::string_view(tree.mode) == "ignores_term";
+    bool stopped = false;
+    if (tree.way == Way::cancel) {
+        runner.cancel();
+        if (ignoresTerm) {
+            // The build goes on, as the script chose; the program's end then kills it.
+            queue.runFor(300ms);
+            EXPECT_TRUE(runner.phase().isRunning());
+            runner.stopBeforeExit(500ms, [&] { stopped = true; });
+        } else {
+            stopped = true;
+        }
+    } else {
+        runner.stopBeforeExit(1000ms, [&] { stopped = true; });
+    }
+    EXPECT_TRUE(queue.runUntil([&] { return stopped && !runner.phase().isRunning(); }, 10s));
+    // A build stopped on request ends as a stop, whatever its status (SIGKILL's included).
+    EXPECT_EQ(runner.phase(), Phase::idle());
+
+    EXPECT_TRUE(holds([&] { return test::processesWith(mark).empty(); }, 5s))
+        << ::testing::PrintToString(test::processesWith(mark));
+    test::killAll(test::processesWith(mark));
+    EXPECT_TRUE(holds([&] { return test::zombieChildren(getpid()).empty(); }, 2s))
+        << ::testing::PrintToString(test::zombieChildren(getpid()));
+
+    if (std::string_view(tree.mode) == "term_handler") {
+        std::ifstream file(cleanedFile);
+        std::string content;
+        std::getline(file, content);
+        EXPECT_EQ(content, "cleaned");
+        EXPECT_NE(std::find(runner.tail().begin(), runner.tail().end(), "cleaning up"), runner.tail().end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, StoppingABuild,
+    ::testing::Values(TreeCase {"workers", Way::cancel}, TreeCase {"fork_loop", Way::cancel},
+        TreeCase {"double_fork", Way::cancel}, TreeCase {"setsid_double_fork", Way::cancel},
+        TreeCase {"ignores_term", Way::cancel}, TreeCase {"term_handler", Way::cancel},
+        TreeCase {"workers", Way::exit}, TreeCase {"setsid_double_fork", Way::exit},
+        TreeCase {"ignores_term", Way::exit}, TreeCase {"term_handler", Way::exit}),
+    caseName);
 
 }  // namespace
 }  // namespace kestrune

@@ -123,7 +123,21 @@ TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
     Installer bundleless(queue, {}, noBundle);
     bundleless.start("/some/choice");
     EXPECT_EQ(bundleless.chosen(), std::nullopt);
-    EXPECT_EQ(bundleless.phase(), Phase::idle());
+    // A build that cannot start ends at once as failed, naming what is missing: never stuck.
+    ASSERT_TRUE(bundleless.phase().isFailed());
+    EXPECT_NE(bundleless.phase().message().find("Resources folder is missing (" + *noBundle.resources + ")"),
+        std::string::npos)
+        << bundleless.phase().message();
+
+    // Resources without the build script.
+    Installer::Options noScript = noBundle;
+    std::filesystem::remove(bundle.resources() / "builder/src/build.sh");
+    noScript.resources = bundle.resources().string();
+    Installer scriptless(queue, {}, noScript);
+    scriptless.start("/some/choice");
+    ASSERT_TRUE(scriptless.phase().isFailed());
+    EXPECT_NE(scriptless.phase().message().find("build script is missing"), std::string::npos)
+        << scriptless.phase().message();
 }
 
 TEST(Installer, FindsTheGameInEitherFolder)

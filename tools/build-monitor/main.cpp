@@ -5,6 +5,9 @@
 // phase, message, status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's
 // outcome, 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
 // who want to see what the wizard will make of their script.
+#include <pthread.h>
+#include <signal.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "engine/build_runner.h"
@@ -43,11 +47,14 @@ std::string usage()
         name(installerFileVariable) +
         "=FILE (neither: the game already on this computer; inherited\n"
         "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
+        "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s).\n"
         "  Prints the outcome as one JSON object.\n";
 }
 
 // Longer than any build; also keeps the conversion to clock ticks far from overflowing.
 constexpr double longestWait = 86400;
+// How long what a build left running has for its clean-up once the build has ended.
+constexpr std::chrono::seconds exitGrace {3};
 
 struct Arguments {
     std::optional<std::string> source;  // the game folder or the installer file
@@ -150,8 +157,23 @@ int main(int argc, char** argv)
     const std::optional<std::string> resources = resourceFolder();
     if (!resources) return refuse("no Resources folder beside this program's folder");
 
+    // SIGTERM, SIGINT and SIGHUP end the build as the installer's own end does: SIGTERM to the
+    // whole tree, SIGKILL after the grace. The script, in a process group of its own, hears of
+    // them from us alone. Blocked before any thread exists, so that only the waiter takes them.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitSignals, number);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
     LoopQueue queue;
     BuildRunner runner(queue);
+    std::thread([&queue, &runner, quitSignals] {
+        for (;;) {
+            int number = 0;
+            if (sigwait(&quitSignals, &number) != 0) return;
+            queue.post([&runner] { runner.stopBeforeExit(exitGrace, [] {}); });
+        }
+    }).detach();
     bool ended = false;
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
@@ -165,12 +187,16 @@ int main(int argc, char** argv)
             std::chrono::duration_cast<LoopQueue::Clock::duration>(
                 std::chrono::duration<double>(*arguments.cancelAfter));
     while (!ended) {
-        if (!queue.runOne(cancelAt) && cancelAt) {
+        // The deadline comes before any queued work, however much a flood has queued.
+        if (cancelAt && LoopQueue::Clock::now() >= *cancelAt) {
             runner.cancel();
             cancelAt.reset();
         }
+        queue.runOne(cancelAt);
     }
 
+    // What the build left running (a worker that ignored SIGTERM, say) ends with us.
+    runner.stopBeforeExitNow(exitGrace);
     std::cout << outcomeJson(runner) << std::endl;
     return 0;
 }

@@ -1,0 +1,43 @@
+// A snapshot of every process on the machine from one pass over /proc, and the rules that pick
+// a build's processes out of it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kestrune {
+
+struct ProcessEntry {
+    pid_t pid = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+    char state = '?';                  // 'Z' a zombie, 'X' dead
+    unsigned long long startTime = 0;  // tells a reused pid from the process it replaced
+    bool alive() const { return state != 'Z' && state != 'X'; }
+};
+
+// Reads one /proc/PID/stat line; nothing when it is not one.
+std::optional<ProcessEntry> parseProcessStat(std::string_view line);
+
+// Every process, as /proc shows it now; nothing when /proc cannot be read.
+std::optional<std::vector<ProcessEntry>> readProcessTable();
+
+// Where a build's processes start: the members of its process group, the script itself, and
+// the children of `self` that it did not start itself (orphans of the build that came to it).
+struct BuildRoots {
+    pid_t self = 0;
+    pid_t script = 0;  // also the id of the build's process group
+};
+
+// The build's processes, zombies included: the roots and everything below them.
+// `startedBySelf` tells the children `self` made on purpose (never part of a build).
+std::vector<ProcessEntry> buildProcesses(
+    const std::vector<ProcessEntry>& table, const BuildRoots& roots, bool (*startedBySelf)(pid_t));
+
+// True when the process catches, ignores or blocks SIGTERM: it takes care of its own end.
+bool handlesTermination(pid_t pid);
+
+}  // namespace kestrune

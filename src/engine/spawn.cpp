@@ -1,0 +1,121 @@
+#include "engine/spawn.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <set>
+
+#include "engine/child_signal.h"
+
+extern char** environ;
+
+namespace kestrune {
+
+namespace {
+
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    SpawnSetup()
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSetup()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+// The children this process started, by pid. Held under the lock across posix_spawn, so
+// that a reaper looking for strays never sees one of ours before it is noted.
+struct SpawnedChildren {
+    std::mutex mutex;
+    std::set<pid_t> pids;
+};
+
+SpawnedChildren& spawnedChildren()
+{
+    static SpawnedChildren children;
+    return children;
+}
+
+void useDescriptor(posix_spawn_file_actions_t& actions, int fd, int target, int nullMode)
+{
+    if (fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, fd, target);
+    else
+        posix_spawn_file_actions_addopen(&actions, target, "/dev/null", nullMode, 0);
+}
+
+}  // namespace
+
+pid_t spawnProcess(const SpawnRequest& request)
+{
+    // A child's status is known only if we reap it ourselves.
+    restoreDefaultChildSignal();
+
+    SpawnSetup setup;
+    useDescriptor(setup.actions, request.input, STDIN_FILENO, O_RDONLY);
+    useDescriptor(setup.actions, request.output, STDOUT_FILENO, O_WRONLY);
+    useDescriptor(setup.actions, request.errors, STDERR_FILENO, O_WRONLY);
+    // Libraries of the GUI open descriptors without close-on-exec; a leaked lock or pipe end
+    // would outlive the child in its own children.
+    posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
+
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    sigset_t allSignals;
+    sigfillset(&allSignals);
+    posix_spawnattr_setsigmask(&setup.attributes, &noSignals);
+    posix_spawnattr_setsigdefault(&setup.attributes, &allSignals);  // e.g. an ignored SIGPIPE
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (request.ownProcessGroup) {
+        // A terminal's Ctrl-C reaches our group, not the child's: the child hears of it from us.
+        posix_spawnattr_setpgroup(&setup.attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&setup.attributes, flags);
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(request.program.c_str()));
+    for (const std::string& argument : request.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (request.environment) {
+        for (const std::string& entry : *request.environment)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+    }
+
+    SpawnedChildren& children = spawnedChildren();
+    std::lock_guard lock(children.mutex);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, request.program.c_str(), &setup.actions, &setup.attributes,
+        argv.data(), request.environment ? envp.data() : environ);
+    if (error != 0) return -1;
+    children.pids.insert(pid);
+    return pid;
+}
+
+bool isSpawnedChild(pid_t pid)
+{
+    SpawnedChildren& children = spawnedChildren();
+    std::lock_guard lock(children.mutex);
+    return children.pids.count(pid) > 0;
+}
+
+void forgetSpawnedChild(pid_t pid)
+{
+    SpawnedChildren& children = spawnedChildren();
+    std::lock_guard lock(children.mutex);
+    children.pids.erase(pid);
+}
+
+}  // namespace kestrune

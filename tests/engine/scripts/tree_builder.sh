@@ -1,0 +1,32 @@
+# Builders that make stopping their tree hard, chosen by FIXTURE_MODE. Each prints "ready" once
+# its tree is up (the fork modes go on forking after it). FIXTURE_FILE: where a clean-up writes.
+case "$FIXTURE_MODE" in
+workers)  # 300 workers, still being forked when the cancel comes
+    echo ready
+    for i in $(seq 300); do sleep 600 & done
+    wait ;;
+fork_loop)  # short-lived children, forked without end
+    echo ready
+    while :; do
+        for i in 1 2 3 4; do sleep 0.2 & done
+        sleep 0.02
+    done ;;
+double_fork)  # a worker whose parent is gone at once
+    ( sleep 600 & )
+    echo ready
+    sleep 600 ;;
+setsid_double_fork)  # the same, in a session of its own
+    ( setsid sleep 601 & )
+    echo ready
+    sleep 600 ;;
+ignores_term)  # the script and its worker both ignore SIGTERM
+    trap '' TERM
+    sleep 600 &
+    echo ready
+    while :; do sleep 0.1; done ;;
+term_handler)  # a clean-up that writes to its output and to a file
+    trap 'echo "cleaning up"; echo cleaned > "$FIXTURE_FILE"; exit 3' TERM
+    sleep 600 &
+    echo ready
+    wait ;;
+esac
