@@ -256,6 +256,7 @@ TEST(SourceChooserAtHome, WritesNothingUnderHome)
     environment.insert(QStringLiteral("HOME"), qPath(home.path()));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("KESTRUNE_CHOOSER_AT_HOME"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("KESTRUNE_TEST_KEEP_HOME"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),

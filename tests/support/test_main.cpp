@@ -23,16 +23,18 @@ namespace {
 
 class HomeInTemporaryFolder {
 public:
+    // A test that starts its own program with a HOME of its choosing sets KESTRUNE_TEST_KEEP_HOME.
     HomeInTemporaryFolder()
-        : path_((std::filesystem::temp_directory_path() / "kestrune-tests-XXXXXX").string())
     {
+        if (std::getenv("KESTRUNE_TEST_KEEP_HOME") != nullptr) return;
+        path_ = (std::filesystem::temp_directory_path() / "kestrune-tests-XXXXXX").string();
         if (mkdtemp(path_.data()) == nullptr) std::abort();
         setenv("HOME", path_.c_str(), 1);
     }
     ~HomeInTemporaryFolder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     HomeInTemporaryFolder(const HomeInTemporaryFolder&) = delete;
     HomeInTemporaryFolder& operator=(const HomeInTemporaryFolder&) = delete;

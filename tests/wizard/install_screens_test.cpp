@@ -539,7 +539,7 @@ protected:
         state.next();
         state.setAccepted(true);
         state.next();
-        state.chosen(std::string("/tmp"));
+        state.sourceChosen(std::string("/tmp"));
         state.next();
         state.next();
         ASSERT_TRUE(wizard_->installer().phase().isRunning());
