@@ -2,5 +2,10 @@
 # there. Sourced by test.sh; keep the list short: a test belongs here only when the sanitizers
 # themselves make it meaningless, never because it found a fault.
 skipped_under_sanitizers_list=(
+  # LeakSanitizer's own tracer dies of SIGSEGV at exit once Qt's JPEG plugin (libjpeg, loaded
+  # with dlopen) has decoded the logo; with TLS left unscanned it reports false leaks instead.
+  # The tests pass; only the sanitizer's exit-time check breaks.
+  'LogoImage\.LoadsTheShippedJpegOnce'
+  'Logo\.ShowsTheLogoPictureInItsSquare'
 )
 skipped_under_sanitizers="$(IFS='|'; echo "${skipped_under_sanitizers_list[*]}")"
