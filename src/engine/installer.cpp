@@ -70,8 +70,8 @@ void Installer::applyPreview(const std::string& page)
         runner_->setPhase(Phase::done());
     } else if (page == "failed") {
         runner_->setPhase(Phase::failed(
-            "Not enough free disk space: the build needs about 4 GB free on the disk that holds "
-            "/Users/you/Library/Application Support/Kestrune Native."));
+            "Not enough free disk space: the build needs about 4 GB free on the disk that holds " +
+            locationsFor(previewHome).supportDir + "."));
     }
 }
 

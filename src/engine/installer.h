@@ -17,6 +17,13 @@
 
 namespace kestrune {
 
+// The home folder that the sample build state of the previews names, as this system spells one.
+#ifdef __APPLE__
+inline constexpr const char* previewHome = "/Users/you";
+#else
+inline constexpr const char* previewHome = "/home/you";
+#endif
+
 // The script's environment: the inherited one with the installer's variables set,
 // inherited KSTN_GAME and KSTN_INSTALLER removed, and the chosen source passed on as
 // KSTN_GAME (a folder, or a link to one) or KSTN_INSTALLER (anything else).

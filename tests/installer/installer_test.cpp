@@ -191,9 +191,10 @@ TEST_P(Preview, FillsSampleStateAndHidesTheInstalledApplication)
     EXPECT_FALSE(installer.appInstalled());
 }
 
+// The sample home is this system's kind of home folder: /home/you here, /Users/you on a Mac.
 const std::string diskMessage =
-    "Not enough free disk space: the build needs about 4 GB free on the disk that holds "
-    "/Users/you/Library/Application Support/Kestrune Native.";
+    std::string("Not enough free disk space: the build needs about 4 GB free on the disk that holds ") +
+    previewHome + "/Library/Application Support/Kestrune Native.";
 
 INSTANTIATE_TEST_SUITE_P(Values, Preview,
     ::testing::Values(PreviewCase {"install", Phase::running()}, PreviewCase {"done", Phase::done()},
