@@ -25,26 +25,11 @@ helpers=()  # stopped last, in reverse
 installer_pid=""
 bus_pid=""
 
-stop() {
-  local pid=$1
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null || true
-}
-# Processes whose environment holds a HOME under our work folder: the builds we started.
-build_processes() {
-  local env pid
-  for env in /proc/[0-9]*/environ; do
-    pid=${env#/proc/}; pid=${pid%/environ}
-    [ "$pid" = "$$" ] && continue
-    if tr '\0' '\n' 2>/dev/null < "$env" | grep -q "^HOME=$work/"; then
-      [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] || echo "$pid"
-    fi
-  done
-}
+source "$here/x_session.sh"
+
 cleanup() {
   [ -n "$installer_pid" ] && stop "$installer_pid"
-  for pid in $(build_processes); do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in $(build_processes "$work/"); do kill -9 "$pid" 2>/dev/null || true; done
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
   # The session bus and what it started on demand (the accessibility registry) go with it.
   [ -n "$bus_pid" ] && stop "$bus_pid"
@@ -55,31 +40,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
-
 # --- X server, buses, window manager ------------------------------------------------------------
 
-display_number=""
-for _ in $(seq 10); do
-  candidate=$((200 + RANDOM % 700))
-  { [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ]; } && continue
-  Xvfb ":$candidate" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pid=$!
-  if wait_for 10 sh -c "DISPLAY=:$candidate xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
-     && kill -0 "$pid" 2>/dev/null; then
-    helpers+=("$pid"); display_number=$candidate; break
-  fi
-  kill "$pid" 2>/dev/null || true
-done
-[ -n "$display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
+start_own_xvfb
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 

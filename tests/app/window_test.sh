@@ -27,13 +27,8 @@ fi
 work=$(mktemp -d)
 helpers=()     # X server, window manager, compositor: stopped last, in reverse
 installer_pid=""
+source "$(dirname "$0")/x_session.sh"
 
-stop() {
-  local pid=$1
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null || true
-}
 cleanup() {
   [ -n "$installer_pid" ] && stop "$installer_pid"
   # Whatever a build left behind under our fixture homes.
@@ -53,55 +48,9 @@ fail() {
 }
 pass() { echo "ok ($mode): $*"; }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
-
-# Processes (other than the installer) whose environment holds a HOME under the given prefix.
-build_processes() {
-  local prefix=$1 env pid
-  for env in /proc/[0-9]*/environ; do
-    pid=${env#/proc/}; pid=${pid%/environ}
-    [ "$pid" = "$$" ] && continue
-    [ "$pid" = "${installer_pid:-none}" ] && continue
-    if tr '\0' '\n' 2>/dev/null < "$env" | grep -q "^HOME=$prefix"; then
-      # Not zombies: they are gone, only waiting to be reaped.
-      [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] || echo "$pid"
-    fi
-  done
-}
-
 # --- the X server and friends ---------------------------------------------------------------
 
-# A display number of our own, away from the low ones other programs pick by habit.
-xvfb_started() {
-  local number=$1
-  # -noreset: no server reset (refusing connections meanwhile) each time a probe disconnects.
-  Xvfb ":$number" -wr -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  local pid=$!
-  if wait_for 10 sh -c "DISPLAY=:$number xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
-     && kill -0 "$pid" 2>/dev/null && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-    helpers+=("$pid")
-    return 0
-  fi
-  kill "$pid" 2>/dev/null || true
-  return 1
-}
-display_number=""
-for _ in $(seq 10); do
-  candidate=$((200 + RANDOM % 700))
-  [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ] && continue
-  # A white desktop (-wr): transparent pixels that reach the screen uncomposited show black.
-  if xvfb_started "$candidate"; then display_number=$candidate; break; fi
-done
-[ -n "$display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
+start_own_xvfb
 wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb

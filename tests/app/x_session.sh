@@ -1,0 +1,57 @@
+# What the window tests share, sourced by them: stopping a process, waiting for a condition,
+# finding the builds they started, and an Xvfb of their own. The sourcing script sets `work`
+# (its temporary folder), `helpers` (processes stopped last) and `fail`.
+
+# Stops a process: SIGTERM, then SIGKILL if it is still there after 5 s.
+stop() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
+# Processes (other than the installer) whose environment holds a HOME under the given prefix.
+build_processes() {
+  local prefix=$1 env pid
+  for env in /proc/[0-9]*/environ; do
+    pid=${env#/proc/}; pid=${pid%/environ}
+    [ "$pid" = "$$" ] && continue
+    [ "$pid" = "${installer_pid:-none}" ] && continue
+    if tr '\0' '\n' 2>/dev/null < "$env" | grep -q "^HOME=$prefix"; then
+      # Not zombies: they are gone, only waiting to be reaped.
+      [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] || echo "$pid"
+    fi
+  done
+}
+
+# Starts Xvfb on a display number of our own, away from the low ones other programs pick by
+# habit, and exports DISPLAY. A white desktop (-wr): transparent pixels that reach the screen
+# uncomposited show black. -noreset: no server reset (refusing connections meanwhile) each time
+# a probe disconnects.
+start_own_xvfb() {
+  local candidate pid
+  for _ in $(seq 10); do
+    candidate=$((200 + RANDOM % 700))
+    { [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ]; } && continue
+    Xvfb ":$candidate" -wr -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pid=$!
+    if wait_for 10 sh -c "DISPLAY=:$candidate xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
+       && kill -0 "$pid" 2>/dev/null && DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1; then
+      helpers+=("$pid")
+      export DISPLAY=":$candidate"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+  done
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
