@@ -52,13 +52,16 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
       workspace_(services.workspace ? *services.workspace : noWorkspace),
       pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
-      programs_(std::move(programs))
+      programs_(std::move(programs)),
+      stopsLink_(std::make_shared<MainQueueLink>(mainQueue))
 {
 }
 
 BuildRunner::~BuildRunner()
 {
-    // A cancel's round that runs goes on: it needs nothing of ours.
+    // A cancel's round and a stop for exit that run go on: they need nothing of ours, and the
+    // queue they would report to may go with us.
+    stopsLink_->cut();
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
@@ -234,9 +237,9 @@ void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<
     if (process_ && !process_->hasEnded()) cancelled_ = true;
     TreeStopOptions options = treeOptions();
     const auto graceEnd = StopClock::now() + grace;
-    std::thread([options, signalFirst, graceEnd, queue = &mainQueue_, whenStopped = std::move(whenStopped)] {
+    std::thread([options, signalFirst, graceEnd, link = stopsLink_, whenStopped = std::move(whenStopped)] {
         stopForGood(options, graceEnd, signalFirst);
-        queue->post(whenStopped);
+        link->post(whenStopped);
     }).detach();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/build_watch.h"
 #include "engine/builder_contract.h"
 #include "engine/main_queue.h"
+#include "engine/main_queue_link.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
 #include "engine/system_services.h"
@@ -75,7 +76,8 @@ public:
 
     // For the program's end: SIGTERM to everything the last build left running, SIGKILL to what
     // remains after `grace`, then `whenStopped` on the main thread (at once when nothing ran).
-    // The script's output is read as usual meanwhile. Returns at once.
+    // The script's output is read as usual meanwhile. Returns at once. The stop goes on when the
+    // runner goes first; `whenStopped` is then dropped.
     void stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped);
     // The same, waiting on the calling thread: for an exit that no loop will follow.
     void stopBeforeExitNow(std::chrono::milliseconds grace);
@@ -119,6 +121,7 @@ private:
     bool cancelled_ = false;
     pid_t group_ = 0;                                 // the last script's process group, led by the script
     std::shared_ptr<std::atomic<bool>> cancelRound_;  // set to end the round that runs
+    std::shared_ptr<MainQueueLink> stopsLink_;        // how the stops for exit report; cut when we go
 
     std::optional<int> lastStatus_;
     std::uint64_t handledLines_ = 0;

@@ -42,7 +42,8 @@ struct SpawnedChildren {
 
 SpawnedChildren& spawnedChildren()
 {
-    static SpawnedChildren children;
+    // Never destroyed: a detached stop that still runs while the program ends may ask it.
+    static SpawnedChildren& children = *new SpawnedChildren;
     return children;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,6 +162,32 @@ INSTANTIATE_TEST_SUITE_P(Builders, StoppingABuild,
         TreeCase {"workers", Way::exit}, TreeCase {"setsid_double_fork", Way::exit},
         TreeCase {"ignores_term", Way::exit}, TreeCase {"term_handler", Way::exit}),
     caseName);
+
+// The program may end, the runner and its queue gone, while a stop for its exit still runs:
+// the stop goes on to the end, and its word of completion goes nowhere.
+TEST(StopBeforeExit, GoesOnWhenTheRunnerAndItsQueueAreGone)
+{
+    const std::string mark = "FIXTURE_MARK=outlived-" + std::to_string(getpid());
+    auto queue = std::make_unique<test::TestMainQueue>();
+    auto runner = std::make_unique<BuildRunner>(*queue);
+    runner->start(std::string(KESTRUNE_TEST_SCRIPTS) + "/tree_builder.sh",
+        {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MODE", "ignores_term"},
+            {mark.substr(0, mark.find('=')), mark.substr(mark.find('=') + 1)}});
+    ASSERT_TRUE(queue->runUntil([&] {
+        return std::find(runner->tail().begin(), runner->tail().end(), "ready") != runner->tail().end();
+    }));
+
+    std::atomic<bool> told = false;
+    runner->stopBeforeExit(300ms, [&] { told = true; });
+    runner.reset();
+    queue.reset();
+
+    EXPECT_TRUE(holds([&] { return test::processesWith(mark).empty(); }, 5s))
+        << ::testing::PrintToString(test::processesWith(mark));
+    test::killAll(test::processesWith(mark));
+    std::this_thread::sleep_for(300ms);  // the stop's last word is due by now
+    EXPECT_FALSE(told);
+}
 
 }  // namespace
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -167,13 +168,19 @@ int main(int argc, char** argv)
 
     LoopQueue queue;
     BuildRunner runner(queue);
-    std::thread([&queue, &runner, quitSignals] {
+    // Stops for exit under way; the outcome waits for them, so that none outlives the queue.
+    int stopsRunning = 0;
+    std::atomic<bool> leaving = false;
+    std::thread signalWaiter([&queue, &runner, &stopsRunning, &leaving, quitSignals] {
         for (;;) {
             int number = 0;
-            if (sigwait(&quitSignals, &number) != 0) return;
-            queue.post([&runner] { runner.stopBeforeExit(exitGrace, [] {}); });
+            if (sigwait(&quitSignals, &number) != 0 || leaving) return;
+            queue.post([&runner, &stopsRunning] {
+                ++stopsRunning;
+                runner.stopBeforeExit(exitGrace, [&stopsRunning] { --stopsRunning; });
+            });
         }
-    }).detach();
+    });
     bool ended = false;
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
@@ -186,7 +193,7 @@ int main(int argc, char** argv)
         cancelAt = startedAt +
             std::chrono::duration_cast<LoopQueue::Clock::duration>(
                 std::chrono::duration<double>(*arguments.cancelAfter));
-    while (!ended) {
+    while (!ended || stopsRunning > 0) {
         // The deadline comes before any queued work, however much a flood has queued.
         if (cancelAt && LoopQueue::Clock::now() >= *cancelAt) {
             runner.cancel();
@@ -194,6 +201,10 @@ int main(int argc, char** argv)
         }
         queue.runOne(cancelAt);
     }
+    // A signal from now on changes nothing: what is left ends below, with the same grace.
+    leaving = true;
+    pthread_kill(signalWaiter.native_handle(), SIGTERM);
+    signalWaiter.join();
 
     // What the build left running (a worker that ignored SIGTERM, say) ends with us.
     runner.stopBeforeExitNow(exitGrace);
