@@ -3,7 +3,6 @@
 // queue that may be gone by then. Cutting waits for a post under way.
 #pragma once
 
-#include <memory>
 #include <mutex>
 
 #include "engine/main_queue.h"
