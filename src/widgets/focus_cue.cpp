@@ -84,7 +84,8 @@ void KeyboardCues::setOn(QWidget* window, bool on)
 {
     if (window->property(cuesProperty).toBool() == on) return;
     window->setProperty(cuesProperty, on);
-    if (QWidget* focused = window->focusWidget()) focused->update();
+    // The whole window, not just the focused control: a scrolled text's cue is drawn by its view.
+    window->update();
 }
 
 }  // namespace kestrune

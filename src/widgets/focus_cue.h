@@ -20,7 +20,7 @@ bool keyboardCuesOn(const QWidget* widget);
 void drawFocusCue(QPainter& painter, const QRect& box);
 
 // Turns a window's keyboard cues on at a Tab or arrow key pressed in it and off at a mouse
-// press in it, and repaints the focused control when they change. Owned by any widget of the
+// press in it, and repaints the window when they change. Owned by any widget of the
 // window; it watches the whole application but acts only on events for that window.
 class KeyboardCues : public QObject {
     Q_OBJECT

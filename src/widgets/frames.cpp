@@ -1,15 +1,17 @@
 #include "widgets/frames.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "widgets/focus_cue.h"
 #include "widgets/palette.h"
 #include "widgets/xp_static.h"
 
@@ -193,10 +195,59 @@ private:
     double dragOffset_ = -1;  // where in the thumb the drag holds it; negative when not dragging
 };
 
+namespace {
+
+// Qt's scroll area brings the focused child into view after every Tab that passes through
+// it, also one that leaves it: Tab out of a long notice would jump the notice to its end.
+// This one scrolls only for a child that took the focus.
+class FocusKeepingArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QWidget::focusNextPrevChild(next)) return false;
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && widget() && widget()->isAncestorOf(focused)) ensureWidgetVisible(focused);
+        return true;
+    }
+};
+
+}  // namespace
+
+// Over the view, never taking a click: the focus cue of the text it was told to watch.
+class XPScroll::FocusFrame : public QWidget {
+public:
+    FocusFrame(XPScroll* scroll, QWidget* reader)
+        : QWidget(scroll),
+          scroll_(scroll),
+          reader_(reader)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Focus moves without a paint of ours; the cues' switch repaints the whole window.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+            if (from == reader_ || to == reader_) update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!focusCueShown(reader_)) return;
+        QPainter painter(this);
+        drawFocusCue(painter, scroll_->focusCueBox());
+    }
+
+private:
+    XPScroll* scroll_;
+    QPointer<QWidget> reader_;
+};
+
 XPScroll::XPScroll(QWidget* content, QWidget* parent)
     : QWidget(parent),
       content_(content),
-      area_(new QScrollArea(this))
+      area_(new FocusKeepingArea(this))
 {
     area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -264,6 +315,29 @@ QWidget* XPScroll::scrollBar() const
     return !isStatic() && area_->verticalScrollBar()->maximum() > 0 ? bar_ : nullptr;
 }
 
+void XPScroll::setFocusCueFor(QWidget* reader)
+{
+    delete focusFrame_;
+    focusFrame_ = new FocusFrame(this, reader);
+    focusFrame_->setGeometry(rect());
+    focusFrame_->show();
+    bar_->raise();
+    // Scrolling repaints the view under the rectangle, and the bar may come or go as the content
+    // grows: the rectangle is drawn again each time.
+    QScrollBar* scroll = area_->verticalScrollBar();
+    const auto redraw = [this] { focusFrame_->update(); };
+    connect(scroll, &QScrollBar::valueChanged, focusFrame_, redraw);
+    connect(scroll, &QScrollBar::rangeChanged, focusFrame_, redraw);
+}
+
+QRect XPScroll::focusCueBox() const
+{
+    // One pixel of the view's white between the border and the dots.
+    constexpr int inset = 2;
+    const int right = scrollBar() ? width() - Bar::barWidth : width() - inset;
+    return QRect(QPoint(inset, inset), QPoint(right - 1, height() - inset - 1));
+}
+
 bool XPScroll::eventFilter(QObject* watched, QEvent* event)
 {
     // A rendered picture shows the top of the content and nothing scrolls it.
@@ -277,6 +351,7 @@ void XPScroll::resizeEvent(QResizeEvent* event)
     // No layout: the area follows this widget exactly, however small, and the bar lies over it.
     area_->setGeometry(rect());
     bar_->setGeometry(width() - Bar::barWidth, 0, Bar::barWidth, height());
+    if (focusFrame_) focusFrame_->setGeometry(rect());
 }
 
 }  // namespace kestrune

@@ -65,6 +65,12 @@ public:
     void setFollowsEnd(bool follows);
     // The drawn scroll bar, or nullptr where xpStatic holds or nothing needs scrolling.
     QWidget* scrollBar() const;
+    // While `reader`, a focusable text inside the content, has the focus and the window shows
+    // keyboard cues, the view draws the dotted focus rectangle just inside its edge: a text
+    // taller than the view has no edge of its own in sight to draw it on.
+    void setFocusCueFor(QWidget* reader);
+    // Where that rectangle goes, in this widget's coordinates: inside the border, left of the bar.
+    QRect focusCueBox() const;
 
     // It takes what its container offers: no minimum, the content's own size as its wish.
     QSize sizeHint() const override;
@@ -76,10 +82,12 @@ protected:
 
 private:
     class Bar;
+    class FocusFrame;
     bool isStatic() const;
     QWidget* content_;
     QScrollArea* area_;
     Bar* bar_;
+    FocusFrame* focusFrame_ = nullptr;
     bool followsEnd_ = false;
     bool atEnd_ = true;  // before the latest change of the scroll range
 };

@@ -36,6 +36,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     setAccessibleRole(message_, QAccessible::AlertMessage);
     showMessage();
     messageScroll_ = new XPScroll(withMargin(message_, messageMargin));
+    messageScroll_->setFocusCueFor(message_);
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
 

@@ -33,7 +33,9 @@ LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services,
     auto* notice = paragraph(licenseNotice(), tahoma());
     // A stop for Tab, so that a screen reader reads the notice and the arrow keys scroll it.
     notice->setFocusPolicy(Qt::StrongFocus);
-    auto* box = new SunkenBox(new XPScroll(withMargin(notice, 8)));
+    auto* scroll = new XPScroll(withMargin(notice, 8));
+    scroll->setFocusCueFor(notice);
+    auto* box = new SunkenBox(scroll);
     box->setFixedHeight(160);
 
     accept_ = new XPRadio(

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "widgets/focus_cue.h"
+#include "widgets/fonts.h"
+#include "widgets/frames.h"
 #include "widgets/keyboard_order.h"
+#include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include <QAccessible>
@@ -120,6 +123,71 @@ TEST(FocusCue, ShowsOnlyFromAKeyUntilTheNextClick)
 
     QTest::mouseClick(&dialog.window, Qt::LeftButton, {}, {190, 115});
     EXPECT_EQ(dialog.picture(), untouched) << "a click ends the keyboard's cue";
+}
+
+// A text to read in a scrolled view (a notice, a report) has no edge of its own in sight: its
+// cue lies just inside the view's border, left of the bar, and stays there as the text scrolls.
+TEST(FocusCue, AScrolledTextShowsItOnTheViewsEdge)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i) lines.append(QStringLiteral("Line %1 of a notice to read").arg(i));
+    auto* text = new TextBlock(lines.join('\n'), tahoma(), Qt::black);
+    text->setFocusPolicy(Qt::StrongFocus);
+    auto* holder = new QWidget;
+    auto* margin = new QVBoxLayout(holder);
+    margin->setContentsMargins(8, 8, 8, 8);
+    margin->addWidget(text);
+    auto* scroll = new XPScroll(holder);
+    scroll->setFocusCueFor(text);
+    auto* box = new SunkenBox(scroll);
+    box->setFixedHeight(80);
+    auto* button = new XPButton("Next >", true);
+    column->addWidget(box);
+    column->addWidget(button);
+    new KeyboardCues(&window);
+    window.resize(260, 140);
+    ASSERT_TRUE(showActive(window));
+    ASSERT_NE(scroll->scrollBar(), nullptr) << "the text is taller than its view";
+    const QImage untouched = window.grab().toImage();
+
+    QTest::mouseClick(text, Qt::LeftButton, {}, {20, 5});
+    ASSERT_TRUE(text->hasFocus());
+    EXPECT_EQ(window.grab().toImage(), untouched) << "a click on the text shows no cue";
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(button, Qt::Key_Tab);
+    ASSERT_TRUE(text->hasFocus());
+    EXPECT_EQ(scroll->scrollPosition(), 0) << "Tab out of the text and back leaves it where it was";
+    const QRect cue = scroll->focusCueBox().translated(scroll->mapTo(&window, QPoint()));
+    EXPECT_LT(cue.right(), scroll->mapTo(&window, QPoint()).x() + scroll->width() - 8) << "left of the bar";
+    const auto blackDotsOnTheEdge = [&](const QImage& picture) {
+        int dots = 0;
+        for (int y = cue.top(); y <= cue.bottom(); ++y)
+            dots += QColor(picture.pixel(cue.left(), y)) == QColor(Qt::black);
+        for (int x = cue.left(); x <= cue.right(); ++x)
+            dots += QColor(picture.pixel(x, cue.top())) == QColor(Qt::black);
+        return dots;
+    };
+    const QImage keyed = window.grab().toImage();
+    const int dots = blackDotsOnTheEdge(keyed);
+    EXPECT_GE(dots, (cue.width() + cue.height()) / 2 - 2) << "dotted: every other pixel";
+    EXPECT_EQ(blackDotsOnTheEdge(untouched), 0);
+    for (int y = 0; y < keyed.height(); ++y)
+        for (int x = 0; x < keyed.width(); ++x) {
+            const bool onOutline = cue.contains(x, y) && !cue.adjusted(1, 1, -1, -1).contains(x, y);
+            if (!onOutline) {
+                ASSERT_EQ(keyed.pixel(x, y), untouched.pixel(x, y)) << x << "," << y;
+            }
+        }
+
+    QTest::keyClick(text, Qt::Key_PageDown);
+    ASSERT_GT(scroll->scrollPosition(), 0);
+    EXPECT_EQ(blackDotsOnTheEdge(window.grab().toImage()), dots) << "the cue stays on the view's edge";
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {250, 135});
+    EXPECT_EQ(blackDotsOnTheEdge(window.grab().toImage()), 0) << "a click ends the keyboard's cue";
 }
 
 // Radio buttons side by side are a group: an arrow key moves to the next shown, enabled one,
