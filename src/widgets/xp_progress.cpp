@@ -192,6 +192,8 @@ void XPProgress::announceSoon()
 
 void XPProgress::announce()
 {
+    // Hidden, there is nobody to tell; appearing, the bar is told whole (see showEvent).
+    if (!isVisible()) return;
     const double percent = AccessibleProgress::percent(fraction_);
     const bool labelChanged = label_ != announcedLabel_;
     const bool valueChanged = percent != AccessibleProgress::percent(announcedFraction_);
@@ -235,6 +237,12 @@ void XPProgress::showEvent(QShowEvent* event)
 {
     redraw_.start();
     QWidget::showEvent(event);
+    // The accessibility bridge tells a bar that appears with its name and value: that is the
+    // latest announcement, and the next comes a second later at the earliest.
+    announceDue_.stop();
+    announcedLabel_ = label_;
+    announcedFraction_ = fraction_;
+    sinceAnnounced_.start();
 }
 
 void XPProgress::hideEvent(QHideEvent* event)

@@ -215,6 +215,8 @@ TEST(XPProgress, NamedAfterItsStepAndTellsChangesAtMostOnceASecond)
     QSignalSpy told(&bar, &XPProgress::changeAnnounced);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar);
     EXPECT_EQ(face->text(QAccessible::Name), "Progress");
+    bar.show();
+    QTest::qWait(XPProgress::announceIntervalMs + 100);  // what appearing told is a second old
 
     bar.setLabel("Step 1 of 13: Checking the source");
     EXPECT_EQ(face->text(QAccessible::Name), "Step 1 of 13: Checking the source");
@@ -237,6 +239,25 @@ TEST(XPProgress, NamedAfterItsStepAndTellsChangesAtMostOnceASecond)
     bar.setFraction(4 / 13.0);
     QTest::qWait(XPProgress::announceIntervalMs + 200);
     EXPECT_EQ(told.size(), 2);
+}
+
+// The bar is told whole as it appears (the install page opens as the build's first step comes):
+// a change just after that waits its second like any other, and nothing is told while hidden.
+TEST(XPProgress, TellsNothingWhileHiddenAndWaitsASecondAfterAppearing)
+{
+    XPProgress bar(0, true);
+    QSignalSpy told(&bar, &XPProgress::changeAnnounced);
+    bar.setLabel("Step 0 of 13: Starting");
+    EXPECT_EQ(told.size(), 0);
+
+    bar.show();
+    bar.setLabel("Step 1 of 13: Checking the source");
+    EXPECT_EQ(told.size(), 0);
+    QTest::qWait(XPProgress::announceIntervalMs / 2);
+    EXPECT_EQ(told.size(), 0);
+    QTest::qWait(XPProgress::announceIntervalMs / 2 + 300);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].toString(), "Step 1 of 13: Checking the source");
 }
 
 }  // namespace
