@@ -231,6 +231,13 @@ public:
         });
     }
 
+    // After a scroll or a change of the bar: the view under the rectangle was painted again.
+    // Without a cue showing there is nothing to add, and the scroll's own repaint stays small.
+    void redrawIfShown()
+    {
+        if (focusCueShown(reader_)) update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -325,9 +332,8 @@ void XPScroll::setFocusCueFor(QWidget* reader)
     // Scrolling repaints the view under the rectangle, and the bar may come or go as the content
     // grows: the rectangle is drawn again each time.
     QScrollBar* scroll = area_->verticalScrollBar();
-    const auto redraw = [this] { focusFrame_->update(); };
-    connect(scroll, &QScrollBar::valueChanged, focusFrame_, redraw);
-    connect(scroll, &QScrollBar::rangeChanged, focusFrame_, redraw);
+    connect(scroll, &QScrollBar::valueChanged, focusFrame_, &FocusFrame::redrawIfShown);
+    connect(scroll, &QScrollBar::rangeChanged, focusFrame_, &FocusFrame::redrawIfShown);
 }
 
 QRect XPScroll::focusCueBox() const
