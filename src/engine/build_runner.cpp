@@ -102,6 +102,12 @@ void BuildRunner::setStarted(Clock::time_point started)
     started_ = started;
 }
 
+void BuildRunner::setLogNotice(std::string notice)
+{
+    aboutToChange();
+    logNotice_ = std::move(notice);
+}
+
 void BuildRunner::setOnFinish(std::function<void()> onFinish)
 {
     onFinish_ = std::move(onFinish);
@@ -118,6 +124,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     errorLines_.clear();
     capturing_ = false;
     setStarted(Clock::now());
+    setLogNotice({});
     setPhase(Phase::running());
     lastStatus_.reset();
     handledLines_ = 0;
@@ -252,13 +259,16 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 void BuildRunner::showLog()
 {
     workspace_.reveal(logFile());
+    setLogNotice("Showed the log in a file manager");
 }
 
 void BuildRunner::copyLog()
 {
     // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw.
     const auto log = readRegularFile(logFile());
-    pasteboard_.setText(log && isValidUtf8(*log) ? *log : joinedLines(tail_));
+    const bool fromLog = log && isValidUtf8(*log);
+    pasteboard_.setText(fromLog ? *log : joinedLines(tail_));
+    setLogNotice(fromLog ? "Log copied" : "The log could not be read: copied the latest output instead");
 }
 
 }  // namespace kestrune

@@ -53,6 +53,8 @@ public:
     const std::string& stepTitle() const { return stepTitle_; }
     const std::vector<std::string>& tail() const { return tail_; }
     Clock::time_point started() const { return started_; }
+    // What the last Show log or Copy log did, in a short sentence for the page; empty before one.
+    const std::string& logNotice() const { return logNotice_; }
 
     void setPhase(Phase phase);
     void setStep(std::int64_t step);
@@ -60,6 +62,7 @@ public:
     void setStepTitle(std::string title);
     void setTail(std::vector<std::string> tail);
     void setStarted(Clock::time_point started);
+    void setLogNotice(std::string notice);
 
     // Called on the main thread when a build ends, before the final phase is published.
     void setOnFinish(std::function<void()> onFinish);
@@ -113,6 +116,7 @@ private:
     std::string stepTitle_ = std::string(contract::firstStepTitle);
     std::vector<std::string> tail_;
     Clock::time_point started_ = Clock::now();
+    std::string logNotice_;
     std::vector<std::string> errorLines_;
     std::function<void()> onFinish_;
     std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported

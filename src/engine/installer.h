@@ -57,6 +57,7 @@ public:
     const std::string& stepTitle() const { return runner_->stepTitle(); }
     const std::vector<std::string>& tail() const { return runner_->tail(); }
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
+    const std::string& logNotice() const { return runner_->logNotice(); }
 
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();
