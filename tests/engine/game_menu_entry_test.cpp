@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_text.h"
 #include "temp_folder.h"
 
 using namespace kestrune;
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::fileText;
 
 // Runs `command` under sh; its exit status, and its standard output and error in `output`.
 int run(const std::string& command, std::string& output)
@@ -149,12 +144,12 @@ TEST(GameMenuEntry, WritesTheEntryAndTheIconForAFolderWithAppRun)
     ASSERT_EQ(outcome.kind, MenuEntryOutcome::Kind::written) << outcome.reason;
     const fs::path entry = dataHome / "applications/io.github.kestrune.KestruneNative.desktop";
     EXPECT_EQ(outcome.entryPath, entry.string());
-    const std::string text = readFile(entry);
+    const std::string text = fileText(entry);
     EXPECT_EQ(text, gameDesktopEntry(app.string(), true));
     EXPECT_EQ(valueOf(text, "Exec"), execArgument(app.string() + "/AppRun"));
     EXPECT_EQ(valueOf(text, "Categories"), "Game;");
     EXPECT_EQ(valueOf(text, "Icon"), gameEntryId);
-    EXPECT_EQ(readFile(dataHome / "icons/hicolor/256x256/apps/io.github.kestrune.KestruneNative.png"),
+    EXPECT_EQ(fileText(dataHome / "icons/hicolor/256x256/apps/io.github.kestrune.KestruneNative.png"),
         pngHeader(256, 256));
     EXPECT_FALSE(fs::exists(entry.string() + ".new"));
 }
@@ -171,7 +166,7 @@ TEST(GameMenuEntry, ALaterBuildReplacesTheEntryAndAnIconOfAnotherSize)
     const MenuEntryOutcome outcome = addGameToMenu(second.string(), dataHome.string());
     ASSERT_EQ(outcome.kind, MenuEntryOutcome::Kind::written);
 
-    EXPECT_EQ(readFile(outcome.entryPath), gameDesktopEntry(second.string(), true));
+    EXPECT_EQ(fileText(outcome.entryPath), gameDesktopEntry(second.string(), true));
     EXPECT_FALSE(fs::exists(dataHome / "icons/hicolor/128x128/apps/io.github.kestrune.KestruneNative.png"));
     EXPECT_TRUE(fs::exists(dataHome / "icons/hicolor/64x64/apps/io.github.kestrune.KestruneNative.png"));
 }
@@ -184,7 +179,7 @@ TEST(GameMenuEntry, AnIconThatIsNoSquarePngOfAThemeSizeLeavesTheEntryWithoutIcon
         makeAppFolder(app, icon);
         const MenuEntryOutcome outcome = addGameToMenu(app.string(), (temp.path() / "data").string());
         ASSERT_EQ(outcome.kind, MenuEntryOutcome::Kind::written);
-        EXPECT_EQ(valueOf(readFile(outcome.entryPath), "Icon"), "");
+        EXPECT_EQ(valueOf(fileText(outcome.entryPath), "Icon"), "");
         EXPECT_FALSE(fs::exists(temp.path() / "data/icons"));
     }
 }

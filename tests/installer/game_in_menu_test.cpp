@@ -10,6 +10,7 @@
 #include "engine/installer.h"
 #include "engine/locations.h"
 #include "engine/release.h"
+#include "file_text.h"
 #include "temp_folder.h"
 #include "test_bundle.h"
 #include "test_main_queue.h"
@@ -20,13 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::fileText;
 
 class GameInMenu : public ::testing::Test {
 protected:
@@ -78,13 +73,13 @@ TEST_F(GameInMenu, ADemoBuildPutsTheGameInTheMenuWithItsIcon)
     build(installer);
     ASSERT_EQ(installer.phase(), Phase::done());
 
-    const std::string text = readFile(entry());
+    const std::string text = fileText(entry());
     EXPECT_EQ(text, gameDesktopEntry(appPath(), true));
     EXPECT_NE(
         text.find("Exec=\"" + home() + "/Applications/Kestrune Native.app/AppRun\"\n"), std::string::npos)
         << text;
-    EXPECT_EQ(readFile(dataHome() / "icons/hicolor/256x256/apps" / (std::string(gameEntryId) + ".png")),
-        readFile(appPath() + "/.DirIcon"));
+    EXPECT_EQ(fileText(dataHome() / "icons/hicolor/256x256/apps" / (std::string(gameEntryId) + ".png")),
+        fileText(appPath() + "/.DirIcon"));
     EXPECT_EQ(installer.menuNote(), "");
 
     // The log says first which installer ran the build.
@@ -101,7 +96,7 @@ TEST_F(GameInMenu, AFailedBuildLeavesAnEarlierEntryAlone)
     Installer installer(queue_, {}, options(KESTRUNE_SOURCE_RESOURCES, {{"KSTN_DEMO_FAIL_AT", "13"}}));
     build(installer);
     ASSERT_TRUE(installer.phase().isFailed());
-    EXPECT_EQ(readFile(entry()), "from an earlier build\n");
+    EXPECT_EQ(fileText(entry()), "from an earlier build\n");
 }
 
 TEST_F(GameInMenu, ABuildThatLeftNoAppRunWritesNothingAndSaysWhy)
