@@ -55,6 +55,7 @@ inline constexpr std::string_view gameMarker = "lithtech.exe";
 
 // ---- what the pages tell the user of the builder's work ----------------------------------------
 inline constexpr double neededFreeGB = 4.0;  // on the disk that holds the home folder
+inline constexpr std::string_view buildDuration = "10 to 25 minutes";
 inline constexpr std::string_view buildTools = "Ghidra, Java 21 and Unicorn";
 inline constexpr std::string_view buildToolsSize = "about 0.8 GB";
 inline constexpr std::string_view movieToolSize = "about 28 MB";

@@ -2,6 +2,7 @@
 
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
+#include "engine/contract_words.h"
 #include "engine/file_checks.h"
 #include "engine/game_menu_entry.h"
 #include "engine/locations.h"
@@ -79,9 +80,9 @@ void Installer::applyPreview(const std::string& page)
     } else if (page == "done") {
         runner_->setPhase(Phase::done());
     } else if (page == "failed") {
-        runner_->setPhase(Phase::failed(
-            "Not enough free disk space: the build needs about 4 GB free on the disk that holds " +
-            locationsFor(previewHome).supportDir + "."));
+        runner_->setPhase(
+            Phase::failed("Not enough free disk space: the build needs " + contract::neededSpaceInWords() +
+                " free on the disk that holds " + locationsFor(previewHome).supportDir + "."));
     }
 }
 

@@ -67,6 +67,7 @@ Locations locationsFor(std::string home)
     l.wineGame = l.home + std::string(wineGameInHome);
     l.logFile = l.supportDir + std::string(logFileInSupport);
     l.appPath = l.home + std::string(appPathInHome);
+    l.movieTool = l.supportDir + std::string(movieToolInSupport);
     return l;
 }
 
@@ -93,6 +94,10 @@ const std::string& logFile()
 const std::string& appPath()
 {
     return current().appPath;
+}
+const std::string& movieTool()
+{
+    return current().movieTool;
 }
 
 }  // namespace kestrune

@@ -13,8 +13,9 @@ const std::string& gameCopy();    // supportDir + "/game"
 const std::string& wineGame();    // home + "/Library/Application Support/Kestrune/game"
 const std::string& logFile();     // supportDir + "/logs/build.log"
 const std::string& appPath();     // home + "/Applications/Kestrune Native.app"
+const std::string& movieTool();   // supportDir + "/tools/ffmpeg", the movie tool when fetched
 
-// The six locations for a given home folder, composed by plain concatenation.
+// The seven locations for a given home folder, composed by plain concatenation.
 struct Locations {
     std::string home;
     std::string supportDir;
@@ -22,6 +23,7 @@ struct Locations {
     std::string wineGame;
     std::string logFile;
     std::string appPath;
+    std::string movieTool;
 };
 Locations locationsFor(std::string home);
 

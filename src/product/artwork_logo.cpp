@@ -39,7 +39,10 @@ QImage loadLogoImage(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
-    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    // An opaque picture (a JPEG's RGB32) is drawn as it is: converting its million pixels would
+    // change none of them and was a fifth of the decoding's time.
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
 }
 
 const QImage& logoImage()

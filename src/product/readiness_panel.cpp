@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "engine/builder_contract.h"
+#include "engine/contract_words.h"
 #include "product/platform_words.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -15,7 +17,7 @@ namespace kestrune {
 
 Level diskLevel(double freeGB)
 {
-    return freeGB >= 4.0 ? Level::ok : Level::bad;
+    return freeGB >= contract::neededFreeGB ? Level::ok : Level::bad;
 }
 
 QString diskText(double freeGB)
@@ -23,8 +25,8 @@ QString diskText(double freeGB)
     // The C library's formatting, as printf rounds (halves to even), not Qt's.
     char figure[320];  // the largest double has 309 digits
     std::snprintf(figure, sizeof figure, "%.0f", freeGB);
-    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (about 4 GB are needed).")
-        .arg(QString::fromUtf8(figure));
+    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (%2 are needed).")
+        .arg(QString::fromUtf8(figure), QString::fromStdString(contract::neededSpaceInWords()));
 }
 
 XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)

@@ -12,17 +12,57 @@ namespace {
 // Debian's fonts-wine installs Tahoma where fontconfig does not look.
 constexpr const char* tahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
-// Substitutes for faces no Debian package ships, closest first, chosen by their advance widths
-// against the named faces' own (string widths in em, bold):
+// Each face with its substitutes for computers that lack it, closest first. Substitutes for faces
+// no Debian package ships were chosen by their advance widths against the named faces' own
+// (string widths in em, bold):
 // - Trebuchet MS Bold: PT Sans (fonts-paratype) is 7 % narrower, a humanist sans like it; Open
 //   Sans 8 % wider; DejaVu Sans, the last resort, 21 % wider.
 // - Georgia Bold: Noto Serif (fonts-noto-core) within 2 %; PT Serif 7 % narrower; DejaVu Serif,
 //   the last resort, a 10 % wider slab.
-// DejaVu Sans Mono stands in for the monospaced system face, DejaVu Sans for anything Tahoma lacks.
-QFont sizedFont(const QStringList& families, double size, int weight)
+// DejaVu Sans Mono stands in for the monospaced system face, DejaVu Sans for the system face and
+// for Tahoma where Wine's file is missing.
+const QStringList tahomaFaces = {"Tahoma", "DejaVu Sans"};
+const QStringList trebuchetFaces = {"Trebuchet MS", "PT Sans", "Open Sans", "DejaVu Sans"};
+const QStringList georgiaFaces = {"Georgia", "Noto Serif", "PT Serif", "DejaVu Serif"};
+const QStringList monospacedFaces = {"DejaVu Sans Mono"};
+const QStringList systemFaces = {"DejaVu Sans"};
+
+// The first of faces that is among the installed families (or the first, for Qt's own fallback
+// to resolve).
+QString installedFace(const QStringList& faces, const QStringList& installed)
+{
+    for (const QString& face : faces)
+        if (installed.contains(face, Qt::CaseInsensitive)) return face;
+    return faces.first();
+}
+
+// The face each kind of text uses on this computer, found once, after Tahoma is registered.
+// A font named by one installed family, not by the whole list, spares Qt a fontconfig
+// fallback sort for every face it loads, a good part of the start-up's font work: Qt sorts a
+// family's fallbacks (DejaVu Sans first on Debian) only once a glyph is missing from it.
+struct KitFaces {
+    QString tahoma, trebuchet, georgia, monospaced, system;
+};
+
+const KitFaces& kitFaces()
+{
+    static const KitFaces faces = [] {
+        // Only the regular file: Wine's "bold" file has regular outlines with wider advances,
+        // while Qt's synthesised bold keeps Tahoma's widths and really looks bold.
+        QFontDatabase::addApplicationFont(tahomaFile);
+        // One list for all (asking hasFamily would run fontconfig's substitution for each name).
+        const QStringList installed = QFontDatabase::families();
+        return KitFaces {installedFace(tahomaFaces, installed), installedFace(trebuchetFaces, installed),
+            installedFace(georgiaFaces, installed), installedFace(monospacedFaces, installed),
+            installedFace(systemFaces, installed)};
+    }();
+    return faces;
+}
+
+QFont sizedFont(const QString& family, double size, int weight)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies({family});
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -33,37 +73,32 @@ QFont sizedFont(const QStringList& families, double size, int weight)
 
 void loadKitFonts()
 {
-    static const bool loaded = [] {
-        // Only the regular file: Wine's "bold" file has regular outlines with wider advances,
-        // while Qt's synthesised bold keeps Tahoma's widths and really looks bold.
-        return QFontDatabase::addApplicationFont(tahomaFile) >= 0;
-    }();
-    (void)loaded;
+    (void)kitFaces();
 }
 
 QFont tahoma(double size, bool bold)
 {
-    return sizedFont({"Tahoma", "DejaVu Sans"}, size, bold ? QFont::Bold : QFont::Normal);
+    return sizedFont(kitFaces().tahoma, size, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont trebuchet(double size)
 {
-    return sizedFont({"Trebuchet MS", "PT Sans", "Open Sans", "DejaVu Sans"}, size, QFont::Bold);
+    return sizedFont(kitFaces().trebuchet, size, QFont::Bold);
 }
 
 QFont georgiaBold(double size)
 {
-    return sizedFont({"Georgia", "Noto Serif", "PT Serif", "DejaVu Serif"}, size, QFont::Bold);
+    return sizedFont(kitFaces().georgia, size, QFont::Bold);
 }
 
 QFont monospaced(double size)
 {
-    return sizedFont({"DejaVu Sans Mono"}, size, QFont::Normal);
+    return sizedFont(kitFaces().monospaced, size, QFont::Normal);
 }
 
 QFont systemHeavy(double size)
 {
-    return sizedFont({"DejaVu Sans"}, size, QFont::Black);
+    return sizedFont(kitFaces().system, size, QFont::Black);
 }
 
 double lineHeight(const QFont& font)

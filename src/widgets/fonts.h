@@ -6,7 +6,8 @@
 
 namespace kestrune {
 
-// Registers the fonts the kit needs that fontconfig cannot see (Wine's Tahoma).
+// Registers the fonts the kit needs that fontconfig cannot see (Wine's Tahoma) and finds the face
+// each kind of text uses; the font functions below do it on first use too.
 // Safe to call more than once; needs a QGuiApplication.
 void loadKitFonts();
 

@@ -21,12 +21,6 @@ namespace {
 
 const QColor noteGrey = colorFromHex(0x555555);
 
-// The builder's own figures, set into the page's sentences.
-QString fromContract(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The build tools are always part of the build: a greyed, always-ticked symbol, no control.
 QWidget* buildToolsLine()
 {

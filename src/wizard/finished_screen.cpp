@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "engine/builder_contract.h"
 #include "engine/file_checks.h"
 #include "engine/locations.h"
 #include "product/artwork_banner.h"
@@ -34,11 +33,6 @@ QImage builtAppIcon(const ScreenServices& services, bool present)
 
 }  // namespace
 
-std::string movieToolPath()
-{
-    return supportDir() + std::string(contract::movieToolInSupport);
-}
-
 QString movieLineText(bool movieToolPresent)
 {
     return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
@@ -53,7 +47,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     banner_ = new Banner(true, builtAppIcon(services_, appPresent_));
 
     movieLine_ =
-        new TextBlock(movieLineText(isExecutableFile(movieToolPath())), tahoma(11), colorFromHex(0x555555));
+        new TextBlock(movieLineText(isExecutableFile(movieTool())), tahoma(11), colorFromHex(0x555555));
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
         {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
 
@@ -103,7 +97,7 @@ void FinishedScreen::refresh()
     }
 
     // The movie tool may come or go while the screen shows; the test is one stat.
-    const QString movies = movieLineText(isExecutableFile(movieToolPath()));
+    const QString movies = movieLineText(isExecutableFile(movieTool()));
     if (movies != movieLine_->text()) movieLine_->setText(movies);
 
     showMenuNote();

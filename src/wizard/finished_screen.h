@@ -14,8 +14,6 @@ class Banner;
 class TextBlock;
 class XPCheck;
 
-// The movie tool the build script downloads into the support folder.
-std::string movieToolPath();
 // What the finished screen says about the intro movies, from whether the movie tool is there.
 QString movieLineText(bool movieToolPresent);
 

@@ -64,6 +64,11 @@ XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget*
     return page;
 }
 
+QString fromContract(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void showIf(QWidget* widget, bool shown)
 {
     if (widget->isHidden() == shown) widget->setVisible(shown);

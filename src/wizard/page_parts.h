@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <string_view>
 
 class QBoxLayout;
 
@@ -42,6 +43,9 @@ QWidget* withMargin(QWidget* child, int margin);
 
 // An inner page: the header band with its title, subtitle and the logo, the etched line, the content.
 XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content);
+
+// One of the builder's own figures (its contract's words), set into a page's sentence.
+QString fromContract(std::string_view text);
 
 // Shows or hides the widget, touching it only when that changes.
 void showIf(QWidget* widget, bool shown);

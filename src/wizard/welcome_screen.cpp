@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include "engine/builder_contract.h"
+#include "engine/contract_words.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
@@ -25,7 +27,8 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     stack->addWidget(heading);
     stack->addWidget(paragraph(platformText(PlatformWord::welcomeIntro), tahoma()));
     stack->addWidget(paragraph(
-        tr("It needs about 4 GB of free space and an internet connection, and takes 10 to 25 minutes."),
+        tr("It needs %1 of free space and an internet connection, and takes %2.")
+            .arg(fromContract(contract::neededSpaceInWords()), fromContract(contract::buildDuration)),
         tahoma()));
     installedLine_ =
         spacedAbove(paragraph(platformText(PlatformWord::alreadyInstalled), tahoma(11, true)), 4);

@@ -55,8 +55,13 @@ WizardState::WizardState(
         firstPageFor(found == environment.end() ? std::nullopt : std::optional<std::string>(found->second));
     page_ = first.page;
     accepted_ = first.accepted;
-    cltOK_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
-    freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
+    // The machine's findings show on the components page alone, and the way there from the source
+    // page or before it passes the source page's Next, which looks again. So a wizard that opens
+    // on one of those pages leaves the look (it runs a tool) out of the time to its first frame.
+    if (page_ > Page::select) {
+        cltOK_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
+        freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
+    }
 
     lastPhase_ = inst_.phase();
     installerWatch_ = inst_.subscribe([this] { installerChanged(); });

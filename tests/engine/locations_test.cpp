@@ -20,6 +20,7 @@ TEST(Locations, ComposedByPlainConcatenation)
     EXPECT_EQ(l.wineGame, "/Users/you/Library/Application Support/Kestrune/game");
     EXPECT_EQ(l.logFile, "/Users/you/Library/Application Support/Kestrune Native/logs/build.log");
     EXPECT_EQ(l.appPath, "/Users/you/Applications/Kestrune Native.app");
+    EXPECT_EQ(l.movieTool, "/Users/you/Library/Application Support/Kestrune Native/tools/ffmpeg");
 }
 
 TEST(Locations, HomeFolderSource)

@@ -10,6 +10,7 @@ using K = Phase::Kind;
 using A = ButtonAction;
 
 struct RowCase {
+    const char* name;
     Page page;
     K phase;
     bool canNext;
@@ -19,34 +20,34 @@ struct RowCase {
 TEST(ButtonRow, FollowsPageAndPhase)
 {
     const std::vector<RowCase> cases = {
-        {Page::welcome, K::idle, true,
+        {"welcome: Back off, Next on", Page::welcome, K::idle, true,
             {{"< Back", false, false, A::back}, {"Next >", true, true, A::next},
                 {"Cancel", false, true, A::quit}}},
-        {Page::license, K::idle, false,
+        {"licence not accepted yet: Next off", Page::license, K::idle, false,
             {{"< Back", false, true, A::back}, {"Next >", true, false, A::next},
                 {"Cancel", false, true, A::quit}}},
-        {Page::select, K::failed, true,
+        {"source after a failed build: the usual row", Page::select, K::failed, true,
             {{"< Back", false, true, A::back}, {"Next >", true, true, A::next},
                 {"Cancel", false, true, A::quit}}},
-        {Page::components, K::done, true,
+        {"components, ready: Install on", Page::components, K::done, true,
             {{"< Back", false, true, A::back}, {"Install", true, true, A::next},
                 {"Cancel", false, true, A::quit}}},
-        {Page::components, K::idle, false,
+        {"components, not ready: Install off", Page::components, K::idle, false,
             {{"< Back", false, true, A::back}, {"Install", true, false, A::next},
                 {"Cancel", false, true, A::quit}}},
-        {Page::install, K::running, false,
+        {"building: Back and Next off, Cancel stops the build", Page::install, K::running, false,
             {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
                 {"Cancel", false, true, A::cancelBuild}}},
-        {Page::install, K::idle, false,
+        {"build page before the build starts: as while building", Page::install, K::idle, false,
             {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
                 {"Cancel", false, true, A::cancelBuild}}},
-        {Page::install, K::done, false, {{"Finish", true, true, A::finish}}},
-        {Page::install, K::failed, false,
+        {"build done: Finish alone", Page::install, K::done, false, {{"Finish", true, true, A::finish}}},
+        {"build failed: Back leaves it, Try Again", Page::install, K::failed, false,
             {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, true, A::tryAgain},
                 {"Cancel", false, true, A::quit}}},
     };
     for (const RowCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.page) * 10 + static_cast<int>(c.phase));
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(buttonRowFor(c.page, c.phase, c.canNext), c.row);
     }
 }

@@ -390,7 +390,7 @@ TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
 {
     const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
     const QString missing = platformText(PlatformWord::moviesNeedTool);
-    const fs::path tool = movieToolPath();
+    const fs::path tool = movieTool();
     EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
 
     inst().setMovies(true);

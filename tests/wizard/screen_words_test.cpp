@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "engine/builder_contract.h"
+#include "engine/contract_words.h"
 #include "product/platform_words.h"
+#include "wizard/page_parts.h"
 #include "wizard_fixture.h"
 
 namespace kestrune::test {
@@ -46,6 +49,35 @@ TEST(ScreenWords, NoScreenNamesAnotherPlatform)
         EXPECT_TRUE(seen.contains(text) || std::any_of(seen.begin(), seen.end(), [&](const QString& s) {
             return s.contains(text);
         })) << text.toStdString();
+    }
+}
+
+// The figures a page gives of the builder's work are the contract's values, in the words the
+// one formatting function gives them, wherever the page shows them.
+TEST(ScreenWords, FiguresTheUserReadsComeFromTheContract)
+{
+    const QString neededSpace = fromContract(contract::neededSpaceInWords());
+    const struct {
+        const char* page;
+        QString figure;
+    } cases[] = {
+        {"welcome", neededSpace}, {"welcome", fromContract(contract::buildDuration)},
+        {"components", neededSpace},  // the readiness panel's disk row
+        {"components", fromContract(contract::buildTools)},
+        {"components", fromContract(contract::buildToolsSize)},
+        {"components", fromContract(contract::movieToolSize)},
+        {"failed", neededSpace},  // the preview's failure
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + ": " + c.figure.toStdString());
+        WizardOptions options;
+        options.environment = {{"KSTI_PAGE", c.page}};
+        WizardFixture wizard(options);
+        wizard.settle();
+        const QStringList texts = textsOf(*wizard.view);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return text.contains(c.figure);
+        })) << texts.join(" | ").toStdString();
     }
 }
 

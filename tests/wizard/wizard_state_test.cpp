@@ -120,6 +120,22 @@ TEST_F(WizardStateTest, InstallNeedsTheToolsAndFourGigabytes)
     }
 }
 
+// The look at the machine runs a tool: a wizard that opens before the source page leaves it
+// to the source page's Next, in time for the components page that shows the findings.
+TEST_F(WizardStateTest, TheMachineIsLookedAtOnTheWayToItsFindings)
+{
+    machine.freeGB = 4.0;
+    makeWizard({});
+    EXPECT_EQ(machine.toolChecks, 0) << "nothing on the welcome page shows the findings";
+    goTo(Page::select);
+    EXPECT_EQ(machine.toolChecks, 0);
+    goTo(Page::components);
+    EXPECT_EQ(machine.toolChecks, 1);
+    EXPECT_TRUE(state->cltOK());
+    EXPECT_EQ(state->freeGB(), 4.0);
+    EXPECT_TRUE(state->canNext());
+}
+
 TEST_F(WizardStateTest, TheTickRechecksTheMachineOnlyOnTheComponentsPage)
 {
     machine.toolsReady = false;

@@ -55,19 +55,6 @@ struct ThemeScope {
     ~ThemeScope() { xpTheme = saved; }
 };
 
-const char* themeName(XPTheme theme)
-{
-    switch (theme) {
-    case XPTheme::blue:
-        return "blue";
-    case XPTheme::olive:
-        return "olive";
-    case XPTheme::red:
-        return "red";
-    }
-    return "";
-}
-
 // Paints one symbol large enough to judge its shape, on a backdrop that shows the cut-outs.
 class SymbolSample : public QWidget {
 public:

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "widgets/palette.h"
+
 namespace kestrune::gallery {
 
 struct Shot {
@@ -19,6 +21,9 @@ constexpr qreal scale = 2;
 
 // Renders a widget at its current size onto a transparent image at the gallery's scale.
 QImage render(QWidget& widget);
+
+// A theme's name as shot file names spell it: "blue", "olive" or "red".
+const char* themeName(XPTheme theme);
 
 // Controls: buttons, choices and links, frames, status rows, symbols.
 Shots controlShots();

@@ -23,6 +23,20 @@ QImage render(QWidget& widget)
     return image;
 }
 
+// The theme's name in a shot's file name.
+const char* themeName(XPTheme theme)
+{
+    switch (theme) {
+    case XPTheme::blue:
+        return "blue";
+    case XPTheme::olive:
+        return "olive";
+    case XPTheme::red:
+        return "red";
+    }
+    return "";
+}
+
 namespace {
 
 // Lays the shots out in rows on a beige sheet, each labelled with its name.

@@ -23,19 +23,6 @@ namespace kestrune::gallery {
 
 namespace {
 
-const char* themeName(XPTheme theme)
-{
-    switch (theme) {
-    case XPTheme::blue:
-        return "blue";
-    case XPTheme::olive:
-        return "olive";
-    case XPTheme::red:
-        return "red";
-    }
-    return "";
-}
-
 // Runs make in each theme and restores the current one.
 void forEachTheme(const std::function<void(XPTheme)>& make)
 {
