@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/build_lock.h"
 #include "engine/build_runner.h"
 #include "engine/environment.h"
 #include "engine/main_queue.h"
@@ -59,6 +60,10 @@ public:
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
     const std::string& logNotice() const { return runner_->logNotice(); }
 
+    // The first part of the bundle that a build needs and that is missing (the Resources folder,
+    // the toolchain selector, the build script), as a path; empty when none is missing.
+    std::string missingPart() const;
+
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();
     // Starts a build from the chosen source; with none, from the game already on this machine.
@@ -73,6 +78,8 @@ public:
 private:
     void applyPreview(const std::string& page);
     Environment environment() const;
+    // The bundle's Resources as given or found, else where they were expected.
+    std::string resources() const;
 
     Options options_;
     Workspace* workspace_;
@@ -81,6 +88,7 @@ private:
     bool gameFolderPresent_ = false;
     bool appInstalled_ = false;
     bool movies_ = true;
+    BuildLock buildLock_;  // held from start until the build's end is reported
     Subscription forward_;
     // Callbacks handed to the runner hold this weakly; it dies with the installer.
     std::shared_ptr<Installer*> self_;

@@ -56,6 +56,7 @@ WizardState::WizardState(
     page_ = first.page;
     accepted_ = first.accepted;
     cltOK_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
+    missingPart_ = inst_.missingPart();
     freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
 
     lastPhase_ = inst_.phase();
@@ -230,8 +231,11 @@ void WizardState::recheckMachine()
 {
     const bool ready = hooks_.toolsReady ? hooks_.toolsReady() : false;
     const double free = hooks_.freeGB ? hooks_.freeGB() : 0;
+    std::string missing = inst_.missingPart();
     aboutToChange();
     cltOK_ = ready;
+    aboutToChange();
+    missingPart_ = std::move(missing);
     aboutToChange();
     freeGB_ = free;
 }
