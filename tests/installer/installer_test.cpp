@@ -291,8 +291,9 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     installer.copyLog();
     EXPECT_THAT(workspace.opened, ::testing::ElementsAre(appPath()));
     EXPECT_THAT(workspace.revealed, ::testing::ElementsAre(logFile()));
-    ASSERT_EQ(pasteboard.texts.size(), 1u);  // no log file here: the tail is copied
-    EXPECT_EQ(pasteboard.texts[0].substr(0, 7), "[7/13] ");
+    // No log file here: the tail is copied, once the log's reader has said so.
+    ASSERT_TRUE(queue.runUntil([&] { return pasteboard.texts.size() == 1; }));
+    EXPECT_NE(pasteboard.texts[0].find("latest output]\n[7/13] "), std::string::npos);
 }
 
 }  // namespace

@@ -608,9 +608,11 @@ TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
           "printf 'The build stopped at step 1 of 2: \\033[1mbold\\033[0m\\n'\n"
           "printf '  \\342\\200\\256live\\n'\n"
           "exit 1\n");
-    auto* installing = qobject_cast<InstallingScreen*>(wizard_->view->screen());
-    ASSERT_NE(installing, nullptr);
-    ASSERT_TRUE(wizard_->waitFor([&] { return installing->detailsText()->text().contains("file <RLO>"); }));
+    InstallingScreen* installing = nullptr;
+    ASSERT_TRUE(wizard_->waitFor([&] {
+        installing = qobject_cast<InstallingScreen*>(wizard_->view->screen());
+        return installing && installing->detailsText()->text().contains("file <RLO>");
+    }));
     EXPECT_TRUE(installing->detailsText()->text().startsWith(
         "error: no such file\n100% downloaded\nfile <RLO>evil.sh"))
         << installing->detailsText()->text().toStdString();
