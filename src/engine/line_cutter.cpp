@@ -27,7 +27,8 @@ std::size_t runEnd(std::string_view run)
 
 void LineBatch::add(std::string_view line, bool goesOn)
 {
-    spans_.push_back({text_.size(), line.size(), goesOn});
+    spans_.push_back(
+        {static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size()), goesOn});
     text_.append(line);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,9 @@ public:
 
 private:
     std::string text_;
+    // A batch holds one read's lines and at most one run: 32 bits are plenty, and keep it small.
     struct Span {
-        std::size_t offset, length;
+        std::uint32_t offset, length;
         bool goesOn;
     };
     std::vector<Span> spans_;
