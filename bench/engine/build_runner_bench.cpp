@@ -131,6 +131,40 @@ void BM_OutputFlood(benchmark::State& state)
 
 BENCHMARK(BM_OutputFlood)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A failure report followed by a flood, as a tool that goes on printing after the script's
+// report: 2,000,000 lines after the report's first line. The counter is the peak memory above
+// the idle process, which must not grow with the flood.
+void BM_ReportFlood(benchmark::State& state)
+{
+    constexpr int floodLines = 2'000'000;
+    Flood flood;
+    const auto script = flood.folder / "report_flood.sh";
+    std::ofstream(script) << "echo 'The build stopped at step 2 of 2: Linking'\n"
+                             "yes 'ld: still printing after the report, line after line' | head -n "
+                          << floodLines << "\nexit 1\n";
+    test::TestMainQueue queue;
+    double worstPeakAboveIdleMb = 0;
+    std::size_t messageBytes = 0;
+    for (auto _ : state) {
+        BuildRunner runner(queue);
+        const long idleKb = statusKilobytes("VmRSS:");
+        resetPeakMemory();
+        const auto begun = Clock::now();
+        runner.start(script.string(), {{"PATH", "/usr/bin:/bin"}});
+        queue.runUntil([&] { return !runner.phase().isRunning(); }, std::chrono::minutes(5));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begun).count());
+        queue.drain();
+        if (!runner.phase().isFailed() || runner.handledLines() != floodLines + 1)
+            state.SkipWithError("the report or some lines were lost");
+        messageBytes = runner.phase().message().size();
+        worstPeakAboveIdleMb = std::max(worstPeakAboveIdleMb, (statusKilobytes("VmHWM:") - idleKb) / 1024.0);
+    }
+    state.counters["peak_mb_above_idle"] = worstPeakAboveIdleMb;
+    state.counters["message_kb"] = static_cast<double>(messageBytes) / 1024.0;
+}
+
+BENCHMARK(BM_ReportFlood)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,8 +9,10 @@
 #include "app/light_look.h"
 #include "app/quit_signals.h"
 #include "app/services.h"
+#include "engine/environment.h"
 #include "engine/release.h"
 #include "platform/qt_main_queue.h"
+#include "platform/session_bus.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "wizard/wizard_model.h"
@@ -22,6 +24,9 @@ int runWizard(const char* programPath)
     // Qt is given no arguments of ours: the command line holds nothing for it.
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};
+    Installer::Options options;
+    options.environment = processEnvironment();  // the script's, as it was before the fence below
+    fenceOffAutolaunchedBus();
     QApplication app(argc, argv);
     // The logo's decoding is the longest single step before the first frame: it runs beside
     // the fonts and the style instead of after them.
@@ -43,7 +48,8 @@ int runWizard(const char* programPath)
             shown->terminate();
         else
             QCoreApplication::quit();
-    }));
+    }),
+        options);
     logo.wait();
     InstallerWindow window(model.state(), screens);
     shown = &window;

@@ -10,6 +10,7 @@
 #include "platform/clipboard_pasteboard.h"
 #include "platform/desktop_keep_awake.h"
 #include "platform/desktop_workspace.h"
+#include "platform/session_bus.h"
 #include "platform/source_chooser.h"
 
 namespace kestrune {
@@ -23,8 +24,7 @@ public:
     std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) override
     {
         if (!real_)
-            real_ = std::make_unique<DesktopKeepAwake>(
-                QDBusConnection::sessionBus(), QDBusConnection::systemBus());
+            real_ = std::make_unique<DesktopKeepAwake>(sessionBusIfAny(), QDBusConnection::systemBus());
         return real_->begin(reason);
     }
 

@@ -26,6 +26,8 @@ NoWorkspace noWorkspace;
 NoPasteboard noPasteboard;
 
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
+// The shell's status for a script it found but could not run (a binary file, say).
+constexpr int shellCannotRun = 126;
 
 // However long a clean-up takes, a cancel stops scanning for newcomers after this.
 constexpr auto longestCancelRound = std::chrono::seconds(10);
@@ -53,7 +55,8 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
       workspace_(services.workspace ? *services.workspace : noWorkspace),
       pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
       programs_(std::move(programs)),
-      stopsLink_(std::make_shared<MainQueueLink>(mainQueue))
+      stopsLink_(std::make_shared<MainQueueLink>(mainQueue)),
+      self_(std::make_shared<BuildRunner*>(this))
 {
 }
 
@@ -94,6 +97,8 @@ void BuildRunner::setTail(std::vector<std::string> tail)
 {
     aboutToChange();
     tail_ = std::move(tail);
+    tailBytes_ = 0;
+    for (const std::string& line : tail_) tailBytes_ += line.size();
 }
 
 void BuildRunner::setStarted(Clock::time_point started)
@@ -121,7 +126,8 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     setStep(0);
     setStepTitle(std::string(contract::firstStepTitle));
     setTail(std::move(preface));
-    errorLines_.clear();
+    report_.clear();
+    joiner_ = RunJoiner();
     capturing_ = false;
     setStarted(Clock::now());
     setLogNotice({});
@@ -133,14 +139,16 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
 
     // Orphans of the build then come to us instead of leaving the tree.
     adoptOrphans();
+    builder_ = builder;
     auto child = launchChild(programs_.shell, builder, env);
+    launched_ = child.has_value();
     if (!child) {
         finished(127);
         return;
     }
     group_ = child->pid;
     BuildWatch::Events events;
-    events.line = [this](std::string_view line) { handle(line); };
+    events.line = [this](std::string_view piece, bool goesOn) { handle(piece, goesOn); };
     events.ended = [this](int status) {
         lastStatus_ = status;
         finished(status);
@@ -148,9 +156,15 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
 }
 
-void BuildRunner::handle(std::string_view line)
+void BuildRunner::handle(std::string_view piece, bool goesOn)
+{
+    if (const auto line = joiner_.add(piece, goesOn)) handleLine(*line);
+}
+
+void BuildRunner::handleLine(OutputLine output)
 {
     ++handledLines_;
+    const std::string_view line = output.text;
 
     if (const auto progress = readProgressLine(line)) {
         setStep(progress->step.value_or(step_));
@@ -160,20 +174,34 @@ void BuildRunner::handle(std::string_view line)
 
     if (line.starts_with(contract::reportStart)) {
         capturing_ = true;
-        errorLines_.clear();
+        report_.clear();
     }
 
     const std::string_view trimmedLine = trimmed(line);
+    if (trimmedLine.empty()) return;
+    // What is kept of a line is bounded however long it is; the note says its real size.
+    const std::uint64_t trimmedBytes = output.bytes - (line.size() - trimmedLine.size());
+    std::string kept = keptLine(trimmedLine, trimmedBytes);
     const bool dropped = std::ranges::any_of(
         contract::droppedReportLines, [line](std::string_view start) { return line.starts_with(start); });
-    if (capturing_ && !dropped && !trimmedLine.empty()) errorLines_.emplace_back(trimmedLine);
+    if (capturing_ && !dropped) report_.add(kept);
+    addToTail(std::move(kept));
+}
 
-    if (!trimmedLine.empty()) {
-        aboutToChange();
-        tail_.emplace_back(trimmedLine);
-        // Shortened 100 lines at a time, not one line per new line.
-        if (tail_.size() > tailLimit) tail_.erase(tail_.begin(), tail_.begin() + 100);
+void BuildRunner::addToTail(std::string line)
+{
+    aboutToChange();
+    tailBytes_ += line.size();
+    tail_.push_back(std::move(line));
+    // Shortened 100 lines at a time, not one line per new line; by bytes, to three quarters.
+    std::size_t drop = tail_.size() > tailLimit ? 100 : 0;
+    if (tailBytes_ > tailByteLimit) {
+        std::size_t left = tailBytes_;
+        for (drop = 0; drop + 1 < tail_.size() && left > tailByteLimit / 4 * 3; ++drop)
+            left -= tail_[drop].size();
     }
+    for (std::size_t i = 0; i < drop; ++i) tailBytes_ -= tail_[i].size();
+    tail_.erase(tail_.begin(), tail_.begin() + static_cast<std::ptrdiff_t>(drop));
 }
 
 void BuildRunner::finished(int status)
@@ -194,7 +222,17 @@ void BuildRunner::finished(int status)
     else if (std::ranges::find(contract::stoppedStatuses, status) != contract::stoppedStatuses.end())
         setPhase(Phase::idle());
     else
-        setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joinedLines(errorLines_)));
+        setPhase(Phase::failed(failureMessage(status)));
+}
+
+std::string BuildRunner::failureMessage(int status) const
+{
+    if (!report_.empty()) return report_.message();
+    // Said only of a build that really started; otherwise the cause is named.
+    if (!launched_) return "The build could not be started: " + programs_.shell + " could not be run.";
+    if (status == shellCannotRun)
+        return "The build script could not be run by " + programs_.shell + " (" + builder_ + ").";
+    return unexpectedStop;
 }
 
 TreeStopOptions BuildRunner::treeOptions() const
@@ -264,11 +302,35 @@ void BuildRunner::showLog()
 
 void BuildRunner::copyLog()
 {
-    // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw.
-    const auto log = readRegularFile(logFile());
-    const bool fromLog = log && isValidUtf8(*log);
-    pasteboard_.setText(fromLog ? *log : joinedLines(tail_));
-    setLogNotice(fromLog ? "Log copied" : "The log could not be read: copied the latest output instead");
+    // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw;
+    // a long log costs at most copiedLogBytes, and the window goes on meanwhile.
+    std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
+        auto log = readRegularFileEnd(path, copiedLogBytes);
+        link->post([path, weakSelf, log = std::move(log)] {
+            if (const auto self = weakSelf.lock()) (*self)->copyLogRead(path, log);
+        });
+    }).detach();
+}
+
+void BuildRunner::copyLogRead(const std::string& path, const std::optional<FileEnd>& log)
+{
+    if (log && !log->bytes.empty()) {
+        const std::string text = decodeUtf8Lossy(log->bytes);
+        if (log->whole()) {
+            pasteboard_.setText(text);
+            setLogNotice("Log copied");
+        } else {
+            pasteboard_.setText("[The end of a longer log: its last " + sizeText(log->bytes.size()) + " of " +
+                sizeText(log->size) + ". The whole log is " + path + "]\n" + text);
+            setLogNotice("Copied the last " + sizeText(copiedLogBytes) + " of the log");
+        }
+        return;
+    }
+    const bool empty = log.has_value();
+    pasteboard_.setText("[The build log " + path + (empty ? " is empty" : " could not be read") +
+        ": this is the installer's own record of the latest output]\n" + joinedLines(tail_));
+    setLogNotice(empty ? "The log is empty: copied the latest output instead"
+                       : "The log could not be read: copied the latest output instead");
 }
 
 }  // namespace kestrune

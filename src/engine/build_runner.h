@@ -16,10 +16,12 @@
 
 #include "engine/build_watch.h"
 #include "engine/builder_contract.h"
+#include "engine/kept_output.h"
 #include "engine/main_queue.h"
 #include "engine/main_queue_link.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
+#include "engine/regular_file.h"
 #include "engine/system_services.h"
 #include "engine/tree_stop.h"
 
@@ -33,6 +35,10 @@ struct RunnerPrograms {
 
 inline constexpr const char* defaultBuildReason = "Building Kestrune Native";
 inline constexpr std::size_t tailLimit = 400;
+// The tail's bytes are bounded too: lines of up to a kept line each would otherwise make 400 KiB.
+inline constexpr std::size_t tailByteLimit = 256 * 1024;
+// Copy log copies at most this much of the log's end.
+inline constexpr std::size_t copiedLogBytes = 4 * 1024 * 1024;
 
 class BuildRunner : public Observable {
 public:
@@ -87,7 +93,9 @@ public:
 
     // Shows the build log in a file manager.
     void showLog();
-    // Puts the build log on the clipboard, or the tail when the log is missing or not UTF-8.
+    // Puts the build log's end (at most copiedLogBytes) on the clipboard, or the tail when the log
+    // is empty or cannot be read. The log is read on another thread; the clipboard and the
+    // notice follow on the main thread.
     void copyLog();
 
     // For tools: the last script's termination status (exit code, or the signal number when a
@@ -97,7 +105,11 @@ public:
     std::uint64_t handledLines() const { return handledLines_; }
 
 private:
-    void handle(std::string_view line);
+    void handle(std::string_view piece, bool goesOn);
+    void handleLine(OutputLine line);
+    void addToTail(std::string line);
+    std::string failureMessage(int status) const;
+    void copyLogRead(const std::string& path, const std::optional<FileEnd>& log);
     void finished(int status);
     bool childHasEnded() const;
     TreeStopOptions treeOptions() const;
@@ -117,15 +129,20 @@ private:
     std::vector<std::string> tail_;
     Clock::time_point started_ = Clock::now();
     std::string logNotice_;
-    std::vector<std::string> errorLines_;
+    std::size_t tailBytes_ = 0;
+    ReportLines report_;
+    RunJoiner joiner_;
     std::function<void()> onFinish_;
     std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported
     std::unique_ptr<KeepAwakeActivity> activity_;
+    std::string builder_;  // the last script started
+    bool launched_ = false;
     bool capturing_ = false;
     bool cancelled_ = false;
     pid_t group_ = 0;                                 // the last script's process group, led by the script
     std::shared_ptr<std::atomic<bool>> cancelRound_;  // set to end the round that runs
     std::shared_ptr<MainQueueLink> stopsLink_;        // how the stops for exit report; cut when we go
+    std::shared_ptr<BuildRunner*> self_;              // held weakly by what the log's reader posts
 
     std::optional<int> lastStatus_;
     std::uint64_t handledLines_ = 0;

@@ -86,7 +86,7 @@ bool postLines(const SharedPtr& shared, LineBatch& lines)
         shared->batchTaken();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (shared->detachedOnMain) return;  // a line's handler may end this build
-            shared->events.line(batch[i]);
+            shared->events.line(batch[i], batch.goesOn(i));
         }
     };
     lines = LineBatch();
@@ -170,6 +170,9 @@ void readUntilEnd(SharedPtr shared)
                 available > 0) {
                 if (!drain(shared, cutter, static_cast<std::size_t>(available))) break;
             }
+            // Output that ends without a newline still ends its last line.
+            cutter.finish(lines);
+            if (!postLines(shared, lines)) break;
             stopReading(shared);
             postEnd(shared, status);
             return;

@@ -3,7 +3,8 @@
 //
 // Ordering: when the script has ended, the bytes it wrote are all in the pipe already; the
 // reader takes exactly those that are there at that moment (never waiting for the pipe's end,
-// which a grandchild may hold open), posts their lines, and only then posts the end.
+// which a grandchild may hold open), posts their lines (an unfinished last line too), and only
+// then posts the end.
 // Hand-over is bounded: when the main thread falls behind, the reader waits for it.
 #pragma once
 
@@ -23,7 +24,8 @@ class BuildWatch {
 public:
     // Both run on the main thread, never after detach().
     struct Events {
-        std::function<void(std::string_view line)> line;
+        // A line that goes on is a run of a line longer than the cutter's unit; the next continues it.
+        std::function<void(std::string_view line, bool goesOn)> line;
         std::function<void(int status)> ended;  // exit code, or the signal that ended the script
     };
 

@@ -3,11 +3,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrune {
 
 // The folder that holds the running executable (from /proc/self/exe); empty if unknown.
 std::string executableFolder();
+
+// Inside Resources: the stand-in for the toolchain selector, which answers whether a compiler
+// toolchain is installed.
+inline constexpr std::string_view selectorInResources = "/platform/xcode-select";
 
 // The bundle's Resources folder, or nothing when it does not exist.
 std::optional<std::string> resourceFolder();

@@ -12,6 +12,9 @@ bool exists(const std::string& path);
 // A folder, or a symbolic link to one.
 bool isFolder(const std::string& path);
 
+// A regular file (or a link to one) that this process may read: not a folder, FIFO or device.
+bool isReadableRegularFile(const std::string& path);
+
 // A regular file (or a link to one) that this process may execute.
 bool isExecutableFile(const std::string& path);
 

@@ -10,6 +10,13 @@
 
 namespace kestrune {
 
+namespace {
+
+// Held by the running build, in the support folder: one build per user at a time.
+constexpr const char* buildLockInSupport = "/build.lock";
+
+}  // namespace
+
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
     const std::optional<std::string>& source)
 {
@@ -46,6 +53,7 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     runner_->setOnFinish([weakSelf] {
         auto self = weakSelf.lock();
         if (!self) return;
+        (*self)->buildLock_.release();
         (*self)->refresh();
         // The runner sets the build's phase once this returns; the menu entry waits for it.
         (*self)->queue_.post([weakSelf] {
@@ -129,25 +137,54 @@ void Installer::refresh()
     appInstalled_ = installed;
 }
 
+std::string Installer::resources() const
+{
+    if (options_.resources) return *options_.resources;
+    const auto found = resourceFolder();
+    return found ? *found : executableFolder() + "/../Resources";
+}
+
+std::string Installer::missingPart() const
+{
+    const std::string folder = resources();
+    if (!isFolder(folder)) return folder;
+    for (const std::string& part :
+        {folder + std::string(selectorInResources), folder + std::string(contract::scriptInBundle)})
+        if (!exists(part)) return part;
+    return {};
+}
+
 void Installer::start(const std::optional<std::string>& source)
 {
     if (phase().isRunning()) return;
-    const std::optional<std::string> resources = options_.resources ? options_.resources : resourceFolder();
+    const std::string resources = this->resources();
     // A build that cannot start ends at once, saying what is missing, rather than never starting.
-    if (!resources || !isFolder(*resources)) {
-        const std::string expected = resources ? *resources : executableFolder() + "/../Resources";
+    if (!isFolder(resources)) {
         runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its Resources folder is missing (" + expected + ")."));
+            "The installer is incomplete: its Resources folder is missing (" + resources + ")."));
         return;
     }
-    const std::string script = *resources + std::string(contract::scriptInBundle);
+    const std::string script = resources + std::string(contract::scriptInBundle);
     if (!exists(script)) {
         runner_->setPhase(
             Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
         return;
     }
+    // A FIFO would hang the shell's read of it, and a folder or device is no script: refused here,
+    // so that "stopped unexpectedly" is said only of a build that really started.
+    if (!isReadableRegularFile(script)) {
+        runner_->setPhase(Phase::failed(
+            "The installer is incomplete: its build script is not a readable file (" + script + ")."));
+        return;
+    }
+    if (buildLock_.take(supportDir() + buildLockInSupport) == BuildLock::Outcome::heldElsewhere) {
+        runner_->setPhase(Phase::failed(
+            "Another Kestrune Native Installer is already building for this user, and only one build can "
+            "run at a time. Follow that build in its own window, or click Cancel to quit this one."));
+        return;
+    }
 
-    Environment scriptEnvironment = composeScriptEnvironment(environment(), *resources, movies_, source);
+    Environment scriptEnvironment = composeScriptEnvironment(environment(), resources, movies_, source);
     aboutToChange();
     chosen_ = source;
     runner_->start(script, scriptEnvironment, {}, defaultBuildReason);

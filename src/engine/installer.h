@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/build_lock.h"
 #include "engine/build_runner.h"
 #include "engine/environment.h"
 #include "engine/main_queue.h"
@@ -62,6 +63,10 @@ public:
     // (or before any build has succeeded).
     const std::string& menuNote() const { return menuNote_; }
 
+    // The first part of the bundle that a build needs and that is missing (the Resources folder,
+    // the toolchain selector, the build script), as a path; empty when none is missing.
+    std::string missingPart() const;
+
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();
     // Starts a build from the chosen source; with none, from the game already on this machine.
@@ -77,6 +82,8 @@ private:
     void applyPreview(const std::string& page);
     void addBuiltGameToMenu();
     Environment environment() const;
+    // The bundle's Resources as given or found, else where they were expected.
+    std::string resources() const;
 
     Options options_;
     MainQueue& queue_;
@@ -87,6 +94,7 @@ private:
     bool appInstalled_ = false;
     bool movies_ = true;
     std::string menuNote_;
+    BuildLock buildLock_;  // held from start until the build's end is reported
     Subscription forward_;
     // Callbacks handed to the runner hold this weakly; it dies with the installer.
     std::shared_ptr<Installer*> self_;

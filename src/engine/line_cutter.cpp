@@ -25,9 +25,10 @@ std::size_t runEnd(std::string_view run)
 
 }  // namespace
 
-void LineBatch::add(std::string_view line)
+void LineBatch::add(std::string_view line, bool goesOn)
 {
-    spans_.emplace_back(text_.size(), line.size());
+    spans_.push_back(
+        {static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size()), goesOn});
     text_.append(line);
 }
 
@@ -37,12 +38,13 @@ LineCutter::LineCutter(std::size_t runLimit)
     if (runLimit < 4) throw std::invalid_argument("a run must hold the longest UTF-8 character");
 }
 
-void LineCutter::deliver(std::string_view line, LineBatch& lines)
+void LineCutter::deliver(std::string_view line, LineBatch& lines, bool goesOn)
 {
+    midLine_ = goesOn;
     if (isValidUtf8(line))
-        lines.add(line);
+        lines.add(line, goesOn);
     else
-        lines.add(decodeUtf8Lossy(line));
+        lines.add(decodeUtf8Lossy(line), goesOn);
 }
 
 void LineCutter::feed(std::string_view bytes, LineBatch& lines)
@@ -54,14 +56,14 @@ void LineCutter::feed(std::string_view bytes, LineBatch& lines)
             // More of this line is known than a run holds: deliver one run, keep the rest.
             if (pending_.empty()) {
                 const std::size_t end = runEnd(bytes.substr(0, runLimit_));
-                deliver(bytes.substr(0, end), lines);
+                deliver(bytes.substr(0, end), lines, true);
                 bytes.remove_prefix(end);
             } else {
                 const std::size_t taken = runLimit_ - pending_.size();
                 pending_.append(bytes.substr(0, taken));
                 bytes.remove_prefix(taken);
                 const std::size_t end = runEnd(pending_);
-                deliver(std::string_view(pending_).substr(0, end), lines);
+                deliver(std::string_view(pending_).substr(0, end), lines, true);
                 pending_.erase(0, end);
             }
         } else if (newline == std::string_view::npos) {
@@ -79,11 +81,34 @@ void LineCutter::feed(std::string_view bytes, LineBatch& lines)
     }
 }
 
+void LineCutter::finish(LineBatch& lines)
+{
+    if (pending_.empty() && !midLine_) return;
+    deliver(pending_, lines);
+    pending_.clear();
+}
+
+namespace {
+
+void appendTo(std::vector<std::string>& lines, const LineBatch& batch)
+{
+    for (std::size_t i = 0; i < batch.size(); ++i) lines.emplace_back(batch[i]);
+}
+
+}  // namespace
+
 void LineCutter::feed(std::string_view bytes, std::vector<std::string>& lines)
 {
     LineBatch batch;
     feed(bytes, batch);
-    for (std::size_t i = 0; i < batch.size(); ++i) lines.emplace_back(batch[i]);
+    appendTo(lines, batch);
+}
+
+void LineCutter::finish(std::vector<std::string>& lines)
+{
+    LineBatch batch;
+    finish(batch);
+    appendTo(lines, batch);
 }
 
 }  // namespace kestrune

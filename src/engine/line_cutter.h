@@ -1,11 +1,12 @@
 // Cuts a byte stream into lines at each '\n' (a '\r' before it stays in the line) and decodes
-// them as UTF-8 with U+FFFD for malformed bytes. Bytes after the last newline wait for more.
+// them as UTF-8 with U+FFFD for malformed bytes. Bytes after the last newline wait for more, or
+// for the end of the output, where they make the last line.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kestrune {
@@ -13,7 +14,9 @@ namespace kestrune {
 // Lines kept in one buffer, so that a flood of output costs no allocation per line.
 class LineBatch {
 public:
-    void add(std::string_view line);  // valid UTF-8
+    // Valid UTF-8. A piece that goes on is a run of a line longer than the cutter's unit: the
+    // next piece continues the same line.
+    void add(std::string_view line, bool goesOn = false);
     void reserve(std::size_t bytes, std::size_t lines)
     {
         text_.reserve(bytes);
@@ -23,13 +26,19 @@ public:
     bool empty() const { return spans_.empty(); }
     std::string_view operator[](std::size_t i) const
     {
-        return std::string_view(text_).substr(spans_[i].first, spans_[i].second);
+        return std::string_view(text_).substr(spans_[i].offset, spans_[i].length);
     }
+    bool goesOn(std::size_t i) const { return spans_[i].goesOn; }
     std::size_t bytes() const { return text_.size(); }
 
 private:
     std::string text_;
-    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
+    // A batch holds one read's lines and at most one run: 32 bits are plenty, and keep it small.
+    struct Span {
+        std::uint32_t offset, length;
+        bool goesOn;
+    };
+    std::vector<Span> spans_;
 };
 
 class LineCutter {
@@ -45,13 +54,18 @@ public:
     // Adds the complete lines found in `bytes` (and earlier pending bytes) to `lines`.
     void feed(std::string_view bytes, LineBatch& lines);
     void feed(std::string_view bytes, std::vector<std::string>& lines);
+    // The output has ended: bytes after the last newline make one more line, as does the end
+    // of a line that was delivered in runs.
+    void finish(LineBatch& lines);
+    void finish(std::vector<std::string>& lines);
 
     std::size_t pendingSize() const { return pending_.size(); }
 
 private:
-    void deliver(std::string_view line, LineBatch& lines);
+    void deliver(std::string_view line, LineBatch& lines, bool goesOn = false);
     std::size_t runLimit_ = pendingLimit;
-    std::string pending_;  // never more than runLimit_ bytes, never a newline
+    bool midLine_ = false;  // the last piece delivered was a run: its line has not ended
+    std::string pending_;   // never more than runLimit_ bytes, never a newline
 };
 
 }  // namespace kestrune

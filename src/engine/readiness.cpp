@@ -27,7 +27,7 @@ std::string withoutSurroundingBlanks(const std::string& text)
 std::string xcodeSelectPath()
 {
     const auto resources = resourceFolder();
-    return resources ? *resources + "/platform/xcode-select" : std::string();
+    return resources ? *resources + std::string(selectorInResources) : std::string();
 }
 
 bool commandLineToolsReady(const std::string& tool)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/system_services.h"
+#include "platform/session_bus.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -22,7 +23,7 @@ class DesktopWorkspace final : public Workspace {
 public:
     // `sessionBus` and `opener` are swapped for private ones in tests.
     explicit DesktopWorkspace(
-        QDBusConnection sessionBus = QDBusConnection::sessionBus(), UrlOpener opener = openWithDesktop);
+        QDBusConnection sessionBus = sessionBusIfAny(), UrlOpener opener = openWithDesktop);
 
     // An application folder (one that holds an executable AppRun) is started, detached from us, so
     // that it keeps running after the installer quits; anything else goes to the desktop's handler,

@@ -48,17 +48,23 @@ XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> instal
     setFindings(cltOK, freeGB);
 }
 
-void XPMacChecks::setFindings(bool cltOK, double freeGB)
+void XPMacChecks::setFindings(bool cltOK, double freeGB, const QString& missingPart)
 {
     cltOK_ = cltOK;
     freeGB_ = freeGB;
-    if (cltOK)
+    missingPart_ = missingPart;
+    const bool offerTools = !cltOK && missingPart.isEmpty();
+    if (!missingPart.isEmpty())
+        toolsRow_->setStatus(Level::bad,
+            QCoreApplication::translate("XPMacChecks", "The installer is incomplete: %1 is missing.")
+                .arg(missingPart));
+    else if (cltOK)
         toolsRow_->setStatus(Level::ok, platformText(PlatformWord::toolsInstalled));
     else
         toolsRow_->setStatus(Level::bad, platformText(PlatformWord::toolsMissing));
     // A hidden widget takes no room in the layout, so no gap is left where it was.
-    installButton_->setVisible(!cltOK);
-    hint_->setVisible(!cltOK);
+    installButton_->setVisible(offerTools);
+    hint_->setVisible(offerTools);
     diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB));
 }
 

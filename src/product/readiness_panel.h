@@ -24,11 +24,13 @@ class XPMacChecks : public QWidget {
 public:
     XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent = nullptr);
 
-    // Shows new findings; the install button and the hint come and go with cltOK.
-    void setFindings(bool cltOK, double freeGB);
+    // Shows new findings; the install button and the hint come and go with cltOK. A missing
+    // part of the installer (a path) takes the tools row's place, named, without the button.
+    void setFindings(bool cltOK, double freeGB, const QString& missingPart = {});
 
     bool cltOK() const { return cltOK_; }
     double freeGB() const { return freeGB_; }
+    const QString& missingPart() const { return missingPart_; }
     // The items shown, top to bottom: three with the tools installed, four without.
     QList<QWidget*> shownItems() const;
     XPButton* installButton() const { return installButton_; }
@@ -36,6 +38,7 @@ public:
 private:
     bool cltOK_ = false;
     double freeGB_ = 0;
+    QString missingPart_;
     XPStatusRow* toolsRow_;
     XPStatusRow* diskRow_;
     XPButton* installButton_;

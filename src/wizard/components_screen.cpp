@@ -59,6 +59,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] {
         if (services.installTools) services.installTools();
     });
+    checks_->setFindings(state.cltOK(), state.freeGB(), QString::fromStdString(state.missingPart()));
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 9);
@@ -86,8 +87,10 @@ void ComponentsScreen::refresh()
         shownMovies_ = movies;
         movies_->update();
     }
-    if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB())
-        checks_->setFindings(state_.cltOK(), state_.freeGB());
+    const QString missing = QString::fromStdString(state_.missingPart());
+    if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB() ||
+        checks_->missingPart() != missing)
+        checks_->setFindings(state_.cltOK(), state_.freeGB(), missing);
 }
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "engine/terminal_text.h"
 #include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
@@ -83,7 +84,7 @@ void FailedScreen::refresh()
 void FailedScreen::showMessage()
 {
     shownMessage_ = state_.installer().phase().message();
-    message_->setShortenedText(ShortenedText(shownMessage_, messageLimits));
+    message_->setShortenedText(ShortenedText(terminalText(shownMessage_), messageLimits));
 }
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/joined_lines.h"
+#include "engine/terminal_text.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"
@@ -155,7 +156,7 @@ void InstallingScreen::refreshDetails()
     for (auto line = first; line != tail.end(); ++line) {
         shownLines_.push_back({line->substr(0, detailLineBytes), line->size()});
         if (line != first) text += QLatin1Char('\n');
-        text += shortenedLine(*line, detailLineBytes);
+        text += shortenedLine(terminalText(*line), detailLineBytes);
     }
     details_->setText(text);
 }

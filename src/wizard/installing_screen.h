@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kept_output.h"
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
@@ -32,8 +33,9 @@ public:
     // The details box shows this many of the newest output lines.
     static constexpr std::size_t detailLines = 60;
     // A longer line shows its beginning and its size: laid out whole, one line of a megabyte
-    // would hold the window for minutes. The whole line stays in the build log.
-    static constexpr std::size_t detailLineBytes = 1024;
+    // would hold the window for minutes. The whole line stays in the build log. A line the runner
+    // kept (its beginning and a note of its size) shows as it was kept.
+    static constexpr std::size_t detailLineBytes = keptLineBytes + shortenedNoteBytes;
     static constexpr int detailsHeight = 90;
     // New output shows in the details box at most this often, the pace of the progress bar:
     // laying out sixty lines for every line a compiler prints would cost a quarter of a core.

@@ -55,6 +55,7 @@ WizardState::WizardState(
         firstPageFor(found == environment.end() ? std::nullopt : std::optional<std::string>(found->second));
     page_ = first.page;
     accepted_ = first.accepted;
+    missingPart_ = inst_.missingPart();
     // The machine's findings show on the components page alone, and the way there from the source
     // page or before it passes the source page's Next, which looks again. So a wizard that opens
     // on one of those pages leaves the look (it runs a tool) out of the time to its first frame.
@@ -235,8 +236,11 @@ void WizardState::recheckMachine()
 {
     const bool ready = hooks_.toolsReady ? hooks_.toolsReady() : false;
     const double free = hooks_.freeGB ? hooks_.freeGB() : 0;
+    std::string missing = inst_.missingPart();
     aboutToChange();
     cltOK_ = ready;
+    aboutToChange();
+    missingPart_ = std::move(missing);
     aboutToChange();
     freeGB_ = free;
 }

@@ -76,6 +76,8 @@ public:
     const std::string& path() const { return path_; }
     bool launch() const { return launch_; }
     bool cltOK() const { return cltOK_; }
+    // The part of the installer's bundle that is missing, as a path; empty when it is whole.
+    const std::string& missingPart() const { return missingPart_; }
     double freeGB() const { return freeGB_; }
     bool targeted() const { return targeted_; }
     bool showDetails() const { return showDetails_; }
@@ -138,6 +140,7 @@ private:
     std::string path_;
     bool launch_ = true;
     bool cltOK_ = false;
+    std::string missingPart_;
     double freeGB_ = 0;
     bool targeted_ = false;
     bool showDetails_ = false;

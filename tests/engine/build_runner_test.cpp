@@ -126,7 +126,7 @@ TEST_F(BuildRunnerTest, OutputBecomesLinesInOrder)
         {"carriage_return.sh", {"[3/9] Copying the game\r", "plain\r"}, 2},
         {"empty_lines.sh", {"a", "b"}, 6},
         {"interleaved.sh", {"out1", "err1", "out2", "err2"}, 4},
-        {"no_final_newline.sh", {"one"}, 1},
+        {"no_final_newline.sh", {"one", "two"}, 2},
     };
     for (const Case& c : cases) {
         run(c.script);
@@ -179,11 +179,12 @@ TEST_F(BuildRunnerTest, ExitStatusDecidesTheOutcome)
     }
 }
 
-TEST_F(BuildRunnerTest, FailedLaunchEndsAtOnce)
+TEST_F(BuildRunnerTest, FailedLaunchEndsAtOnceNamingTheShell)
 {
     makeRunner({.shell = "/nonexistent/bash"});
     start("interleaved.sh");
-    EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
+    EXPECT_EQ(runner->phase(),
+        Phase::failed("The build could not be started: /nonexistent/bash could not be run."));
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(runner->lastStatus(), std::nullopt);
     EXPECT_EQ(keepAwake.reasons, std::vector<std::string> {"Building Kestrune Native"});
@@ -292,13 +293,14 @@ TEST_F(BuildRunnerTest, ReportWrittenJustBeforeExitIsNeverLost)
     }
 }
 
-TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsDeliveredInMebibyteLines)
+TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsOneShortenedLineWithItsRealSize)
 {
     run("no_newline_flood.sh");
     EXPECT_EQ(runner->phase(), Phase::done());
-    EXPECT_EQ(runner->handledLines(), 2u);
-    ASSERT_EQ(runner->tail().size(), 2u);
-    EXPECT_EQ(runner->tail().back(), std::string(1 << 20, 'x'));
+    EXPECT_EQ(runner->handledLines(), 1u);
+    ASSERT_EQ(runner->tail().size(), 1u);
+    EXPECT_EQ(
+        runner->tail().back(), std::string(keptLineBytes, 'x') + " \u2026 (shortened, 2.38 MiB in all)");
 }
 
 TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSignals)
@@ -395,32 +397,66 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(logFile()); }
     void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }
+
+    // Copy log, and what reached the clipboard once the log was read.
+    std::string copied()
+    {
+        pasteboard.texts.clear();
+        runner->copyLog();
+        EXPECT_TRUE(pasteboard.texts.empty()) << "the log is read off the main thread";
+        EXPECT_TRUE(queue.runUntil([&] { return !pasteboard.texts.empty(); }, 10s)) << "nothing was copied";
+        return pasteboard.texts.empty() ? std::string() : pasteboard.texts.back();
+    }
+
+    static std::string instead(const std::string& why)
+    {
+        return "[The build log " + logFile() + " " + why +
+            ": this is the installer's own record of the latest output]\ntail one\ntail two";
+    }
 };
 
-TEST_F(BuildLogTest, CopyLogTakesTheValidLogElseTheTail)
+TEST_F(BuildLogTest, CopyLogCopiesTheLogElseSaysWhatItCopiedInstead)
 {
     struct Case {
         const char* name;
         std::optional<std::string> log;
         std::string copied;
+        std::string notice;
     };
+    const std::string readInstead = "The log could not be read: copied the latest output instead";
     const Case cases[] = {
-        {"valid log", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n"},
-        {"empty log", "", ""},
-        {"invalid UTF-8", "step 1\n\xFF\n", "tail one\ntail two"},
-        {"no log", std::nullopt, "tail one\ntail two"},
+        {"valid log", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n", "step 1\nd\xC3\xA9j\xC3\xA0 vu\n", "Log copied"},
+        {"empty log, as on a full disk", "", instead("is empty"),
+            "The log is empty: copied the latest output instead"},
+        {"invalid UTF-8", "step 1\n\xFF\n", "step 1\n\xEF\xBF\xBD\n", "Log copied"},
+        {"no log", std::nullopt, instead("could not be read"), readInstead},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(logFile());
         if (c.log) writeLog(*c.log);
-        runner->copyLog();
-        ASSERT_FALSE(pasteboard.texts.empty());
-        EXPECT_EQ(pasteboard.texts.back(), c.copied) << c.name;
+        EXPECT_EQ(copied(), c.copied) << c.name;
+        EXPECT_EQ(runner->logNotice(), c.notice) << c.name;
     }
-    runner->setTail({});
-    std::filesystem::remove(logFile());
+}
+
+TEST_F(BuildLogTest, CopyLogOfAHugeLogCopiesItsEndWithoutHoldingTheWindow)
+{
+    // 400 MB made in an instant: a sparse file, then its last lines.
+    writeLog("");
+    std::filesystem::resize_file(logFile(), 400'000'000);
+    std::ofstream(logFile(), std::ios::binary | std::ios::app) << "\nsecond to last\nthe last line\n";
+
+    const auto begun = std::chrono::steady_clock::now();
     runner->copyLog();
-    EXPECT_EQ(pasteboard.texts.back(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 100ms) << "copyLog held the main thread";
+    ASSERT_TRUE(queue.runUntil([&] { return !pasteboard.texts.empty(); }, 20s));
+    const std::string& text = pasteboard.texts.back();
+    EXPECT_TRUE(text.starts_with("[The end of a longer log: its last ")) << text.substr(0, 120);
+    EXPECT_NE(text.find(" of 381.47 MiB. The whole log is " + logFile() + "]\n"), std::string::npos)
+        << text.substr(0, 200);
+    EXPECT_TRUE(text.ends_with("\nsecond to last\nthe last line\n"));
+    EXPECT_LE(text.size(), copiedLogBytes + 200);
+    EXPECT_EQ(runner->logNotice(), "Copied the last 4.00 MiB of the log");
 }
 
 TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
@@ -436,35 +472,14 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
             [] { fs::create_directory_symlink(fs::path(logFile()).parent_path(), logFile()); }},
         // A regular file whose first read fails with EIO, as on a failing disk.
         {"a file whose reads fail", [] { fs::create_symlink("/proc/self/mem", logFile()); }},
+        // Opening a FIFO for reading waits for a writer; the copy must not.
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(logFile().c_str(), 0600), 0); }},
     };
     for (const Case& c : cases) {
         fs::remove_all(logFile());
         c.place();
-        pasteboard.texts.clear();
-        EXPECT_NO_THROW(runner->copyLog()) << c.name;
-        EXPECT_EQ(pasteboard.texts, std::vector<std::string> {"tail one\ntail two"}) << c.name;
+        EXPECT_EQ(copied(), instead("could not be read")) << c.name;
     }
-}
-
-// Opening a FIFO for reading waits for a writer; copyLog must not.
-TEST_F(BuildLogTest, CopyLogDoesNotWaitForAFifoAtTheLogsPath)
-{
-    ASSERT_EQ(mkfifo(logFile().c_str(), 0600), 0);
-    std::promise<void> copied;
-    std::future<void> done = copied.get_future();
-    std::thread copier([&] {
-        runner->copyLog();
-        copied.set_value();
-    });
-    const bool prompt = done.wait_for(5s) == std::future_status::ready;
-    if (!prompt) {
-        // Hand the blocked open a writer, so that the thread can end.
-        const int writer = open(logFile().c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) close(writer);
-    }
-    copier.join();
-    EXPECT_TRUE(prompt) << "copyLog waited for a writer";
-    EXPECT_EQ(pasteboard.texts, std::vector<std::string> {"tail one\ntail two"});
 }
 
 TEST_F(BuildLogTest, ShowLogRevealsTheLogFile)

@@ -325,6 +325,22 @@ TEST_F(DemoBuilder, FailsAtTheChosenStepWithAReport)
     EXPECT_EQ(runner_.step(), 9);
 }
 
+// A link left where the log goes is replaced by a new file, never followed: its target stays.
+TEST_F(DemoBuilder, ReplacesALinkWhereTheLogGoes)
+{
+    const fs::path log = home_ / "Library/Application Support/Kestrune Native/logs/build.log";
+    const fs::path target = home_ / "precious.txt";
+    std::ofstream(target) << "keep me\n";
+    fs::create_directories(log.parent_path());
+    fs::remove(log);
+    fs::create_symlink(target, log);
+    start({{gameVariable, gameFolder().string()}, {"KSTN_DEMO_FAIL_AT", "1"}});
+    runToEnd();
+    EXPECT_EQ(readFile(target), "keep me\n");
+    EXPECT_FALSE(fs::is_symlink(log));
+    EXPECT_NE(readFile(log).find("FAILED at step 1"), std::string::npos) << readFile(log);
+}
+
 TEST_F(DemoBuilder, UsesTheGameAlreadyOnThisComputer)
 {
     const fs::path wineGame = home_ / "Library/Application Support/Kestrune/game";

@@ -3,9 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "engine/locations.h"
 #include "engine/release.h"
@@ -286,8 +293,124 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     installer.copyLog();
     EXPECT_THAT(workspace.opened, ::testing::ElementsAre(appPath()));
     EXPECT_THAT(workspace.revealed, ::testing::ElementsAre(logFile()));
-    ASSERT_EQ(pasteboard.texts.size(), 1u);  // no log file here: the tail is copied
-    EXPECT_EQ(pasteboard.texts[0].substr(0, 7), "[7/13] ");
+    // No log file here: the tail is copied, once the log's reader has said so.
+    ASSERT_TRUE(queue.runUntil([&] { return pasteboard.texts.size() == 1; }));
+    EXPECT_NE(pasteboard.texts[0].find("latest output]\n[7/13] "), std::string::npos);
 }
 
 }  // namespace
+
+// A builder that cannot be run is refused before anything starts, naming its path; one that the
+// shell starts but cannot run says so too. "Stopped unexpectedly" is kept for real builds.
+TEST(Installer, NamesABuilderThatCannotRun)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> place;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0700), 0); },
+            "its build script is not a readable file ("},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+            "its build script is not a readable file ("},
+        {"a binary file",
+            [](const fs::path& p) {
+                std::ofstream(p, std::ios::binary) << std::string("\x7F"
+                                                                  "ELF\0\0\0\x01",
+                    8);
+            },
+            "The build script could not be run by /bin/bash ("},
+    };
+    for (const Case& c : cases) {
+        test::TestBundle bundle("");
+        const fs::path script = bundle.resources() / "builder/src/build.sh";
+        fs::remove(script);
+        c.place(script);
+        test::TestMainQueue queue;
+        Installer installer(queue, {}, optionsFor(bundle));
+        installer.start(std::nullopt);
+        ASSERT_TRUE(queue.runUntil([&] { return !installer.phase().isRunning(); }, 10s)) << c.name;
+        ASSERT_TRUE(installer.phase().isFailed()) << c.name;
+        EXPECT_NE(installer.phase().message().find(c.says + script.string() + ")"), std::string::npos)
+            << c.name << ": " << installer.phase().message();
+    }
+}
+
+// The other installer of the lock test: a real process of its own that holds a build until it
+// is killed. Runs only when the test below starts it.
+TEST(InstallerLockHolder, HoldsABuild)
+{
+    const char* marker = std::getenv("KESTRUNE_LOCK_HOLDER_MARKER");
+    if (marker == nullptr) GTEST_SKIP() << "started by OneBuildPerUserAtATime only";
+    test::TestBundle bundle("echo $$ > \"$SCRIPT_PID\"; exec sleep 60\n");
+    test::TestMainQueue queue;
+    Installer installer(queue, {}, optionsFor(bundle, {{"SCRIPT_PID", std::string(marker) + ".script"}}));
+    installer.start(std::nullopt);
+    ASSERT_TRUE(installer.phase().isRunning());
+    queue.runUntil([&] { return fs::exists(std::string(marker) + ".script"); }, 10s);
+    std::ofstream(marker) << "running";
+    queue.runUntil([&] { return !installer.phase().isRunning(); }, 120s);
+}
+
+TEST(Installer, OneBuildPerUserAtATime)
+{
+    HomeCleaner cleaner;
+    test::TempFolder folder;
+    const fs::path marker = folder.path() / "holder-runs";
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        setenv("KESTRUNE_LOCK_HOLDER_MARKER", marker.c_str(), 1);
+        setenv("KESTRUNE_TEST_KEEP_HOME", "1", 1);  // the same user's home
+        execl("/proc/self/exe", "installer-lock-holder", "--gtest_filter=InstallerLockHolder.HoldsABuild",
+            static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(fs::exists(marker)) << "the first installer never started its build";
+
+    // The second installer says so, and its script never runs.
+    test::TestBundle bundle("echo ran > \"$RAN\"\n");
+    test::TestMainQueue queue;
+    const fs::path ran = bundle.file("ran");
+    Installer second(queue, {}, optionsFor(bundle, {{"RAN", ran.string()}}));
+    second.start(std::nullopt);
+    ASSERT_TRUE(second.phase().isFailed());
+    EXPECT_TRUE(second.phase().message().starts_with("Another Kestrune Native Installer is already building"))
+        << second.phase().message();
+    EXPECT_NE(second.phase().message().find("click Cancel to quit"), std::string::npos);
+    queue.runFor(300ms);
+    EXPECT_FALSE(fs::exists(ran));
+
+    // A first installer that crashes leaves no lock behind.
+    kill(holder, SIGKILL);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    std::ifstream scriptPid(marker.string() + ".script");
+    if (pid_t script = 0; scriptPid >> script && script > 0) kill(script, SIGKILL);  // its orphan
+    second.start(std::nullopt);
+    ASSERT_TRUE(queue.runUntil([&] { return !second.phase().isRunning(); }, 10s));
+    EXPECT_EQ(second.phase(), Phase::done());
+    EXPECT_TRUE(fs::exists(ran));
+}
+
+// What the components page names instead of "the compiler tools are missing".
+TEST(Installer, NamesTheMissingPartOfItsBundle)
+{
+    test::TestBundle bundle("exit 0\n");
+    fs::create_directories(bundle.resources() / "platform");
+    std::ofstream(bundle.resources() / "platform/xcode-select") << "#!/bin/sh\n";
+    test::TestMainQueue queue;
+    Installer installer(queue, {}, optionsFor(bundle));
+    EXPECT_EQ(installer.missingPart(), "");
+
+    fs::remove(bundle.resources() / "builder/src/build.sh");
+    EXPECT_EQ(installer.missingPart(), (bundle.resources() / "builder/src/build.sh").string());
+    fs::remove(bundle.resources() / "platform/xcode-select");
+    EXPECT_EQ(installer.missingPart(), (bundle.resources() / "platform/xcode-select").string());
+    fs::remove_all(bundle.resources());
+    EXPECT_EQ(installer.missingPart(), bundle.resources().string());
+}

@@ -83,6 +83,23 @@ TEST(XPMacChecks, ToolsInstalledLeavesThreeItemsAndNoGap)
     EXPECT_LT(panel.sizeHint().height(), heightMissing);
 }
 
+// A part of the installer that is missing is the true cause: named, without an offer to install tools.
+TEST(XPMacChecks, AMissingPartOfTheInstallerIsNamedInTheToolsRow)
+{
+    XPMacChecks panel(false, 100, {});
+    panel.setFindings(false, 100, QStringLiteral("/opt/kestrune/bin/../Resources"));
+    const QList<QWidget*> items = panel.shownItems();
+    ASSERT_EQ(items.size(), 3);
+    auto* toolsRow = dynamic_cast<XPStatusRow*>(items[1]);
+    ASSERT_NE(toolsRow, nullptr);
+    EXPECT_EQ(toolsRow->level(), Level::bad);
+    EXPECT_EQ(toolsRow->text(), "The installer is incomplete: /opt/kestrune/bin/../Resources is missing.");
+    EXPECT_TRUE(panel.installButton()->isHidden());
+
+    panel.setFindings(false, 100);
+    EXPECT_EQ(panel.shownItems().size(), 4) << "the tools' own finding comes back";
+}
+
 TEST(XPMacChecks, ShownPanelFollowsNewFindings)
 {
     XPMacChecks panel(false, 52, {});

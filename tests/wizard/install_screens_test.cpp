@@ -18,6 +18,7 @@
 
 #include "engine/installer.h"
 #include "engine/joined_lines.h"
+#include "engine/kept_output.h"
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "product/artwork_banner.h"
@@ -514,14 +515,19 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     EXPECT_FALSE(screen.copyLogButton()->isDefault());
     EXPECT_FALSE(screen.showLogButton()->isDefault());
 
+    // The log is read on another thread; the copy lands through the main queue.
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    EXPECT_EQ(pasteboard_.texts, std::vector<std::string> {"first\nsecond"});
+    ASSERT_TRUE(queue_.runUntil([&] { return pasteboard_.texts.size() == 1; }));
+    EXPECT_EQ(pasteboard_.texts[0],
+        "[The build log " + logFile() +
+            " could not be read: this is the installer's own record of the latest output]\nfirst\nsecond");
 
     fs::create_directories(fs::path(logFile()).parent_path());
     std::ofstream(logFile()) << "the whole log\n";
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    ASSERT_EQ(pasteboard_.texts.size(), 2u);
+    ASSERT_TRUE(queue_.runUntil([&] { return pasteboard_.texts.size() == 2; }));
     EXPECT_EQ(pasteboard_.texts[1], "the whole log\n");
+    EXPECT_EQ(inst().logNotice(), "Log copied");
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
     EXPECT_EQ(workspace_.revealed, std::vector<std::string> {logFile()});
@@ -569,7 +575,7 @@ protected:
     std::unique_ptr<test::WizardFixture> wizard_;
 };
 
-TEST_F(LongLines, ALineOfAMegabyteShowsShortenedInTheDetailsAndStaysWholeInTheTail)
+TEST_F(LongLines, ALineOfAMegabyteShowsAsOneShortenedLineWithItsRealSize)
 {
     constexpr std::size_t megabyte = 1'000'000;
     build(longLineBuilder(megabyte, false));
@@ -581,19 +587,17 @@ TEST_F(LongLines, ALineOfAMegabyteShowsShortenedInTheDetailsAndStaysWholeInTheTa
 
     const std::vector<std::string>& tail = wizard_->installer().tail();
     ASSERT_EQ(tail.size(), 3u);
-    EXPECT_EQ(tail[1], std::string(megabyte, 'x'));
+    EXPECT_EQ(tail[1], std::string(keptLineBytes, 'x') + " \u2026 (shortened, 976.56 KiB in all)");
 
     const QStringList shown = screen->detailsText()->text().split('\n');
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0], "[1/2] x");
-    EXPECT_TRUE(shown[1].startsWith(QString(InstallingScreen::detailLineBytes, 'x'))) << shown[1].size();
-    EXPECT_LT(shown[1].size(), static_cast<qsizetype>(InstallingScreen::detailLineBytes) + 60);
-    EXPECT_TRUE(shown[1].contains("shortened")) << shown[1].right(60).toStdString();
+    EXPECT_EQ(shown[1], QString::fromStdString(tail[1]));
     EXPECT_EQ(shown[2], "[2/2] after");
     EXPECT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isDone(); }));
 }
 
-TEST_F(LongLines, AReportWithALongLineShowsABoundedPartAndCopiesWhole)
+TEST_F(LongLines, AReportWithALongLineKeepsItsBeginningAndItsRealSize)
 {
     build(longLineBuilder(256 * 1024, true));
     ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
@@ -604,7 +608,8 @@ TEST_F(LongLines, AReportWithALongLineShowsABoundedPartAndCopiesWhole)
 
     const std::string& report = wizard_->installer().phase().message();
     ASSERT_EQ(report,
-        "The build stopped at step 1 of 2: x\n" + std::string(256 * 1024, 'x') + "\nThe line above is long.");
+        "The build stopped at step 1 of 2: x\n" + std::string(keptLineBytes, 'x') +
+            " \u2026 (shortened, 256.00 KiB in all)\nThe line above is long.");
     const QString shown = screen->message()->text();
     EXPECT_LT(shown.size(), static_cast<qsizetype>(FailedScreen::messageLimits.totalBytes));
     EXPECT_TRUE(shown.startsWith("The build stopped at step 1 of 2: x\nxxxx"));
@@ -612,6 +617,33 @@ TEST_F(LongLines, AReportWithALongLineShowsABoundedPartAndCopiesWhole)
 
     screen->message()->selectAll();
     EXPECT_EQ(screen->message()->selectedText().toStdString(), report);
+}
+
+TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
+{
+    build("printf '\\033[01;31m\\033[Kerror:\\033[m\\033[K no such file\\n'\n"
+          "printf ' 10%%\\r 55%%\\r100%% downloaded\\n'\n"
+          "printf 'file \\342\\200\\256evil.sh\\n'\n"
+          "sleep 1\n"
+          "printf 'The build stopped at step 1 of 2: \\033[1mbold\\033[0m\\n'\n"
+          "printf '  \\342\\200\\256live\\n'\n"
+          "exit 1\n");
+    InstallingScreen* installing = nullptr;
+    ASSERT_TRUE(wizard_->waitFor([&] {
+        installing = qobject_cast<InstallingScreen*>(wizard_->view->screen());
+        return installing && installing->detailsText()->text().contains("file <RLO>");
+    }));
+    EXPECT_TRUE(installing->detailsText()->text().startsWith(
+        "error: no such file\n100% downloaded\nfile <RLO>evil.sh"))
+        << installing->detailsText()->text().toStdString();
+    // The runner keeps the bytes as they came; only what shows is cleaned.
+    EXPECT_EQ(wizard_->installer().tail()[0], "\x1B[01;31m\x1B[Kerror:\x1B[m\x1B[K no such file");
+
+    ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
+    FailedScreen* failed = nullptr;
+    ASSERT_TRUE(
+        wizard_->waitFor([&] { return (failed = qobject_cast<FailedScreen*>(wizard_->view->screen())); }));
+    EXPECT_EQ(failed->message()->text(), "The build stopped at step 1 of 2: bold\n<RLO>live");
 }
 
 // ---- in the window ----

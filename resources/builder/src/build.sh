@@ -44,7 +44,11 @@ fail_at="${KSTN_DEMO_FAIL_AT:-0}"
 innoextract="${KSTN_INNOEXTRACT:-$(command -v innoextract || true)}"
 
 mkdir -p "$(dirname "$LOG_FILE")" 2>/dev/null || LOG_FILE=/dev/null
-: > "$LOG_FILE" 2>/dev/null || LOG_FILE=/dev/null
+# The log is always a new file: whatever is left at its path (a symbolic link above all) is
+# removed, never followed, and noclobber makes the creation fail rather than open something that
+# took its place meanwhile.
+rm -f -- "$LOG_FILE" 2>/dev/null
+( set -o noclobber; : > "$LOG_FILE" ) 2>/dev/null || LOG_FILE=/dev/null
 
 # --- output ----------------------------------------------------------------------------------
 

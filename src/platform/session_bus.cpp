@@ -1,0 +1,28 @@
+#include "platform/session_bus.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kestrune {
+
+namespace {
+
+constexpr const char* addressVariable = "DBUS_SESSION_BUS_ADDRESS";
+// A socket path that cannot exist: connecting fails at once, and nothing is launched.
+constexpr const char* nowhere = "unix:path=/nonexistent/kestrune-no-session-bus";
+
+}  // namespace
+
+void fenceOffAutolaunchedBus()
+{
+    if (qEnvironmentVariableIsEmpty(addressVariable)) qputenv(addressVariable, nowhere);
+}
+
+QDBusConnection sessionBusIfAny()
+{
+    if (qEnvironmentVariableIsEmpty(addressVariable) || qgetenv(addressVariable) == nowhere)
+        return QDBusConnection(QStringLiteral("kestrune-no-session-bus"));  // never connected
+    return QDBusConnection::sessionBus();
+}
+
+}  // namespace kestrune
