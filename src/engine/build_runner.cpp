@@ -8,12 +8,10 @@
 
 #include <algorithm>
 
-#include "engine/child_process.h"
 #include "engine/joined_lines.h"
 #include "engine/locations.h"
 #include "engine/progress_line.h"
 #include "engine/regular_file.h"
-#include "engine/tree_stop.h"
 #include "engine/trim.h"
 #include "engine/utf8.h"
 
@@ -27,23 +25,8 @@ NoPasteboard noPasteboard;
 
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 
-// However long a clean-up takes, a cancel stops scanning for newcomers after this.
-constexpr auto longestCancelRound = std::chrono::seconds(10);
 // How long SIGKILL may take to empty the tree before we stop waiting for it.
 constexpr auto longestKill = std::chrono::seconds(2);
-
-// What remains after SIGTERM, once the grace has passed, gets SIGKILL. Blocks.
-void stopForGood(TreeStopOptions options, StopClock::time_point graceEnd, bool signalFirst)
-{
-    using namespace std::chrono_literals;
-    options.giveUpAt = graceEnd;
-    if (signalFirst && terminateTree(options)) return;
-    // Handlers at work: their clean-up has until the grace ends.
-    while (StopClock::now() < graceEnd && treeRemains(options.roots)) std::this_thread::sleep_for(10ms);
-    options.giveUpAt = StopClock::now() + longestKill;
-    options.abandoned = nullptr;
-    killTree(options);
-}
 
 }  // namespace
 
@@ -53,7 +36,8 @@ BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPr
       workspace_(services.workspace ? *services.workspace : noWorkspace),
       pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
       programs_(std::move(programs)),
-      stopsLink_(std::make_shared<MainQueueLink>(mainQueue))
+      stopsLink_(std::make_shared<MainQueueLink>(mainQueue)),
+      self_(std::make_shared<BuildRunner*>(this))
 {
 }
 
@@ -62,6 +46,7 @@ BuildRunner::~BuildRunner()
     // A cancel's round and a stop for exit that run go on: they need nothing of ours, and the
     // queue they would report to may go with us.
     stopsLink_->cut();
+    *self_ = nullptr;
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
@@ -108,6 +93,19 @@ void BuildRunner::setLogNotice(std::string notice)
     logNotice_ = std::move(notice);
 }
 
+void BuildRunner::setStopping(bool stopping)
+{
+    aboutToChange();
+    stopping_ = stopping;
+    if (!stopping) setStopIsSlow(false);
+}
+
+void BuildRunner::setStopIsSlow(bool slow)
+{
+    aboutToChange();
+    stopIsSlow_ = slow;
+}
+
 void BuildRunner::setOnFinish(std::function<void()> onFinish)
 {
     onFinish_ = std::move(onFinish);
@@ -117,6 +115,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     std::vector<std::string> preface, const std::string& reason)
 {
     if (phase_.isRunning() && process_) return;
+    if (keeper_) return;  // never two builds' processes at once
 
     setStep(0);
     setStepTitle(std::string(contract::firstStepTitle));
@@ -131,21 +130,24 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
 
     activity_ = keepAwake_.begin(reason);
 
-    // Orphans of the build then come to us instead of leaving the tree.
-    adoptOrphans();
-    auto child = launchChild(programs_.shell, builder, env);
-    if (!child) {
+    keeper_ = BuildKeeper::start({programs_.keeper, programs_.shell, builder, &env});
+    if (!keeper_) {
         finished(127);
         return;
     }
-    group_ = child->pid;
+    keeper_->whenGone([link = stopsLink_, self = self_, keeper = keeper_.get()] {
+        link->post([self, keeper] {
+            if (*self) (*self)->keeperGone(keeper);
+        });
+    });
     BuildWatch::Events events;
     events.line = [this](std::string_view line) { handle(line); };
     events.ended = [this](int status) {
         lastStatus_ = status;
         finished(status);
     };
-    process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
+    process_ = std::make_unique<BuildWatch>(
+        mainQueue_, WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
 }
 
 void BuildRunner::handle(std::string_view line)
@@ -180,6 +182,8 @@ void BuildRunner::finished(int status)
 {
     activity_.reset();
     process_.reset();
+    // What the script left running is being stopped until the keeper is gone.
+    if (keeper_ && !keeper_->hasExited()) beginStopping();
     if (onFinish_) {
         const auto onFinish = onFinish_;  // it may replace itself
         onFinish();
@@ -197,63 +201,62 @@ void BuildRunner::finished(int status)
         setPhase(Phase::failed(errorLines_.empty() ? std::string(unexpectedStop) : joinedLines(errorLines_)));
 }
 
-TreeStopOptions BuildRunner::treeOptions() const
+void BuildRunner::beginStopping()
 {
-    TreeStopOptions options;
-    options.roots = BuildRoots {getpid(), group_};
-    options.pgrep = programs_.pgrep;
-    return options;
+    if (stopping_) return;
+    setStopping(true);
+    // The offer to stop at once comes after a while; a newer stop (or none) makes it moot.
+    std::thread([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
+        std::this_thread::sleep_for(slowStop);
+        link->post([self, keeper] {
+            BuildRunner* runner = *self;
+            if (runner && runner->stopping_ && runner->keeper_ && runner->keeper_ == keeper.lock())
+                runner->setStopIsSlow(true);
+        });
+    }).detach();
 }
 
-std::shared_ptr<std::atomic<bool>> BuildRunner::newCancelRound()
+void BuildRunner::keeperGone(const BuildKeeper* keeper)
 {
-    if (cancelRound_) *cancelRound_ = true;
-    cancelRound_ = std::make_shared<std::atomic<bool>>(false);
-    return cancelRound_;
+    if (keeper_.get() != keeper) return;
+    keeper_.reset();
+    setStopping(false);
 }
 
 void BuildRunner::cancel()
 {
-    if (!process_ || process_->hasEnded()) return;
+    if (!process_ || process_->hasEnded() || cancelled_) return;
     cancelled_ = true;
-    // The round scans and signals off this thread, whatever the size of the tree; a later
-    // cancel replaces it with a fresh one that signals everything again.
-    TreeStopOptions options = treeOptions();
-    options.giveUpAt = StopClock::now() + longestCancelRound;
-    auto round = newCancelRound();
-    std::thread([options, round]() mutable {
-        options.abandoned = round.get();
-        terminateTree(options);
-    }).detach();
+    beginStopping();
+    keeper_->stop();
 }
 
-bool BuildRunner::cancelRoundRuns() const
+void BuildRunner::killNow()
 {
-    return process_ && !process_->hasEnded() && cancelled_ && cancelRound_ && !*cancelRound_;
+    if (keeper_) keeper_->kill();
 }
 
 void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
 {
-    if (group_ <= 0) {
+    if (!keeper_) {
         mainQueue_.post(std::move(whenStopped));
         return;
     }
-    // A cancel's round that runs already signalled everything once: a second SIGTERM would
-    // run a clean-up handler twice.
-    const bool signalFirst = !cancelRoundRuns();
     if (process_ && !process_->hasEnded()) cancelled_ = true;
-    TreeStopOptions options = treeOptions();
-    const auto graceEnd = StopClock::now() + grace;
-    std::thread([options, signalFirst, graceEnd, link = stopsLink_, whenStopped = std::move(whenStopped)] {
-        stopForGood(options, graceEnd, signalFirst);
+    beginStopping();
+    // The keeper sends SIGTERM unless a cancel did already, and SIGKILL once the grace is over.
+    keeper_->end(grace);
+    std::thread([keeper = keeper_, grace, link = stopsLink_, whenStopped = std::move(whenStopped)] {
+        keeper->waitForExit(grace + longestKill);
         link->post(whenStopped);
     }).detach();
 }
 
 void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 {
-    if (group_ <= 0) return;
-    stopForGood(treeOptions(), StopClock::now() + grace, !cancelRoundRuns());
+    if (!keeper_) return;
+    keeper_->end(grace);
+    keeper_->waitForExit(grace + longestKill);
 }
 
 void BuildRunner::showLog()

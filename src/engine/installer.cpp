@@ -128,6 +128,10 @@ void Installer::cancel()
 {
     runner_->cancel();
 }
+void Installer::killNow()
+{
+    runner_->killNow();
+}
 void Installer::showLog()
 {
     runner_->showLog();

@@ -5,7 +5,7 @@
 
 #include "engine/bundle.h"
 #include "engine/locations.h"
-#include "engine/run_tool.h"
+#include "engine/child_processes.h"
 #include "engine/utf8.h"
 
 namespace kestrune {

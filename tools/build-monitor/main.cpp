@@ -48,7 +48,8 @@ std::string usage()
         name(installerFileVariable) +
         "=FILE (neither: the game already on this computer; inherited\n"
         "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
-        "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s).\n"
+        "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s);\n"
+        "  a second one kills it at once.\n"
         "  Prints the outcome as one JSON object.\n";
 }
 
@@ -170,12 +171,15 @@ int main(int argc, char** argv)
     BuildRunner runner(queue);
     // Stops for exit under way; the outcome waits for them, so that none outlives the queue.
     int stopsRunning = 0;
+    int signalsHeard = 0;
     std::atomic<bool> leaving = false;
-    std::thread signalWaiter([&queue, &runner, &stopsRunning, &leaving, quitSignals] {
+    std::thread signalWaiter([&queue, &runner, &stopsRunning, &signalsHeard, &leaving, quitSignals] {
         for (;;) {
             int number = 0;
             if (sigwait(&quitSignals, &number) != 0 || leaving) return;
-            queue.post([&runner, &stopsRunning] {
+            queue.post([&runner, &stopsRunning, &signalsHeard] {
+                // The first ends the build as the installer's end does; a second kills it at once.
+                if (++signalsHeard > 1) return runner.killNow();
                 ++stopsRunning;
                 runner.stopBeforeExit(exitGrace, [&stopsRunning] { --stopsRunning; });
             });
