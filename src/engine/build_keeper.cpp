@@ -91,7 +91,8 @@ public:
     void report(int status)
     {
         scriptEnded_ = true;
-        const std::string packet = keeper::scriptEnded + std::to_string(status);
+        const char word = treeRemains(roots_) ? keeper::scriptEnded : keeper::buildEnded;
+        const std::string packet = word + std::to_string(status);
         send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
         // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
         stopWithin(keeper::grace);

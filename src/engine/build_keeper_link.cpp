@@ -38,6 +38,8 @@ std::string keeperBesideThisProgram()
 
 std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
 {
+    // A shell that cannot run is a failed launch now, not a status later.
+    if (access(launch.shell.c_str(), X_OK) != 0) return nullptr;
     int outputPipe[2];
     if (pipe2(outputPipe, O_CLOEXEC) != 0) return nullptr;
     // A larger pipe means fewer wake-ups when the script floods; the default still works.
@@ -155,16 +157,16 @@ void BuildKeeper::whenGone(std::function<void()> gone) const
     }).detach();
 }
 
-std::optional<int> BuildKeeper::readScriptEnd(int statusChannel)
+std::optional<BuildKeeper::ScriptEnd> BuildKeeper::readScriptEnd(int statusChannel)
 {
     char packet[32];
     ssize_t n;
     while ((n = recv(statusChannel, packet, sizeof packet, 0)) < 0 && errno == EINTR) { }
-    if (n < 2 || packet[0] != keeper::scriptEnded) return std::nullopt;
-    int status = 0;
-    const auto [end, failure] = std::from_chars(packet + 1, packet + n, status);
-    if (failure != std::errc()) return std::nullopt;
-    return status;
+    if (n < 2 || (packet[0] != keeper::scriptEnded && packet[0] != keeper::buildEnded)) return std::nullopt;
+    ScriptEnd end;
+    end.leftNothing = packet[0] == keeper::buildEnded;
+    if (std::from_chars(packet + 1, packet + n, end.status).ec != std::errc()) return std::nullopt;
+    return end;
 }
 
 }  // namespace kestrune

@@ -25,6 +25,8 @@ NoPasteboard noPasteboard;
 
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 
+// How long a start waits for the last build's processes, should they be ending.
+constexpr auto stopMoment = std::chrono::milliseconds(100);
 // How long SIGKILL may take to empty the tree before we stop waiting for it.
 constexpr auto longestKill = std::chrono::seconds(2);
 
@@ -115,7 +117,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     std::vector<std::string> preface, const std::string& reason)
 {
     if (phase_.isRunning() && process_) return;
-    if (keeper_) return;  // never two builds' processes at once
+    // Never two builds' processes at once. The last one's are mostly gone within moments.
+    if (keeper_ && keeper_->waitForExit(stopMoment)) keeperGone(keeper_.get());
+    if (keeper_) return;
 
     setStep(0);
     setStepTitle(std::string(contract::firstStepTitle));
@@ -181,9 +185,13 @@ void BuildRunner::handle(std::string_view line)
 void BuildRunner::finished(int status)
 {
     activity_.reset();
+    const bool leftNothing = process_ && process_->leftNothing();
     process_.reset();
     // What the script left running is being stopped until the keeper is gone.
-    if (keeper_ && !keeper_->hasExited()) beginStopping();
+    if (keeper_ && (leftNothing || keeper_->hasExited()))
+        keeperGone(keeper_.get());
+    else if (keeper_)
+        beginStopping();
     if (onFinish_) {
         const auto onFinish = onFinish_;  // it may replace itself
         onFinish();

@@ -33,8 +33,9 @@ struct BuildWatch::Shared {
     // Fixed at construction.
     WatchedBuild child;
     int stopFd = -1;
-    std::atomic<bool> ended = false;  // the keeper told of the script's end
-    Events events;                    // main thread only
+    std::atomic<bool> ended = false;        // the keeper told of the script's end
+    std::atomic<bool> leftNothing = false;  // and that nothing of the build was left
+    Events events;                          // main thread only
 
     // Main thread only.
     bool detachedOnMain = false;
@@ -104,9 +105,10 @@ bool postEnd(const SharedPtr& shared, int status)
 // went without a word.
 int scriptEnd(const SharedPtr& shared)
 {
-    const int status = BuildKeeper::readScriptEnd(shared->child.statusChannel).value_or(-1);
+    const auto end = BuildKeeper::readScriptEnd(shared->child.statusChannel);
+    shared->leftNothing = end && end->leftNothing;
     shared->ended = true;
-    return status;
+    return end ? end->status : -1;
 }
 
 void stopReading(const SharedPtr& shared)
@@ -204,6 +206,11 @@ BuildWatch::~BuildWatch()
 bool BuildWatch::hasEnded() const
 {
     return shared_->ended;
+}
+
+bool BuildWatch::leftNothing() const
+{
+    return shared_->leftNothing;
 }
 
 }  // namespace kestrune

@@ -40,6 +40,8 @@ public:
 
     // True once the keeper has told of the script's end, even before it has been reported.
     bool hasEnded() const;
+    // True when the keeper said, with the script's end, that nothing of the build was left.
+    bool leftNothing() const;
 
     struct Shared;  // what the reader thread and the main thread share
 

@@ -89,8 +89,9 @@ inline constexpr const char* programName = "kestrune-build-keeper";
 inline constexpr char stop = 'T';  // one SIGTERM round: each process once, newcomers too
 inline constexpr char kill = 'K';  // SIGKILL to the whole build now
 inline constexpr char end = 'E';   // followed by a grace in milliseconds: SIGTERM, then SIGKILL
-// From the keeper.
-inline constexpr char scriptEnded = 'S';  // followed by the script's status
+// From the keeper, followed by the script's status.
+inline constexpr char scriptEnded = 'S';  // its leftovers are being stopped
+inline constexpr char buildEnded = 'D';   // and nothing of the build is left: the keeper exits
 // The grace the keeper gives the build when the installer is gone, and the leftovers of a
 // script that has ended, between SIGTERM and SIGKILL.
 inline constexpr std::chrono::milliseconds grace {3000};
@@ -133,9 +134,13 @@ public:
     // Runs `gone` on another thread once the keeper has exited, after reaping it.
     void whenGone(std::function<void()> gone) const;
 
-    // Reads the keeper's word on a status channel: the script's status, or none at the
-    // channel's end (the keeper is gone without a word). Blocks.
-    static std::optional<int> readScriptEnd(int statusChannel);
+    // The keeper's word on a status channel, or none at the channel's end (the keeper is gone
+    // without a word). Blocks.
+    struct ScriptEnd {
+        int status = 0;            // the exit code, or the signal number that ended the script
+        bool leftNothing = false;  // nothing of the build was left running
+    };
+    static std::optional<ScriptEnd> readScriptEnd(int statusChannel);
 
 private:
     BuildKeeper() = default;
