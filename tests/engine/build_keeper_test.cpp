@@ -59,22 +59,58 @@ std::map<std::string, std::string> environmentWith(const std::string& mode, cons
     return {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MODE", mode}, {"FIXTURE_MARK", mark}};
 }
 
-// SIGKILL, as the OOM killer sends it: the monitor has no word to say, and still nothing of its
-// build outlives it by more than a few seconds, whatever kind of worker it started.
-TEST(BuildKeeper, NothingOfTheBuildOutlivesAKilledMonitor)
+// The monitor started with `mode` and `mark` in its environment; its standard output discarded.
+pid_t startMonitor(const std::string& mode, const std::string& mark)
 {
-    test::TempFolder temp;
-    const std::string mark = "killed-monitor-" + std::to_string(getpid());
-    const fs::path ready = temp.path() / "output";
     std::vector<std::string> environment {"PATH=/usr/bin:/bin", "HOME=" + std::string(std::getenv("HOME")),
-        "FIXTURE_MODE=every_kind", "FIXTURE_MARK=" + mark};
+        "FIXTURE_MODE=" + mode, "FIXTURE_MARK=" + mark};
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string script = treeBuilder();
     char* argv[] = {const_cast<char*>(KESTRUNE_BUILD_MONITOR), const_cast<char*>(script.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t monitor = -1;
-    ASSERT_EQ(posix_spawn(&monitor, KESTRUNE_BUILD_MONITOR, nullptr, nullptr, argv, envp.data()), 0);
+    posix_spawn(&monitor, KESTRUNE_BUILD_MONITOR, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return monitor;
+}
+
+// A second quit signal does not wait for a clean-up that takes long: the build is killed at once.
+TEST(BuildKeeper, ASecondQuitSignalKillsTheBuildAtOnce)
+{
+    const std::string mark = "second-signal-" + std::to_string(getpid());
+    const pid_t monitor = startMonitor("slow_cleanup", mark);
+    ASSERT_GT(monitor, 0);
+    ASSERT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 3; }, 10s));
+    std::this_thread::sleep_for(200ms);
+    kill(monitor, SIGINT);
+    std::this_thread::sleep_for(200ms);
+    const auto secondAt = std::chrono::steady_clock::now();
+    kill(monitor, SIGINT);
+    int status = 0;
+    EXPECT_TRUE(holds([&] { return waitpid(monitor, &status, WNOHANG) == monitor; }, 2s))
+        << "the monitor waited for the grace";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 1s));
+    std::cout << "the monitor and its build were gone "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now() - secondAt)
+                     .count()
+              << " ms after the second SIGINT\n";
+    if (waitpid(monitor, nullptr, WNOHANG) == 0) kill(monitor, SIGKILL), waitpid(monitor, nullptr, 0);
+    test::killAll(test::processesWith("FIXTURE_MARK=" + mark));
+}
+
+// SIGKILL, as the OOM killer sends it: the monitor has no word to say, and still nothing of its
+// build outlives it by more than a few seconds, whatever kind of worker it started.
+TEST(BuildKeeper, NothingOfTheBuildOutlivesAKilledMonitor)
+{
+    const std::string mark = "killed-monitor-" + std::to_string(getpid());
+    const pid_t monitor = startMonitor("every_kind", mark);
+    ASSERT_GT(monitor, 0);
 
     // The keeper, the script, and its five kinds of workers (the spawner's children on top).
     ASSERT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 8; }, 10s));

@@ -42,6 +42,11 @@ worker_ignores_term)  # the script ends on SIGTERM; its worker does not
     ( trap '' TERM; while :; do sleep 0.1; done ) &
     echo ready
     wait ;;
+slow_cleanup)  # a clean-up that takes far longer than any grace
+    trap 'sleep 30; exit 1' TERM
+    sleep 600 &
+    echo ready
+    wait ;;
 leaves_worker)  # a successful build that leaves a worker running
     sleep 600 &
     echo ready ;;
