@@ -31,16 +31,6 @@ std::string treeBuilder()
     return std::string(KESTRUNE_TEST_SCRIPTS) + "/tree_builder.sh";
 }
 
-bool holds(const std::function<bool()>& condition, std::chrono::milliseconds within)
-{
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 bool saidReady(const BuildRunner& runner)
 {
     return std::find(runner.tail().begin(), runner.tail().end(), "ready") != runner.tail().end();
@@ -84,17 +74,17 @@ TEST(BuildKeeper, ASecondQuitSignalKillsTheBuildAtOnce)
     const std::string mark = "second-signal-" + std::to_string(getpid());
     const pid_t monitor = startMonitor("slow_cleanup", mark);
     ASSERT_GT(monitor, 0);
-    ASSERT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 3; }, 10s));
+    ASSERT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 3; }, 10s));
     std::this_thread::sleep_for(200ms);
     kill(monitor, SIGINT);
     std::this_thread::sleep_for(200ms);
     const auto secondAt = std::chrono::steady_clock::now();
     kill(monitor, SIGINT);
     int status = 0;
-    EXPECT_TRUE(holds([&] { return waitpid(monitor, &status, WNOHANG) == monitor; }, 2s))
+    EXPECT_TRUE(test::holds([&] { return waitpid(monitor, &status, WNOHANG) == monitor; }, 2s))
         << "the monitor waited for the grace";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 1s));
+    EXPECT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 1s));
     std::cout << "the monitor and its build were gone "
               << std::chrono::duration_cast<std::chrono::milliseconds>(
                      std::chrono::steady_clock::now() - secondAt)
@@ -113,13 +103,13 @@ TEST(BuildKeeper, NothingOfTheBuildOutlivesAKilledMonitor)
     ASSERT_GT(monitor, 0);
 
     // The keeper, the script, and its five kinds of workers (the spawner's children on top).
-    ASSERT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 8; }, 10s));
+    ASSERT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 8; }, 10s));
     std::this_thread::sleep_for(300ms);
     kill(monitor, SIGKILL);
     waitpid(monitor, nullptr, 0);
 
     const auto killedAt = std::chrono::steady_clock::now();
-    EXPECT_TRUE(holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 5s))
+    EXPECT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 5s))
         << ::testing::PrintToString(test::processesWith("FIXTURE_MARK=" + mark));
     std::cout << "the build was gone "
               << std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -219,7 +209,7 @@ TEST(BuildKeeper, WhatIsLaunchedForTheUserIsNeverStopped)
     auto launch = [&] {
         openers.push_back(std::make_unique<StandInOpener>());
         ASSERT_TRUE(launchForUser(openers.back()->opener.string(), openers.back()->temp.path().string()));
-        ASSERT_TRUE(holds([&] { return openers.back()->viewer() > 0; }, 5s));
+        ASSERT_TRUE(test::holds([&] { return openers.back()->viewer() > 0; }, 5s));
         viewers.push_back(openers.back()->viewer());
     };
 
