@@ -12,9 +12,9 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrune::test {
