@@ -12,6 +12,7 @@ packages=(
   dbus python3 python3-dbusmock python3-dbus
   at-spi2-core python3-pyatspi dbus-x11
   clang libfuzzer-14-dev libclang-rt-14-dev
+  help2man dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

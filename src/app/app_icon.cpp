@@ -8,20 +8,19 @@
 
 namespace kestrune {
 
+QImage appIconImage(int size)
+{
+    AppIconArt art(size);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    art.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 QIcon programIcon()
 {
-    AppIconArt art;
     QIcon icon;
-    for (int size : {256, 64, 32}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(double(size) / AppIconArt::frame, double(size) / AppIconArt::frame);
-        art.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (int size : {256, 64, 32}) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
     return icon;
 }
 

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 namespace kestrune {
+
+// AppIconArt drawn at `size` pixels square: the art itself at that size, not a scaled picture.
+// Needs a QGuiApplication.
+QImage appIconImage(int size);
 
 // AppIconArt at 256, 64 and 32 pixels. Needs a QGuiApplication.
 QIcon programIcon();

@@ -1,11 +1,12 @@
-// Entry point of the installer: with a render option, draws a picture and ends; with
-// "--list-previews", names the values of KSTI_PAGE that open each screen, one a line; otherwise
-// opens the wizard's window.
+// Entry point of the installer: --help and --version answer and end; a render option draws a
+// picture and ends; "--list-previews" names the values of KSTI_PAGE that open each screen, one a
+// line; otherwise it opens the wizard's window. An unknown option ends it before any window.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/installer_help.h"
 #include "app/render_options.h"
 #include "app/render_run.h"
 #include "app/run_wizard.h"
@@ -18,8 +19,22 @@ int main(int argc, char** argv)
     kestrune::restoreDefaultChildSignal();
 
     const std::vector<std::string> arguments(argv, argv + argc);
-    const kestrune::RenderRequest request = kestrune::renderRequestFor(arguments);
-    if (request.kind != kestrune::RenderRequest::Kind::none) return kestrune::runRender(request, argv[0]);
+    const kestrune::ProgramHelp& help = kestrune::installerHelp();
+    const int answered =
+        kestrune::answerStandardRequest(kestrune::standardRequestFor(arguments, help.options), help);
+    if (answered >= 0) return answered;
+
+    kestrune::RenderRequest request = kestrune::renderRequestFor(arguments);
+    if (request.kind != kestrune::RenderRequest::Kind::none) {
+        const std::optional<int> iconSize = kestrune::iconSizeFor(arguments);
+        if (!iconSize) {
+            std::fprintf(stderr, "kestrune-installer: --icon-size takes a number of pixels from %d to %d\n",
+                kestrune::smallestIconSize, kestrune::largestIconSize);
+            return 2;
+        }
+        request.iconSize = *iconSize;
+        return kestrune::runRender(request, argv[0]);
+    }
     if (std::ranges::find(arguments, "--list-previews") != arguments.end()) {
         for (std::string_view name : kestrune::previewNames())
             std::printf("%.*s\n", static_cast<int>(name.size()), name.data());

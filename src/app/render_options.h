@@ -2,15 +2,21 @@
 // screen, "--render-icon PATH" the application icon. The page wins when both are given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kestrune {
 
+// The edges, in pixels, that the icon can be drawn at; the largest is the art's own.
+inline constexpr int smallestIconSize = 16;
+inline constexpr int largestIconSize = 1024;
+
 struct RenderRequest {
     enum class Kind { none, page, icon };
     Kind kind = Kind::none;
-    std::string path;  // taken literally: no "~", no folders made
+    std::string path;                // taken literally: no "~", no folders made
+    int iconSize = largestIconSize;  // the icon's edge in pixels
     friend bool operator==(const RenderRequest&, const RenderRequest&) = default;
 };
 
@@ -18,5 +24,9 @@ struct RenderRequest {
 // "--render-icon" with one after it; else none. An option as the last argument is ignored,
 // and so is everything else. `arguments` includes the program path at index 0.
 RenderRequest renderRequestFor(const std::vector<std::string>& arguments);
+
+// The icon's edge in pixels: the number after the first "--icon-size", from the smallest to the
+// largest size; the largest when there is none (or nothing after it). Nothing for any other text.
+std::optional<int> iconSizeFor(const std::vector<std::string>& arguments);
 
 }  // namespace kestrune

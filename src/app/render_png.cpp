@@ -20,7 +20,11 @@ std::optional<QString> renderPNG(QWidget& view, const QString& path, double scal
     image.fill(Qt::transparent);
     // Children only: the window background would fill the cut corners.
     view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return savePNG(image, path);
+}
 
+std::optional<QString> savePNG(const QImage& image, const QString& path)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (!image.save(&file, "PNG")) {

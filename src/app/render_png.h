@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QImage;
 class QWidget;
 
 namespace kestrune {
@@ -13,5 +14,8 @@ namespace kestrune {
 // Writes through a temporary file beside the target, so a failed write never leaves half a
 // picture in place of an older one.
 std::optional<QString> renderPNG(QWidget& view, const QString& path, double scale = 2);
+
+// Writes `image` as a PNG file in the same way: whole or not at all.
+std::optional<QString> savePNG(const QImage& image, const QString& path);
 
 }  // namespace kestrune

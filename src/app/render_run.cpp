@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/app_icon.h"
 #include "app/render_png.h"
 #include "app/services.h"
 #include "platform/qt_main_queue.h"
-#include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
 #include "wizard/content_view.h"
@@ -61,18 +61,15 @@ int runRender(const RenderRequest& request, const char* programPath)
 
     QtMainQueue queue;
     std::optional<RenderedWizard> wizard;
-    std::optional<AppIconArt> icon;
-    QWidget* view = nullptr;
-    if (request.kind == RenderRequest::Kind::icon)
-        view = &icon.emplace();
-    else
-        view = &wizard.emplace(queue).view();
+    if (request.kind == RenderRequest::Kind::page) wizard.emplace(queue);
     // Let the view settle as it would before its first frame.
     QCoreApplication::sendPostedEvents();
-    const double scale = request.kind == RenderRequest::Kind::page ? 2 : 1;
-
     const QString path = QFile::decodeName(request.path.c_str());
-    if (const auto failure = renderPNG(*view, path, scale)) {
+    // The page at two pixels per point; the icon drawn at the size asked for, so that small
+    // sizes get the art's own drawing rather than a picture scaled down.
+    const auto failure =
+        wizard ? renderPNG(wizard->view(), path, 2) : savePNG(appIconImage(request.iconSize), path);
+    if (failure) {
         std::fprintf(
             stderr, "kestrune-installer: cannot write %s: %s\n", request.path.c_str(), qPrintable(*failure));
         return 1;

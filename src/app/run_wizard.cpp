@@ -9,6 +9,7 @@
 #include "app/light_look.h"
 #include "app/quit_signals.h"
 #include "app/services.h"
+#include "engine/release.h"
 #include "platform/qt_main_queue.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
@@ -26,7 +27,9 @@ int runWizard(const char* programPath)
     // the fonts and the style instead of after them.
     auto logo = std::async(std::launch::async, [] { logoImage(); });
     QApplication::setApplicationName(QStringLiteral("Kestrune Native Installer"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-installer"));
+    QApplication::setApplicationVersion(QString::fromUtf8(release::version.data(), release::version.size()));
+    // The desktop matches the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(release::appId.data(), release::appId.size()));
     useLightLook(app);
     loadKitFonts();
 

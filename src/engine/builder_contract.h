@@ -22,6 +22,8 @@ inline constexpr std::string_view searchPath =
     "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin";
 inline constexpr std::string_view extractorVariable = "KSTN_INNOEXTRACT";   // the extractor's absolute path
 inline constexpr std::string_view moviesVariable = "KSTN_FFMPEG_DOWNLOAD";  // "1": fetch the movie tool
+// This program's release ("0.1.0"), for the first line of the build log; not the game's installer.
+inline constexpr std::string_view installerVersionVariable = "KSTN_INSTALLER_VERSION";
 // The chosen source: a folder (or a link to one) as the game, anything else as the store's
 // installer file; neither: the game already on this computer.
 inline constexpr std::string_view gameFolderVariable = "KSTN_GAME";

@@ -3,7 +3,9 @@
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
+#include "engine/game_menu_entry.h"
 #include "engine/locations.h"
+#include "engine/release.h"
 
 namespace kestrune {
 
@@ -18,6 +20,7 @@ Environment composeScriptEnvironment(Environment environment, const std::string&
     environment.erase(std::string(gameFolderVariable));
     environment.erase(std::string(installerFileVariable));
     environment[std::string(moviesVariable)] = movies ? "1" : "0";
+    environment[std::string(installerVersionVariable)] = release::version;
     if (source)
         environment[std::string(isFolder(*source) ? gameFolderVariable : installerFileVariable)] = *source;
     return environment;
@@ -30,6 +33,7 @@ Installer::Installer(MainQueue& queue, SystemServices services)
 
 Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     : options_(std::move(options)),
+      queue_(queue),
       workspace_(services.workspace),
       runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
       self_(std::make_shared<Installer*>(this))
@@ -39,7 +43,13 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
         if (auto self = weakSelf.lock()) (*self)->aboutToChange();
     });
     runner_->setOnFinish([weakSelf] {
-        if (auto self = weakSelf.lock()) (*self)->refresh();
+        auto self = weakSelf.lock();
+        if (!self) return;
+        (*self)->refresh();
+        // The runner sets the build's phase once this returns; the menu entry waits for it.
+        (*self)->queue_.post([weakSelf] {
+            if (auto self = weakSelf.lock()) (*self)->addBuiltGameToMenu();
+        });
     });
     refresh();
 
@@ -73,6 +83,24 @@ void Installer::applyPreview(const std::string& page)
             "Not enough free disk space: the build needs about 4 GB free on the disk that holds " +
             locationsFor(previewHome).supportDir + "."));
     }
+}
+
+// On Linux a built game is found through the applications menu; on macOS the Applications
+// folder is that menu already.
+void Installer::addBuiltGameToMenu()
+{
+#ifndef __APPLE__
+    if (!phase().isDone()) return;
+    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHomeFor(environment(), home()));
+    std::string note;
+    if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
+        note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
+    else if (outcome.kind == MenuEntryOutcome::Kind::failed)
+        note = "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
+            outcome.reason + ").";
+    aboutToChange();
+    menuNote_ = note;
+#endif
 }
 
 void Installer::setMovies(bool movies)

@@ -60,6 +60,9 @@ public:
     const std::vector<std::string>& tail() const { return runner_->tail(); }
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
     const std::string& logNotice() const { return runner_->logNotice(); }
+    // After a successful build: why the game is not in the applications menu; empty when it is
+    // (or before any build has succeeded).
+    const std::string& menuNote() const { return menuNote_; }
 
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();
@@ -75,15 +78,18 @@ public:
 
 private:
     void applyPreview(const std::string& page);
+    void addBuiltGameToMenu();
     Environment environment() const;
 
     Options options_;
+    MainQueue& queue_;
     Workspace* workspace_;
     std::unique_ptr<BuildRunner> runner_;
     std::optional<std::string> chosen_;
     bool gameFolderPresent_ = false;
     bool appInstalled_ = false;
     bool movies_ = true;
+    std::string menuNote_;
     Subscription forward_;
     // Callbacks handed to the runner hold this weakly; it dies with the installer.
     std::shared_ptr<Installer*> self_;

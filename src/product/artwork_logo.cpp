@@ -113,11 +113,18 @@ Logo::Logo(double size, QWidget* parent)
 }
 
 AppIconArt::AppIconArt(QWidget* parent)
+    : AppIconArt(frame, parent)
+{
+}
+
+AppIconArt::AppIconArt(int edge, QWidget* parent)
     : QWidget(parent)
 {
-    setFixedSize(frame, frame);
-    auto* picture = new RoundedPicture(square, logoImage(), PictureFit::fill, 180, {0.35, 14, 10}, this);
-    picture->move((frame - square) / 2, (frame - square) / 2);
+    const double k = double(edge) / frame;
+    setFixedSize(edge, edge);
+    auto* picture =
+        new RoundedPicture(square * k, logoImage(), PictureFit::fill, 180 * k, {0.35, 14 * k, 10 * k}, this);
+    picture->move(QPointF((edge - picture->width()) / 2.0, (edge - picture->height()) / 2.0).toPoint());
 }
 
 }  // namespace kestrune

@@ -63,12 +63,15 @@ public:
 };
 
 // The 1024-point application icon: an 824-point square that the picture fills, corners 180.
+// Given a smaller edge, the same art is laid out at that size (square, corners and shadow in
+// proportion), so that a small icon is drawn for its size rather than scaled down.
 class AppIconArt : public QWidget {
     Q_OBJECT
 public:
     static constexpr int frame = 1024;
     static constexpr int square = 824;
     explicit AppIconArt(QWidget* parent = nullptr);
+    explicit AppIconArt(int edge, QWidget* parent = nullptr);
 };
 
 }  // namespace kestrune

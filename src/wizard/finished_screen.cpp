@@ -69,6 +69,9 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
         tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."),
         tahoma(11), fixed::black));
     column->addWidget(movieLine_);
+    menuLine_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    column->addWidget(menuLine_);
+    showMenuNote();
     column->addStretch(1);
     column->addWidget(launchCheck_, 0, Qt::AlignLeft);
     column->addWidget(new TextBlock(tr("Click Finish to close the wizard."), tahoma(11), fixed::black));
@@ -79,6 +82,13 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     row_->setSpacing(0);
     row_->addWidget(banner_);
     row_->addWidget(panel, 1);
+}
+
+void FinishedScreen::showMenuNote()
+{
+    const QString note = QString::fromStdString(state_.installer().menuNote());
+    if (note != menuLine_->text()) menuLine_->setText(note);
+    menuLine_->setVisible(!note.isEmpty());
 }
 
 void FinishedScreen::refresh()
@@ -95,6 +105,8 @@ void FinishedScreen::refresh()
     // The movie tool may come or go while the screen shows; the test is one stat.
     const QString movies = movieLineText(isExecutableFile(movieToolPath()));
     if (movies != movieLine_->text()) movieLine_->setText(movies);
+
+    showMenuNote();
 
     if (state_.launch() != shownLaunch_) {
         shownLaunch_ = state_.launch();

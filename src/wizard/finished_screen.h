@@ -28,13 +28,18 @@ public:
 
     Banner* banner() const { return banner_; }
     TextBlock* movieLine() const { return movieLine_; }
+    // Why the game is not in the applications menu; hidden when it is.
+    TextBlock* menuLine() const { return menuLine_; }
     XPCheck* launchCheck() const { return launchCheck_; }
 
 private:
+    void showMenuNote();
+
     QHBoxLayout* row_;
     Banner* banner_;
     bool appPresent_;
     TextBlock* movieLine_;
+    TextBlock* menuLine_;
     XPCheck* launchCheck_;
     bool shownLaunch_;
 };

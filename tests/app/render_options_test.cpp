@@ -49,3 +49,32 @@ INSTANTIATE_TEST_SUITE_P(Table, RenderOptions,
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(IconSize, IsAWholeNumberOfPixelsFrom16To1024)
+{
+    struct SizeCase {
+        std::vector<std::string> arguments;
+        std::optional<int> expected;
+    };
+    const SizeCase cases[] = {
+        {{"k", "--render-icon", "i.png"}, 1024},
+        {{"k", "--render-icon", "i.png", "--icon-size", "16"}, 16},
+        {{"k", "--icon-size", "1024", "--render-icon", "i.png"}, 1024},
+        {{"k", "--icon-size", "48", "--icon-size", "64"}, 48},
+        {{"k", "--icon-size"}, 1024},
+        {{"k", "--icon-size", "15"}, std::nullopt},
+        {{"k", "--icon-size", "1025"}, std::nullopt},
+        {{"k", "--icon-size", "32px"}, std::nullopt},
+        {{"k", "--icon-size", "+32"}, std::nullopt},
+        {{"k", "--icon-size", ""}, std::nullopt},
+        {{"k", "--icon-size", "99999999999999999999"}, std::nullopt},
+    };
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(iconSizeFor(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
+}
+
+}  // namespace
+}  // namespace kestrune

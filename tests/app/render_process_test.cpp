@@ -102,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RenderPrecedence,
         PrecedenceCase {"pageThenIcon", {"--render-page", "P", "--render-icon", "I"}, "page"},
         PrecedenceCase {"iconThenPage", {"--render-icon", "I", "--render-page", "P"}, "page"},
         PrecedenceCase {"pageLastAfterIcon", {"--render-icon", "I", "--render-page"}, "icon"},
-        PrecedenceCase {"iconLast", {"x", "--render-icon"}, ""},
-        PrecedenceCase {"neither", {"--verbose", "P"}, ""}, PrecedenceCase {"nothing", {}, ""},
-        PrecedenceCase {"equalsFormIsNoOption", {"--render-page=page.png"}, ""}),
+        PrecedenceCase {"iconLast", {"x", "--render-icon"}, ""}, PrecedenceCase {"neither", {"P"}, ""},
+        PrecedenceCase {"nothing", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the pictures ---

@@ -140,7 +140,6 @@ TEST_F(BuildMonitor, BadArgumentsExitTwoWithTheUsageAndNothingOnStandardOutput)
         "--cancel-after abc x.sh",
         "--cancel-after -1 x.sh",
         "a.sh b.sh",
-        "--verbose x.sh",
         // Waits that are not a finite number of seconds from 0 to a day.
         "--cancel-after 1e10 x.sh",
         "--cancel-after 86400.5 x.sh",

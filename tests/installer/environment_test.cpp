@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/release.h"
 #include "temp_folder.h"
 
 using namespace kestrune;
@@ -73,6 +74,7 @@ TEST_P(ScriptEnvironment, ComposesTheScriptsVariables)
     EXPECT_EQ(env.at("PATH"), "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin");
     EXPECT_EQ(env.at("KSTN_INNOEXTRACT"), "/opt/bundle/Resources/builder/bin/innoextract");
     EXPECT_EQ(env.at("KSTN_FFMPEG_DOWNLOAD"), c.movies ? "1" : "0");
+    EXPECT_EQ(env.at("KSTN_INSTALLER_VERSION"), release::version);
     EXPECT_EQ(env.at("KSTI_PAGE"), "welcome");
     EXPECT_EQ(env.at("LANG"), "de_DE.UTF-8");
 
@@ -85,7 +87,7 @@ TEST_P(ScriptEnvironment, ComposesTheScriptsVariables)
     };
     EXPECT_EQ(valueOf("KSTN_GAME"), expected(c.game));
     EXPECT_EQ(valueOf("KSTN_INSTALLER"), expected(c.installer));
-    EXPECT_EQ(env.size(), inherited.size() + (c.game || c.installer ? 1 : 0));
+    EXPECT_EQ(env.size(), inherited.size() + 1 + (c.game || c.installer ? 1 : 0));  // 1: the version
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptEnvironment,

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/locations.h"
+#include "engine/release.h"
 #include "recording_services.h"
 #include "temp_folder.h"
 #include "test_bundle.h"
@@ -74,6 +75,7 @@ TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
         {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin:/opt/homebrew/bin:/usr/local/bin"},
         {"KSTN_INNOEXTRACT", bundle.resources().string() + "/builder/bin/innoextract"},
         {"KSTN_FFMPEG_DOWNLOAD", "0"},
+        {"KSTN_INSTALLER_VERSION", std::string(release::version)},
         {"KSTN_GAME", gameDir.string()},
     };
     EXPECT_EQ(env, expected);

@@ -23,6 +23,7 @@
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
+#include "test_bundle.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/render.h"
@@ -63,11 +64,11 @@ std::vector<std::string> numberedLines(int from, int to)
 // A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
 class InstallScreens : public ::testing::Test {
 protected:
-    void make(const Environment& environment)
+    void make(const Environment& environment, const std::string& resources = KESTRUNE_TEST_RESOURCES)
     {
         state_.reset();
         installer_ = std::make_unique<Installer>(queue_, SystemServices {nullptr, &workspace_, &pasteboard_},
-            Installer::Options {environment, std::string(KESTRUNE_TEST_RESOURCES), {}});
+            Installer::Options {environment, resources, {}});
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
         state_ = std::make_unique<WizardState>(*installer_, queue_, hooks, environment);
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
@@ -441,6 +442,25 @@ TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
     fs::remove_all(appPath());
     screen.refresh();
     EXPECT_FALSE(screen.banner()->hasGameIcon());
+}
+
+TEST_F(InstallScreens, FinishedScreenSaysWhyTheGameIsNotInTheMenu)
+{
+    {
+        FinishedScreen screen(state(), services_);
+        EXPECT_TRUE(screen.menuLine()->isHidden());
+    }
+    // A build that succeeds but leaves an application folder with nothing to start.
+    test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
+    make({{"HOME", home()}, {"XDG_DATA_HOME", bundle.file("data").string()}}, bundle.resources().string());
+    FinishedScreen screen(state(), services_);
+    inst().start(std::nullopt);
+    ASSERT_TRUE(queue_.runUntil([&] { return !inst().menuNote().empty(); }));
+    screen.refresh();
+    EXPECT_FALSE(screen.menuLine()->isHidden());
+    EXPECT_EQ(screen.menuLine()->text().toStdString(), inst().menuNote());
+    EXPECT_NE(inst().menuNote().find(appPath()), std::string::npos);
+    fs::remove_all(appPath());
 }
 
 TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)

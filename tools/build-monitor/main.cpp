@@ -4,10 +4,11 @@
 // installer composes) and, when the build has ended, prints one JSON object on standard output:
 // phase, message, status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's
 // outcome, 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
-// who want to see what the wizard will make of their script.
+// who want to see what the wizard will make of their script. --help and --version as usual.
 #include <pthread.h>
 #include <signal.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/child_signal.h"
+#include "engine/command_line.h"
 #include "engine/environment.h"
 #include "engine/file_checks.h"
 #include "engine/installer.h"
@@ -34,23 +36,34 @@ namespace {
 
 using namespace kestrune;
 
-std::string usage()
+constexpr std::string_view synopsis =
+    "[--game FOLDER | --installer FILE] [--no-movies] [--cancel-after SECONDS] SCRIPT";
+
+constexpr std::array<OptionHelp, 4> options {{
+    {"--game", "FOLDER", "build from the game in FOLDER"},
+    {"--installer", "FILE", "build from the store's installer FILE"},
+    {"--no-movies", "", "do not ask the script to fetch the movie tool"},
+    {"--cancel-after", "SECONDS", "cancel the build after 0 to 86400 seconds"},
+}};
+
+std::string summary()
 {
     using namespace contract;
     const auto name = [](std::string_view text) { return std::string(text); };
-    return "usage: kestrune-build-monitor [--game FOLDER | --installer FILE] [--no-movies] [--cancel-after "
-           "SECONDS] "
-           "SCRIPT\n"
-           "  Runs SCRIPT as the installer would, with this environment plus " +
-        name(dialogsVariable) + "=" + name(dialogsOff) + ", the installer's " + name(searchPathVariable) +
-        ",\n  " + name(extractorVariable) + " from the bundle's Resources, " + name(moviesVariable) +
-        "=1 (0 with --no-movies), and\n  " + name(gameFolderVariable) + "=FOLDER or " +
+    return "Runs SCRIPT as the installer would, with this environment plus " + name(dialogsVariable) + "=" +
+        name(dialogsOff) + ",\nthe installer's " + name(searchPathVariable) + ", " + name(extractorVariable) +
+        " from the bundle's Resources,\n" + name(moviesVariable) + "=1 (0 with --no-movies), " +
+        name(installerVersionVariable) + ", and\n" + name(gameFolderVariable) + "=FOLDER or " +
         name(installerFileVariable) +
-        "=FILE (neither: the game already on this computer; inherited\n"
-        "  values of both are dropped). --cancel-after cancels the build after 0 to 86400 seconds.\n"
-        "  SIGTERM, SIGINT or SIGHUP stop the build as the installer's end does (SIGKILL after 3 s);\n"
-        "  a second one kills it at once.\n"
-        "  Prints the outcome as one JSON object.\n";
+        "=FILE (neither: the game already on this\n"
+        "computer; inherited values of both are dropped). SIGTERM, SIGINT or SIGHUP stop\n"
+        "the build as the installer's end does (SIGKILL after 3 s); a second one kills it\n"
+        "at once. Prints the outcome as one JSON object.";
+}
+
+ProgramHelp programHelp(const std::string& summaryText)
+{
+    return {"kestrune-build-monitor", synopsis, summaryText, options, demoBuilderVariables};
 }
 
 // Longer than any build; also keeps the conversion to clock ticks far from overflowing.
@@ -140,7 +153,8 @@ std::string outcomeJson(const BuildRunner& runner)
 int refuse(const std::string& reason)
 {
     if (!reason.empty()) std::cerr << "kestrune-build-monitor: " << reason << "\n";
-    std::cerr << usage();
+    std::cerr << "usage: kestrune-build-monitor " << synopsis << "\n"
+              << "Try 'kestrune-build-monitor --help' for more information.\n";
     return 2;
 }
 
@@ -150,6 +164,11 @@ int main(int argc, char** argv)
 {
     // Whoever started us may have left SIGCHLD ignored; the script's status depends on it.
     restoreDefaultChildSignal();
+
+    const std::string summaryText = summary();
+    const ProgramHelp help = programHelp(summaryText);
+    const int answered = answerStandardRequest(standardRequestFor({argv, argv + argc}, help.options), help);
+    if (answered >= 0) return answered;
 
     const auto read = readArguments(argc, argv);
     if (const auto* refusal = std::get_if<Refusal>(&read)) return refuse(refusal->reason);

@@ -13,6 +13,7 @@
 #                         the game already on this computer is used
 #   KSTN_INNOEXTRACT      the innoextract program (default: the one on PATH)
 #   KSTN_FFMPEG_DOWNLOAD  "1" to fetch the movie tool (the demo only says so)
+#   KSTN_INSTALLER_VERSION  the wizard's release, the log's first line for whoever reads it
 # Demo controls:
 #   KSTN_DEMO_STEP_SECONDS  seconds per step (default 3, so a whole build takes about 45 s)
 #   KSTN_DEMO_FAIL_AT       the step number at which to stop with a failure report (default none)
@@ -126,6 +127,8 @@ check_source_place() {
 
 # --- the build ---------------------------------------------------------------------------------
 
+# Support reads the log from the top: which release of the wizard ran this build comes first.
+printf 'kestrune-installer %s\n' "${KSTN_INSTALLER_VERSION:-(version not given)}" >> "$LOG_FILE"
 log "Kestrune Native DEMO builder: this is a demo, it builds no game."
 log "Source: KSTN_GAME=${KSTN_GAME-<unset>} KSTN_INSTALLER=${KSTN_INSTALLER-<unset>}"
 log "innoextract: ${innoextract:-<none>}; movie tool download: ${KSTN_FFMPEG_DOWNLOAD:-0}"

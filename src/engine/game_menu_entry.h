@@ -1,0 +1,44 @@
+// The built game in the desktop's applications menu: a desktop entry in the user's data folder
+// that starts the application folder's AppRun, with the folder's icon in the user's icon theme.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/environment.h"
+
+namespace kestrune {
+
+// The entry's file name without ".desktop", and the icon's name in the theme.
+inline constexpr std::string_view gameEntryId = "io.github.kestrune.KestruneNative";
+
+// `path` as one argument of a desktop entry's Exec key, quoted and escaped as the Desktop Entry
+// Specification demands: inside double quotes a backslash goes before ", `, $ and \, a % is
+// doubled, and the value as a whole escapes its backslashes (and line breaks) once more.
+std::string execArgument(std::string_view path);
+
+// A string value of a desktop entry: backslash, line feed, tab and carriage return escaped.
+std::string desktopString(std::string_view text);
+
+// The entry's text for the application folder `appFolder`: Exec runs its AppRun, TryExec hides
+// the entry once the game is gone, Icon names the game's icon when there is one.
+std::string gameDesktopEntry(std::string_view appFolder, bool withIcon);
+
+// Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,
+// else `home` + "/.local/share".
+std::string dataHomeFor(const Environment& environment, const std::string& home);
+
+struct MenuEntryOutcome {
+    enum class Kind { written, noAppRun, failed };
+    Kind kind = Kind::failed;
+    std::string entryPath;  // where the entry is, or would have been
+    std::string reason;     // for failed: what went wrong
+};
+
+// Writes (or replaces) the game's entry under `dataHome`/applications when `appFolder` holds an
+// executable AppRun, and copies the folder's .DirIcon into `dataHome`/icons/hicolor when it is
+// a square PNG of one of the theme's sizes. Nothing is written without AppRun.
+MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome);
+
+}  // namespace kestrune
