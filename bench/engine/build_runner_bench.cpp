@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "engine/build_runner.h"
-#include "engine/run_tool.h"
+#include "engine/child_processes.h"
 #include "test_main_queue.h"
 
 namespace {

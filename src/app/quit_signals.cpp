@@ -41,9 +41,10 @@ void setDisposition(void (*handler)(int))
 
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
+QuitSignals::QuitSignals(std::function<void()> onSignal, std::function<void()> onSecond, QObject* parent)
     : QObject(parent),
-      onSignal_(std::move(onSignal))
+      onSignal_(std::move(onSignal)),
+      onSecond_(std::move(onSecond))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0) return;
     handlerFd = fds_[1];
@@ -63,11 +64,19 @@ QuitSignals::~QuitSignals()
 void QuitSignals::received()
 {
     char bytes[16];
-    while (::read(fds_[0], bytes, sizeof bytes) > 0) { }
-    // Once is enough: should stopping hang, a second signal ends the process outright.
-    setDisposition(SIG_DFL);
-    notifier_->setEnabled(false);
-    if (onSignal_) onSignal_();
+    ssize_t n;
+    int count = 0;
+    while ((n = ::read(fds_[0], bytes, sizeof bytes)) > 0) count += static_cast<int>(n);
+    for (; count > 0 && received_ < 2; --count) {
+        ++received_;
+        if (received_ == 2) {
+            // Twice is enough: should stopping hang, a third signal ends the process outright.
+            setDisposition(SIG_DFL);
+            notifier_->setEnabled(false);
+        }
+        const auto& action = received_ == 1 ? onSignal_ : onSecond_;
+        if (action) action();
+    }
 }
 
 }  // namespace kestrune

@@ -55,13 +55,19 @@ int runWizard(const char* programPath)
     shown = &window;
 
     // Every other way out runs the close action too: a signal, the session's end, a quit
-    // that came from elsewhere.
-    QuitSignals quitSignals([&window] { window.runCloseAction(); });
+    // that came from elsewhere. A second signal does not wait for the grace: the build is
+    // killed at once, and then we go.
+    BuildRunner& runner = window.content().installer().runner();
+    QuitSignals quitSignals([&window] { window.runCloseAction(); },
+        [&window, &runner] {
+            runner.killNow();
+            window.terminate();
+        });
     QObject::connect(
         &app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
     // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
-    ExitGuard lastWord([&window] { window.content().installer().runner().stopBeforeExitNow(exitGrace); });
+    ExitGuard lastWord([&runner] { runner.stopBeforeExitNow(exitGrace); });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
         quitAfterFirstPaint(window);
@@ -69,7 +75,7 @@ int runWizard(const char* programPath)
     window.show();
     const int status = app.exec();
     // A quit that did not come through the close action: the build must not outlive us either.
-    window.content().installer().runner().stopBeforeExitNow(exitGrace);
+    runner.stopBeforeExitNow(exitGrace);
     return status;
 }
 

@@ -8,12 +8,11 @@
 
 #include <algorithm>
 
-#include "engine/child_process.h"
+#include "engine/file_checks.h"
 #include "engine/joined_lines.h"
 #include "engine/locations.h"
 #include "engine/progress_line.h"
 #include "engine/regular_file.h"
-#include "engine/tree_stop.h"
 #include "engine/trim.h"
 #include "engine/utf8.h"
 
@@ -29,23 +28,10 @@ constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 // The shell's status for a script it found but could not run (a binary file, say).
 constexpr int shellCannotRun = 126;
 
-// However long a clean-up takes, a cancel stops scanning for newcomers after this.
-constexpr auto longestCancelRound = std::chrono::seconds(10);
+// How long a start waits for the last build's processes, should they be ending.
+constexpr auto stopMoment = std::chrono::milliseconds(100);
 // How long SIGKILL may take to empty the tree before we stop waiting for it.
 constexpr auto longestKill = std::chrono::seconds(2);
-
-// What remains after SIGTERM, once the grace has passed, gets SIGKILL. Blocks.
-void stopForGood(TreeStopOptions options, StopClock::time_point graceEnd, bool signalFirst)
-{
-    using namespace std::chrono_literals;
-    options.giveUpAt = graceEnd;
-    if (signalFirst && terminateTree(options)) return;
-    // Handlers at work: their clean-up has until the grace ends.
-    while (StopClock::now() < graceEnd && treeRemains(options.roots)) std::this_thread::sleep_for(10ms);
-    options.giveUpAt = StopClock::now() + longestKill;
-    options.abandoned = nullptr;
-    killTree(options);
-}
 
 }  // namespace
 
@@ -65,6 +51,7 @@ BuildRunner::~BuildRunner()
     // A cancel's round and a stop for exit that run go on: they need nothing of ours, and the
     // queue they would report to may go with us.
     stopsLink_->cut();
+    *self_ = nullptr;
     process_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
@@ -113,6 +100,19 @@ void BuildRunner::setLogNotice(std::string notice)
     logNotice_ = std::move(notice);
 }
 
+void BuildRunner::setStopping(bool stopping)
+{
+    aboutToChange();
+    stopping_ = stopping;
+    if (!stopping) setStopIsSlow(false);
+}
+
+void BuildRunner::setStopIsSlow(bool slow)
+{
+    aboutToChange();
+    stopIsSlow_ = slow;
+}
+
 void BuildRunner::setOnFinish(std::function<void()> onFinish)
 {
     onFinish_ = std::move(onFinish);
@@ -122,6 +122,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     std::vector<std::string> preface, const std::string& reason)
 {
     if (phase_.isRunning() && process_) return;
+    // Never two builds' processes at once. The last one's are mostly gone within moments.
+    if (keeper_ && keeper_->waitForExit(stopMoment)) keeperGone(keeper_.get());
+    if (keeper_) return;
 
     setStep(0);
     setStepTitle(std::string(contract::firstStepTitle));
@@ -137,23 +140,30 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
 
     activity_ = keepAwake_.begin(reason);
 
-    // Orphans of the build then come to us instead of leaving the tree.
-    adoptOrphans();
     builder_ = builder;
-    auto child = launchChild(programs_.shell, builder, env);
-    launched_ = child.has_value();
-    if (!child) {
+    // A shell or keeper that is not there is named, rather than reported as a build that stopped.
+    unstartable_.clear();
+    if (!isExecutableFile(programs_.shell))
+        unstartable_ = programs_.shell;
+    else if (keeper_ = BuildKeeper::start({programs_.keeper, programs_.shell, builder, &env}); !keeper_)
+        unstartable_ = programs_.keeper;
+    if (!keeper_) {
         finished(127);
         return;
     }
-    group_ = child->pid;
+    keeper_->whenGone([link = stopsLink_, self = self_, keeper = keeper_.get()] {
+        link->post([self, keeper] {
+            if (*self) (*self)->keeperGone(keeper);
+        });
+    });
     BuildWatch::Events events;
     events.line = [this](std::string_view piece, bool goesOn) { handle(piece, goesOn); };
     events.ended = [this](int status) {
         lastStatus_ = status;
         finished(status);
     };
-    process_ = std::make_unique<BuildWatch>(mainQueue_, *child, std::move(events));
+    process_ = std::make_unique<BuildWatch>(
+        mainQueue_, WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
 }
 
 void BuildRunner::handle(std::string_view piece, bool goesOn)
@@ -207,7 +217,13 @@ void BuildRunner::addToTail(std::string line)
 void BuildRunner::finished(int status)
 {
     activity_.reset();
+    const bool leftNothing = process_ && process_->leftNothing();
     process_.reset();
+    // What the script left running is being stopped until the keeper is gone.
+    if (keeper_ && (leftNothing || keeper_->hasExited()))
+        keeperGone(keeper_.get());
+    else if (keeper_)
+        beginStopping();
     if (onFinish_) {
         const auto onFinish = onFinish_;  // it may replace itself
         onFinish();
@@ -229,69 +245,69 @@ std::string BuildRunner::failureMessage(int status) const
 {
     if (!report_.empty()) return report_.message();
     // Said only of a build that really started; otherwise the cause is named.
-    if (!launched_) return "The build could not be started: " + programs_.shell + " could not be run.";
+    if (!unstartable_.empty())
+        return "The build could not be started: " + unstartable_ + " could not be run.";
     if (status == shellCannotRun)
         return "The build script could not be run by " + programs_.shell + " (" + builder_ + ").";
     return unexpectedStop;
 }
 
-TreeStopOptions BuildRunner::treeOptions() const
+void BuildRunner::beginStopping()
 {
-    TreeStopOptions options;
-    options.roots = BuildRoots {getpid(), group_};
-    options.pgrep = programs_.pgrep;
-    return options;
+    if (stopping_) return;
+    setStopping(true);
+    // The offer to stop at once comes after a while; a newer stop (or none) makes it moot.
+    std::thread([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
+        std::this_thread::sleep_for(slowStop);
+        link->post([self, keeper] {
+            BuildRunner* runner = *self;
+            if (runner && runner->stopping_ && runner->keeper_ && runner->keeper_ == keeper.lock())
+                runner->setStopIsSlow(true);
+        });
+    }).detach();
 }
 
-std::shared_ptr<std::atomic<bool>> BuildRunner::newCancelRound()
+void BuildRunner::keeperGone(const BuildKeeper* keeper)
 {
-    if (cancelRound_) *cancelRound_ = true;
-    cancelRound_ = std::make_shared<std::atomic<bool>>(false);
-    return cancelRound_;
+    if (keeper_.get() != keeper) return;
+    keeper_.reset();
+    setStopping(false);
 }
 
 void BuildRunner::cancel()
 {
-    if (!process_ || process_->hasEnded()) return;
+    if (!process_ || process_->hasEnded() || cancelled_) return;
     cancelled_ = true;
-    // The round scans and signals off this thread, whatever the size of the tree; a later
-    // cancel replaces it with a fresh one that signals everything again.
-    TreeStopOptions options = treeOptions();
-    options.giveUpAt = StopClock::now() + longestCancelRound;
-    auto round = newCancelRound();
-    std::thread([options, round]() mutable {
-        options.abandoned = round.get();
-        terminateTree(options);
-    }).detach();
+    beginStopping();
+    keeper_->stop();
 }
 
-bool BuildRunner::cancelRoundRuns() const
+void BuildRunner::killNow()
 {
-    return process_ && !process_->hasEnded() && cancelled_ && cancelRound_ && !*cancelRound_;
+    if (keeper_) keeper_->kill();
 }
 
 void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
 {
-    if (group_ <= 0) {
+    if (!keeper_) {
         mainQueue_.post(std::move(whenStopped));
         return;
     }
-    // A cancel's round that runs already signalled everything once: a second SIGTERM would
-    // run a clean-up handler twice.
-    const bool signalFirst = !cancelRoundRuns();
     if (process_ && !process_->hasEnded()) cancelled_ = true;
-    TreeStopOptions options = treeOptions();
-    const auto graceEnd = StopClock::now() + grace;
-    std::thread([options, signalFirst, graceEnd, link = stopsLink_, whenStopped = std::move(whenStopped)] {
-        stopForGood(options, graceEnd, signalFirst);
+    beginStopping();
+    // The keeper sends SIGTERM unless a cancel did already, and SIGKILL once the grace is over.
+    keeper_->end(grace);
+    std::thread([keeper = keeper_, grace, link = stopsLink_, whenStopped = std::move(whenStopped)] {
+        keeper->waitForExit(grace + longestKill);
         link->post(whenStopped);
     }).detach();
 }
 
 void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 {
-    if (group_ <= 0) return;
-    stopForGood(treeOptions(), StopClock::now() + grace, !cancelRoundRuns());
+    if (!keeper_) return;
+    keeper_->end(grace);
+    keeper_->waitForExit(grace + longestKill);
 }
 
 void BuildRunner::showLog()

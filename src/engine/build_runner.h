@@ -1,6 +1,7 @@
-// BuildRunner runs the build script under /bin/bash, follows its output lines on the main
-// thread (step, step count, title, a tail of recent lines, the failure report), decides how
-// the build ended, stops the whole process tree on cancel or exit, and reveals or copies the log.
+// BuildRunner runs the build script under /bin/bash below its keeper, follows its output lines on
+// the main thread (step, step count, title, a tail of recent lines, the failure report), decides
+// how the build ended, has the keeper stop the whole tree on cancel or exit, and reveals or copies
+// the log.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@
 
 #include "engine/build_watch.h"
 #include "engine/builder_contract.h"
+#include "engine/child_processes.h"
 #include "engine/kept_output.h"
 #include "engine/main_queue.h"
 #include "engine/main_queue_link.h"
@@ -23,14 +25,13 @@
 #include "engine/phase.h"
 #include "engine/regular_file.h"
 #include "engine/system_services.h"
-#include "engine/tree_stop.h"
 
 namespace kestrune {
 
 // The programs the runner starts; tests point them elsewhere to make a launch fail.
 struct RunnerPrograms {
     std::string shell = std::string(contract::shell);
-    std::string pgrep = "/usr/bin/pgrep";
+    std::string keeper = keeperBesideThisProgram();
 };
 
 inline constexpr const char* defaultBuildReason = "Building Kestrune Native";
@@ -39,6 +40,8 @@ inline constexpr std::size_t tailLimit = 400;
 inline constexpr std::size_t tailByteLimit = 256 * 1024;
 // Copy log copies at most this much of the log's end.
 inline constexpr std::size_t copiedLogBytes = 4 * 1024 * 1024;
+// How long a stop runs before stopIsSlow.
+inline constexpr std::chrono::seconds slowStop {3};
 
 class BuildRunner : public Observable {
 public:
@@ -46,8 +49,8 @@ public:
 
     // The queue and the services must outlive the runner.
     explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {});
-    // Safe while a build runs: it neither waits for the script nor calls anyone back;
-    // the script then loses its reader and is left to end on its own.
+    // Safe while a build runs: it neither waits for the script nor calls anyone back; the
+    // keeper then hears of our end and stops the build.
     ~BuildRunner() override;
     BuildRunner(const BuildRunner&) = delete;
     BuildRunner& operator=(const BuildRunner&) = delete;
@@ -61,6 +64,11 @@ public:
     Clock::time_point started() const { return started_; }
     // What the last Show log or Copy log did, in a short sentence for the page; empty before one.
     const std::string& logNotice() const { return logNotice_; }
+    // True while a build's processes are still being stopped: from Cancel, or from the script's
+    // end while leftovers remain, until nothing of the build is left. No build starts meanwhile.
+    bool stopping() const { return stopping_; }
+    // True once a stop has lasted longer than `slowStop`: killNow is then worth offering.
+    bool stopIsSlow() const { return stopIsSlow_; }
 
     void setPhase(Phase phase);
     void setStep(std::int64_t step);
@@ -69,19 +77,24 @@ public:
     void setTail(std::vector<std::string> tail);
     void setStarted(Clock::time_point started);
     void setLogNotice(std::string notice);
+    void setStopping(bool stopping);
 
     // Called on the main thread when a build ends, before the final phase is published.
     void setOnFinish(std::function<void()> onFinish);
 
     // Starts `builder` under the shell with exactly `env` as its environment. Ignored while
-    // a launched script is still running. A launch that fails ends at once as failed.
+    // a launched script is still running or the last build is being stopped. A launch that
+    // fails ends at once as failed.
     void start(const std::string& builder, const std::map<std::string, std::string>& env,
         std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
 
     // Sends SIGTERM to the script and to every process of its build, those it forks meanwhile
-    // and those that left by a double fork or setsid included; returns at once, the signals are
-    // sent from another thread. The build ends as idle when the script's end is reported.
+    // and those that left by a double fork or setsid included; returns at once, the keeper sends
+    // the signals. The build ends as idle when the script's end is reported. Once per build: a
+    // clean-up handler never hears SIGTERM twice.
     void cancel();
+    // SIGKILL to everything of the build now: for a stop that takes too long, a second quit signal.
+    void killNow();
 
     // For the program's end: SIGTERM to everything the last build left running, SIGKILL to what
     // remains after `grace`, then `whenStopped` on the main thread (at once when nothing ran).
@@ -111,10 +124,9 @@ private:
     std::string failureMessage(int status) const;
     void copyLogRead(const std::string& path, const std::optional<FileEnd>& log);
     void finished(int status);
-    bool childHasEnded() const;
-    TreeStopOptions treeOptions() const;
-    std::shared_ptr<std::atomic<bool>> newCancelRound();
-    bool cancelRoundRuns() const;
+    void beginStopping();
+    void keeperGone(const BuildKeeper* keeper);
+    void setStopIsSlow(bool slow);
 
     MainQueue& mainQueue_;
     KeepAwake& keepAwake_;
@@ -135,14 +147,15 @@ private:
     std::function<void()> onFinish_;
     std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported
     std::unique_ptr<KeepAwakeActivity> activity_;
-    std::string builder_;  // the last script started
-    bool launched_ = false;
+    std::string builder_;      // the last script started
+    std::string unstartable_;  // the program that could not be started, when the last launch failed
     bool capturing_ = false;
     bool cancelled_ = false;
-    pid_t group_ = 0;                                 // the last script's process group, led by the script
-    std::shared_ptr<std::atomic<bool>> cancelRound_;  // set to end the round that runs
-    std::shared_ptr<MainQueueLink> stopsLink_;        // how the stops for exit report; cut when we go
-    std::shared_ptr<BuildRunner*> self_;              // held weakly by what the log's reader posts
+    bool stopping_ = false;
+    bool stopIsSlow_ = false;
+    std::shared_ptr<BuildKeeper> keeper_;       // from launch until the keeper's exit is reported
+    std::shared_ptr<MainQueueLink> stopsLink_;  // how threads report back; cut when we go
+    std::shared_ptr<BuildRunner*> self_;        // for tasks already queued: null once we are gone
 
     std::optional<int> lastStatus_;
     std::uint64_t handledLines_ = 0;

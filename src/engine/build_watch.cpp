@@ -6,21 +6,18 @@
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
-extern "C" {  // glibc 2.36 declares these without C linkage for C++
-#include <sys/pidfd.h>
-}
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/child_processes.h"
 #include "engine/line_cutter.h"
-#include "engine/spawn.h"
 
 namespace kestrune {
 
@@ -34,9 +31,11 @@ constexpr std::size_t readSize = 256 * 1024;
 
 struct BuildWatch::Shared {
     // Fixed at construction.
-    LaunchedChild child;
+    WatchedBuild child;
     int stopFd = -1;
-    Events events;  // main thread only
+    std::atomic<bool> ended = false;        // the keeper told of the script's end
+    std::atomic<bool> leftNothing = false;  // and that nothing of the build was left
+    Events events;                          // main thread only
 
     // Main thread only.
     bool detachedOnMain = false;
@@ -50,7 +49,7 @@ struct BuildWatch::Shared {
     ~Shared()
     {
         if (child.outputFd >= 0) close(child.outputFd);
-        if (child.pidfd >= 0) close(child.pidfd);
+        if (child.statusChannel >= 0) close(child.statusChannel);
         if (stopFd >= 0) close(stopFd);
     }
 
@@ -102,14 +101,14 @@ bool postEnd(const SharedPtr& shared, int status)
     });
 }
 
-int reap(const LaunchedChild& child)
+// The script's status: the exit code, or the signal number that ended it. -1 when the keeper
+// went without a word.
+int scriptEnd(const SharedPtr& shared)
 {
-    siginfo_t info {};
-    while (waitid(P_PIDFD, static_cast<id_t>(child.pidfd), &info, WEXITED) != 0) {
-        if (errno != EINTR) return -1;  // reaped by someone else: the status is lost
-    }
-    forgetSpawnedChild(child.pid);
-    return info.si_status;  // the exit code, or the signal number for CLD_KILLED / CLD_DUMPED
+    const auto end = BuildKeeper::readScriptEnd(shared->child.statusChannel);
+    shared->leftNothing = end && end->leftNothing;
+    shared->ended = true;
+    return end ? end->status : -1;
 }
 
 void stopReading(const SharedPtr& shared)
@@ -142,7 +141,7 @@ void readUntilEnd(SharedPtr shared)
     LineBatch lines;
     pollfd watched[3] = {
         {shared->child.outputFd, POLLIN, 0},
-        {shared->child.pidfd, POLLIN, 0},
+        {shared->child.statusChannel, POLLIN, 0},
         {shared->stopFd, POLLIN, 0},
     };
 
@@ -164,7 +163,7 @@ void readUntilEnd(SharedPtr shared)
         }
 
         if (watched[1].revents != 0) {
-            const int status = reap(shared->child);
+            const int status = scriptEnd(shared);
             int available = 0;
             if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 &&
                 available > 0) {
@@ -179,14 +178,13 @@ void readUntilEnd(SharedPtr shared)
         }
     }
 
-    // Detached while the script may still run.
+    // Detached while the script may still run: the keeper goes on with it.
     stopReading(shared);
-    reap(shared->child);
 }
 
 }  // namespace
 
-BuildWatch::BuildWatch(MainQueue& mainQueue, LaunchedChild child, Events events)
+BuildWatch::BuildWatch(MainQueue& mainQueue, WatchedBuild child, Events events)
     : shared_(std::make_shared<Shared>())
 {
     shared_->child = child;
@@ -208,20 +206,14 @@ BuildWatch::~BuildWatch()
     [[maybe_unused]] const ssize_t written = write(shared_->stopFd, &one, sizeof one);
 }
 
-pid_t BuildWatch::pid() const
-{
-    return shared_->child.pid;
-}
-
 bool BuildWatch::hasEnded() const
 {
-    pollfd exited {shared_->child.pidfd, POLLIN, 0};
-    return poll(&exited, 1, 0) > 0 && (exited.revents & POLLIN) != 0;
+    return shared_->ended;
 }
 
-void BuildWatch::signal(int signalNumber) const
+bool BuildWatch::leftNothing() const
 {
-    pidfd_send_signal(shared_->child.pidfd, signalNumber, nullptr, 0);
+    return shared_->leftNothing;
 }
 
 }  // namespace kestrune

@@ -1,7 +1,7 @@
 // Follows one launched script from a background thread: reads its output, cuts it into lines,
-// notices its end through a pidfd, and hands lines and then the end to the main thread.
+// hears of its end from its keeper, and hands lines and then the end to the main thread.
 //
-// Ordering: when the script has ended, the bytes it wrote are all in the pipe already; the
+// Ordering: when the keeper reports the script's end, the bytes it wrote are all in the pipe; the
 // reader takes exactly those that are there at that moment (never waiting for the pipe's end,
 // which a grandchild may hold open), posts their lines (an unfinished last line too), and only
 // then posts the end.
@@ -15,10 +15,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/child_process.h"
 #include "engine/main_queue.h"
 
 namespace kestrune {
+
+// The descriptors the watch reads and closes.
+struct WatchedBuild {
+    int statusChannel = -1;  // the keeper's word of the script's end
+    int outputFd = -1;       // the read end of the script's stdout/stderr pipe
+};
 
 class BuildWatch {
 public:
@@ -29,17 +34,16 @@ public:
         std::function<void(int status)> ended;  // exit code, or the signal that ended the script
     };
 
-    BuildWatch(MainQueue& mainQueue, LaunchedChild child, Events events);
+    BuildWatch(MainQueue& mainQueue, WatchedBuild build, Events events);
     // Detaches; never waits for the reader or the script.
     ~BuildWatch();
     BuildWatch(const BuildWatch&) = delete;
     BuildWatch& operator=(const BuildWatch&) = delete;
 
-    pid_t pid() const;
-    // True once the script has ended, even before its end has been reported.
+    // True once the keeper has told of the script's end, even before it has been reported.
     bool hasEnded() const;
-    // Signals the script itself (safe against a reused process id).
-    void signal(int signalNumber) const;
+    // True when the keeper said, with the script's end, that nothing of the build was left.
+    bool leftNothing() const;
 
     struct Shared;  // what the reader thread and the main thread share
 

@@ -194,6 +194,10 @@ void Installer::cancel()
 {
     runner_->cancel();
 }
+void Installer::killNow()
+{
+    runner_->killNow();
+}
 void Installer::showLog()
 {
     runner_->showLog();

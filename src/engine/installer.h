@@ -54,6 +54,8 @@ public:
     const Phase& phase() const { return runner_->phase(); }
     void setPhase(Phase phase);
     std::int64_t step() const { return runner_->step(); }
+    bool stopping() const { return runner_->stopping(); }
+    bool stopIsSlow() const { return runner_->stopIsSlow(); }
     std::int64_t steps() const { return runner_->steps(); }
     const std::string& stepTitle() const { return runner_->stepTitle(); }
     const std::vector<std::string>& tail() const { return runner_->tail(); }
@@ -72,6 +74,7 @@ public:
     // Starts a build from the chosen source; with none, from the game already on this machine.
     void start(const std::optional<std::string>& source);
     void cancel();
+    void killNow();
     void playGame();
     void showLog();
     void copyLog();

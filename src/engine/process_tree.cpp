@@ -4,7 +4,7 @@
 #include <charconv>
 #include <climits>
 
-#include "engine/run_tool.h"
+#include "engine/child_processes.h"
 #include "engine/utf8.h"
 
 namespace kestrune {

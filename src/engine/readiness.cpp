@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "engine/bundle.h"
+#include "engine/child_processes.h"
 #include "engine/locations.h"
-#include "engine/run_tool.h"
 #include "engine/utf8.h"
 
 namespace kestrune {

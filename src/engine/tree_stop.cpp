@@ -5,45 +5,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <map>
-#include <set>
-#include <thread>
-#include <utility>
-
+#include "engine/child_processes.h"
 #include "engine/process_tree.h"
-#include "engine/spawn.h"
 
 namespace kestrune {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Long enough for a scan of /proc to be a small part of the time, short enough that a fork
-// loop gets few turns between two passes.
-constexpr auto passInterval = 5ms;
-
-using Identity = std::pair<pid_t, unsigned long long>;  // a pid and its start time
-
-Identity identity(const ProcessEntry& entry)
-{
-    return {entry.pid, entry.startTime};
-}
-
-bool shouldStop(const TreeStopOptions& options)
-{
-    return (options.abandoned && options.abandoned->load()) || StopClock::now() >= options.giveUpAt;
-}
+constexpr const char* pgrep = "/usr/bin/pgrep";  // the fallback's walk, where /proc cannot be read
 
 // Without /proc: one walk with pgrep and the group; what left the tree is out of reach.
-bool signalByWalk(const TreeStopOptions& options, int signalNumber)
+void signalByWalk(const BuildRoots& roots, int signalNumber)
 {
-    const pid_t group = options.roots.script;
-    const std::vector<pid_t> below = descendants(group, options.pgrep);
+    const pid_t group = roots.script;
+    const std::vector<pid_t> below = descendants(group, pgrep);
     kill(-group, signalNumber);
     for (pid_t pid : below)
         if (getpgid(pid) != group) kill(pid, signalNumber);  // the group had it already
-    return false;
 }
 
 }  // namespace
@@ -72,77 +50,75 @@ bool treeRemains(const BuildRoots& roots)
     return false;
 }
 
-bool terminateTree(const TreeStopOptions& options)
+TerminationRound::TerminationRound(BuildRoots roots, StopClock::time_point giveUpAt)
+    : roots_(roots),
+      giveUpAt_(giveUpAt)
 {
-    std::set<Identity> signalled;
-    std::map<Identity, bool> handles;  // of the signalled processes: whether they catch SIGTERM
-    for (bool firstPass = true;; firstPass = false) {
-        const auto table = readProcessTable();
-        if (!table) return signalByWalk(options, SIGTERM);
-        reapOrphans(*table, options.roots.self);
-        const std::vector<ProcessEntry> build = buildProcesses(*table, options.roots, isSpawnedChild);
-
-        std::map<pid_t, const ProcessEntry*> byPid;
-        for (const ProcessEntry& entry : build) byPid[entry.pid] = &entry;
-        // Left alone: below a signalled process that handles SIGTERM, at any depth.
-        std::map<pid_t, bool> leftAlone;
-        auto isLeftAlone = [&](auto& self, const ProcessEntry& entry) -> bool {
-            if (firstPass) return false;
-            if (const auto known = leftAlone.find(entry.pid); known != leftAlone.end()) return known->second;
-            leftAlone[entry.pid] = false;  // a guard against cycles in a torn snapshot
-            bool result = false;
-            if (const auto parent = byPid.find(entry.parent);
-                parent != byPid.end() && parent->second->alive()) {
-                const auto handled = handles.find(identity(*parent->second));
-                result = (handled != handles.end() && handled->second) ||
-                    (!signalled.count(identity(*parent->second)) && self(self, *parent->second));
-            }
-            leftAlone[entry.pid] = result;
-            return result;
-        };
-
-        bool waiting = false;  // for a signalled process that does not handle SIGTERM
-        for (const ProcessEntry& entry : build) {
-            if (!entry.alive()) continue;
-            const Identity id = identity(entry);
-            if (signalled.count(id)) {
-                if (!handles[id]) waiting = true;
-                continue;
-            }
-            if (isLeftAlone(isLeftAlone, entry)) continue;
-            kill(entry.pid, SIGTERM);
-            signalled.insert(id);
-            handles[id] = handlesTermination(entry.pid);
-            waiting = true;  // it may fork before the signal lands
-        }
-
-        if (!waiting) {
-            for (const ProcessEntry& entry : build)
-                if (entry.alive()) return false;
-            return true;
-        }
-        if (shouldStop(options)) return false;
-        std::this_thread::sleep_for(passInterval);
-    }
 }
 
-bool killTree(const TreeStopOptions& options)
+bool TerminationRound::pass()
 {
-    for (;;) {
-        const auto table = readProcessTable();
-        if (!table) return signalByWalk(options, SIGKILL);
-        reapOrphans(*table, options.roots.self);
-        bool remains = false;
-        for (const ProcessEntry& entry : buildProcesses(*table, options.roots, isSpawnedChild)) {
-            if (!entry.alive()) continue;
-            remains = true;
-            kill(entry.pid, SIGKILL);
-        }
-        if (!remains) return true;
-        kill(-options.roots.script, SIGKILL);
-        if (shouldStop(options)) return false;
-        std::this_thread::sleep_for(passInterval);
+    const bool firstPass = std::exchange(firstPass_, false);
+    const auto table = readProcessTable();
+    if (!table) {
+        if (firstPass) signalByWalk(roots_, SIGTERM);
+        return true;
     }
+    reapOrphans(*table, roots_.self);
+    const std::vector<ProcessEntry> build = buildProcesses(*table, roots_, isSpawnedChild);
+    auto identity = [](const ProcessEntry& entry) { return Identity {entry.pid, entry.startTime}; };
+
+    std::map<pid_t, const ProcessEntry*> byPid;
+    for (const ProcessEntry& entry : build) byPid[entry.pid] = &entry;
+    // Left alone: below a signalled process that handles SIGTERM, at any depth.
+    std::map<pid_t, bool> leftAlone;
+    auto isLeftAlone = [&](auto& self, const ProcessEntry& entry) -> bool {
+        if (firstPass) return false;
+        if (const auto known = leftAlone.find(entry.pid); known != leftAlone.end()) return known->second;
+        leftAlone[entry.pid] = false;  // a guard against cycles in a torn snapshot
+        bool result = false;
+        if (const auto parent = byPid.find(entry.parent); parent != byPid.end() && parent->second->alive()) {
+            const auto handled = handles_.find(identity(*parent->second));
+            result = (handled != handles_.end() && handled->second) ||
+                (!signalled_.count(identity(*parent->second)) && self(self, *parent->second));
+        }
+        leftAlone[entry.pid] = result;
+        return result;
+    };
+
+    bool waiting = false;  // for a signalled process that does not handle SIGTERM
+    for (const ProcessEntry& entry : build) {
+        if (!entry.alive()) continue;
+        const Identity id = identity(entry);
+        if (signalled_.count(id)) {
+            if (!handles_[id]) waiting = true;
+            continue;
+        }
+        if (isLeftAlone(isLeftAlone, entry)) continue;
+        kill(entry.pid, SIGTERM);
+        signalled_.insert(id);
+        handles_[id] = handlesTermination(entry.pid);
+        waiting = true;  // it may fork before the signal lands
+    }
+    return !waiting || StopClock::now() >= giveUpAt_;
+}
+
+bool killPass(const BuildRoots& roots)
+{
+    const auto table = readProcessTable();
+    if (!table) {
+        signalByWalk(roots, SIGKILL);
+        return kill(-roots.script, 0) != 0;
+    }
+    reapOrphans(*table, roots.self);
+    bool remains = false;
+    for (const ProcessEntry& entry : buildProcesses(*table, roots, isSpawnedChild)) {
+        if (!entry.alive()) continue;
+        remains = true;
+        kill(entry.pid, SIGKILL);
+    }
+    if (remains) kill(-roots.script, SIGKILL);
+    return !remains;
 }
 
 }  // namespace kestrune

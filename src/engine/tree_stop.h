@@ -1,12 +1,13 @@
-// Stops a build's whole process tree: SIGTERM to every process, those forked meanwhile and the
-// orphans that came to us included, scanning again until nothing is left; SIGKILL when told to.
+// Stops a build's whole process tree, one pass at a time: a SIGTERM round that reaches every
+// process once, those forked meanwhile and the orphans that came to the keeper included; SIGKILL.
 #pragma once
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <chrono>
-#include <string>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "engine/process_table.h"
 
@@ -19,22 +20,28 @@ using StopClock = std::chrono::steady_clock;
 // such thing (then the fallback below applies).
 bool adoptOrphans();
 
-struct TreeStopOptions {
-    BuildRoots roots;
-    std::string pgrep = "/usr/bin/pgrep";          // the fallback's walk, where /proc cannot be read
-    StopClock::time_point giveUpAt;                // a round never runs past this
-    const std::atomic<bool>* abandoned = nullptr;  // set: end the round at its next pass
-};
-
 // Sends SIGTERM once to every process of the build, and to each process that appears later
 // unless its parent handles SIGTERM itself (a clean-up at work: its children are its own).
-// Returns once nothing of the build is left but such handlers and their children, or on
-// giving up. Reaps the orphans of the build that have ended. True when nothing is left.
-// Blocks: run it off the main thread.
-bool terminateTree(const TreeStopOptions& options);
+// Where /proc cannot be read: one walk with pgrep and the script's group, once.
+class TerminationRound {
+public:
+    TerminationRound(BuildRoots roots, StopClock::time_point giveUpAt);
+    // One pass. True once the round is over: nothing of the build is left but such handlers and
+    // their children, or it gave up. Reaps the orphans of the build that have ended.
+    bool pass();
 
-// SIGKILL to every process of the build until none is left or it gives up; true when none is.
-bool killTree(const TreeStopOptions& options);
+private:
+    using Identity = std::pair<pid_t, unsigned long long>;  // a pid and its start time
+
+    BuildRoots roots_;
+    StopClock::time_point giveUpAt_;
+    bool firstPass_ = true;
+    std::set<Identity> signalled_;
+    std::map<Identity, bool> handles_;  // of the signalled processes: whether they catch SIGTERM
+};
+
+// SIGKILL to every process of the build; true when none was left to kill.
+bool killPass(const BuildRoots& roots);
 
 // True while a process of the build still runs (reaping ended orphans on the way).
 bool treeRemains(const BuildRoots& roots);

@@ -1,6 +1,6 @@
 #include "platform/desktop_workspace.h"
 
-#include "platform/detached_launch.h"
+#include "engine/child_processes.h"
 #include "platform/file_uri.h"
 
 #include <QDBusMessage>
@@ -25,7 +25,7 @@ DesktopWorkspace::DesktopWorkspace(QDBusConnection sessionBus, UrlOpener opener)
 
 void DesktopWorkspace::openFile(const std::string& path)
 {
-    if (const auto appRun = appRunIn(path); appRun && launchDetached(*appRun, path)) return;
+    if (const auto appRun = appRunIn(path); appRun && launchForUser(*appRun, path)) return;
     opener_(fileUrl(path));
 }
 

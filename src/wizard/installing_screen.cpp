@@ -105,7 +105,9 @@ void InstallingScreen::refresh()
 {
     const Installer& inst = state_.installer();
 
-    const QString step = stepLineText(inst.step(), inst.steps(), inst.stepTitle());
+    // Once Cancel has been heard, the line says so until nothing of the build is left.
+    const QString step = inst.stopping() ? tr("Stopping the build…")
+                                         : stepLineText(inst.step(), inst.steps(), inst.stepTitle());
     if (step != stepLine_->fullText()) {
         stepLine_->setFullText(step);
         progress_->setLabel(step);  // the bar measures the step: a screen reader names it so

@@ -60,7 +60,9 @@ const std::array<PageDescriptor, 5> pages {{
         [](const WizardState& state) { return state.useExisting() || !state.path().empty(); },
         [](WizardState& state) { state.recheckMachine(); }, "Next >"},
     {Page::components, componentsNames, &always<ComponentsScreen>,
-        [](const WizardState& state) { return state.cltOK() && state.freeGB() >= WizardState::neededGB; },
+        [](const WizardState& state) {
+            return state.cltOK() && state.freeGB() >= WizardState::neededGB && !state.installer().stopping();
+        },
         [](WizardState& state) { state.startBuild(); }, "Install"},
     {Page::install, installNames, &buildScreen, [](const WizardState&) { return false; }, &stay, ""},
 }};

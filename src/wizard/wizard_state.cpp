@@ -13,8 +13,9 @@ FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
     return {pageList().front().id, true};
 }
 
-std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext)
+std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext, BuildStop stop)
 {
+    const bool stopping = stop != BuildStop::none;
     const PageDescriptor& entry = pageEntry(page);
     if (!entry.forwardTitle.empty()) {
         return {
@@ -29,14 +30,15 @@ std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNex
         return {
             {"< Back", false, false, ButtonAction::none},
             {"Next >", false, false, ButtonAction::none},
-            {"Cancel", false, true, ButtonAction::cancelBuild},
+            stop == BuildStop::slow ? WizardButton {"Stop Now", false, true, ButtonAction::killBuild}
+                                    : WizardButton {"Cancel", false, !stopping, ButtonAction::cancelBuild},
         };
     case Phase::Kind::done:
         return {{"Finish", true, true, ButtonAction::finish}};
     case Phase::Kind::failed:
         return {
             {"< Back", false, true, ButtonAction::leaveFailed},
-            {"Try Again", true, true, ButtonAction::tryAgain},
+            {"Try Again", true, !stopping, ButtonAction::tryAgain},
             {"Cancel", false, true, ButtonAction::quit},
         };
     }
@@ -156,7 +158,10 @@ void WizardState::preferTheGameHere()
 
 std::vector<WizardButton> WizardState::buttons() const
 {
-    return buttonRowFor(page_, inst_.phase().kind(), canNext());
+    const BuildStop stop = !inst_.stopping() ? BuildStop::none
+        : inst_.stopIsSlow()                 ? BuildStop::slow
+                                             : BuildStop::stopping;
+    return buttonRowFor(page_, inst_.phase().kind(), canNext(), stop);
 }
 
 void WizardState::press(ButtonAction action)
@@ -182,6 +187,9 @@ void WizardState::press(ButtonAction action)
         break;
     case ButtonAction::cancelBuild:
         inst_.cancel();
+        break;
+    case ButtonAction::killBuild:
+        inst_.killNow();
         break;
     case ButtonAction::finish:
         if (launch_) inst_.playGame();

@@ -38,7 +38,11 @@ enum class ButtonAction {
     finish,       // opens the built application when asked, then ends the program
     leaveFailed,  // from the failed screen back to the source page
     tryAgain,     // runs the build again with the same choice
+    killBuild,    // kills a build whose stop takes long
 };
+
+// Where the stop of a build's processes stands: none under way, under way, or under way for long.
+enum class BuildStop { none, stopping, slow };
 
 struct WizardButton {
     std::string title;
@@ -49,7 +53,9 @@ struct WizardButton {
 };
 
 // The row, left to right, for a page and (on the build page) the build's phase.
-std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext);
+// While a build's processes are being stopped, no build starts, and Cancel has been heard.
+std::vector<WizardButton> buttonRowFor(
+    Page page, Phase::Kind phase, bool canNext, BuildStop stop = BuildStop::none);
 
 // The wizard's links to the machine, swapped in tests.
 struct WizardHooks {

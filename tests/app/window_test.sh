@@ -228,10 +228,24 @@ check_minimise() {
   pass "the minimise button iconifies the window"
 }
 
-# From the welcome page to a finished build, then Finish, as a user clicks through.
+# A stand-in desktop opener, as xdg-open: it starts a long-lived viewer and exits at once. The
+# demo's AppRun opens its note with it, so it stands in for the game that Finish starts.
+make_opener() {
+  mkdir -p "$work/opener"
+  cat > "$work/opener/xdg-open" <<'SH'
+#!/bin/sh
+( sleep 600 & echo $! > "$HOME/viewer.pid.part" && mv "$HOME/viewer.pid.part" "$HOME/viewer.pid" )
+exit 0
+SH
+  chmod +x "$work/opener/xdg-open"
+}
+
+# From the welcome page to a finished build, then Finish, as a user clicks through: the game that
+# Finish starts outlives the installer and was never its child.
 check_click_through() {
   local home="$work/home-through"
-  start_installer "$home"
+  make_opener
+  start_installer "$home" PATH="$work/opener:$PATH"
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   local page
   for page in "${pages_before_build[@]}"; do
@@ -249,13 +263,22 @@ check_click_through() {
   wait_for 30 done_building || fail "the demo build did not finish: $(tail -n3 "$log")"
   sleep 0.5
   kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended before Finish"
+  installer_pid_was=$installer_pid
   click_at $rightmost_x $row_y   # Finish
   wait_for 5 sh -c "! kill -0 $installer_pid 2>/dev/null" || fail "Finish did not end the installer"
   local status=0
   wait "$installer_pid" 2>/dev/null || status=$?
   installer_pid=""
   [ $status = 0 ] || fail "the installer ended with status $status after Finish"
-  pass "welcome -> licence (accepted) -> source -> components -> build -> Finish"
+  wait_for 5 test -s "$home/viewer.pid" || fail "Finish did not start the game"
+  local game finished_pid=$installer_pid_was
+  game=$(cat "$home/viewer.pid")
+  sleep 4
+  kill -0 "$game" 2>/dev/null || fail "the game started by Finish did not outlive the installer by 4 s"
+  local parent
+  parent=$(awk '{print $4}' "/proc/$game/stat")
+  [ "$parent" != "$finished_pid" ] || fail "the game is the installer's child"
+  pass "welcome -> licence (accepted) -> source -> components -> build -> Finish; the game runs on (parent $parent)"
 }
 
 # Opens the wizard on the licence (accepted) and clicks on to a running demo build whose steps

@@ -90,16 +90,6 @@ std::string caseName(const ::testing::TestParamInfo<TreeCase>& info)
     return std::string(info.param.mode) + (info.param.way == Way::cancel ? "_cancel" : "_exit");
 }
 
-bool holds(const std::function<bool()>& condition, std::chrono::milliseconds within)
-{
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 class StoppingABuild : public ::testing::TestWithParam<TreeCase> { };
 
 // After each: nothing of the build runs, no zombie is left under us, the build ends idle, and
@@ -140,10 +130,10 @@ TEST_P(StoppingABuild, LeavesNothingOfTheBuild)
     // A build stopped on request ends as a stop, whatever its status (SIGKILL's included).
     EXPECT_EQ(runner.phase(), Phase::idle());
 
-    EXPECT_TRUE(holds([&] { return test::processesWith(mark).empty(); }, 5s))
+    EXPECT_TRUE(test::holds([&] { return test::processesWith(mark).empty(); }, 5s))
         << ::testing::PrintToString(test::processesWith(mark));
     test::killAll(test::processesWith(mark));
-    EXPECT_TRUE(holds([&] { return test::zombieChildren(getpid()).empty(); }, 2s))
+    EXPECT_TRUE(test::holds([&] { return test::zombieChildren(getpid()).empty(); }, 2s))
         << ::testing::PrintToString(test::zombieChildren(getpid()));
 
     if (std::string_view(tree.mode) == "term_handler") {
@@ -182,7 +172,7 @@ TEST(StopBeforeExit, GoesOnWhenTheRunnerAndItsQueueAreGone)
     runner.reset();
     queue.reset();
 
-    EXPECT_TRUE(holds([&] { return test::processesWith(mark).empty(); }, 5s))
+    EXPECT_TRUE(test::holds([&] { return test::processesWith(mark).empty(); }, 5s))
         << ::testing::PrintToString(test::processesWith(mark));
     test::killAll(test::processesWith(mark));
     std::this_thread::sleep_for(300ms);  // the stop's last word is due by now

@@ -1,5 +1,5 @@
 #include "platform/desktop_workspace.h"
-#include "platform/detached_launch.h"
+#include "engine/child_processes.h"
 
 #include "private_bus.h"
 #include "process_probe.h"
@@ -230,9 +230,9 @@ TEST(DetachedLaunch, AnAppRunReachedThroughASymbolicLinkCounts)
 TEST(DetachedLaunch, AProgramThatCannotBeStartedIsReportedAsSuch)
 {
     TempFolder temp;
-    EXPECT_FALSE(launchDetached((temp.path() / "missing").string(), temp.path().string()));
-    EXPECT_FALSE(launchDetached("/bin/true", (temp.path() / "no such folder").string()));
-    EXPECT_TRUE(launchDetached("/bin/true", temp.path().string()));
+    EXPECT_FALSE(launchForUser((temp.path() / "missing").string(), temp.path().string()));
+    EXPECT_FALSE(launchForUser("/bin/true", (temp.path() / "no such folder").string()));
+    EXPECT_TRUE(launchForUser("/bin/true", temp.path().string()));
     EXPECT_TRUE(zombieChildren().empty());
 }
 

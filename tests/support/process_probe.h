@@ -9,9 +9,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrune::test {
@@ -77,6 +80,17 @@ inline std::vector<pid_t> zombieChildren(pid_t parent)
     }
     closedir(proc);
     return found;
+}
+
+// True once `condition` holds, false when it still does not after `within`. Looks every 10 ms.
+inline bool holds(const std::function<bool()>& condition, std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 // Kills what a failed test left behind, so that it cannot disturb the next.

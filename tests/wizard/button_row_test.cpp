@@ -52,6 +52,33 @@ TEST(ButtonRow, FollowsPageAndPhase)
     }
 }
 
+// While a build's processes are being stopped: Cancel has been heard, no build starts, and a
+// stop that takes long offers to stop at once.
+TEST(ButtonRow, WhileABuildIsBeingStopped)
+{
+    struct StopCase {
+        K phase;
+        BuildStop stop;
+        std::vector<WizardButton> row;
+    };
+    const std::vector<StopCase> cases = {
+        {K::running, BuildStop::stopping,
+            {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
+                {"Cancel", false, false, A::cancelBuild}}},
+        {K::running, BuildStop::slow,
+            {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
+                {"Stop Now", false, true, A::killBuild}}},
+        {K::failed, BuildStop::stopping,
+            {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, false, A::tryAgain},
+                {"Cancel", false, true, A::quit}}},
+        {K::done, BuildStop::stopping, {{"Finish", true, true, A::finish}}},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.phase) * 10 + static_cast<int>(c.stop));
+        EXPECT_EQ(buttonRowFor(Page::install, c.phase, false, c.stop), c.row);
+    }
+}
+
 TEST(FirstPage, FollowsKstiPageExactly)
 {
     struct Case {

@@ -57,8 +57,8 @@ std::string summary()
         name(installerFileVariable) +
         "=FILE (neither: the game already on this\n"
         "computer; inherited values of both are dropped). SIGTERM, SIGINT or SIGHUP stop\n"
-        "the build as the installer's end does (SIGKILL after 3 s). Prints the outcome as\n"
-        "one JSON object.";
+        "the build as the installer's end does (SIGKILL after 3 s); a second one kills it\n"
+        "at once. Prints the outcome as one JSON object.";
 }
 
 ProgramHelp programHelp(const std::string& summaryText)
@@ -190,12 +190,15 @@ int main(int argc, char** argv)
     BuildRunner runner(queue);
     // Stops for exit under way; the outcome waits for them, so that none outlives the queue.
     int stopsRunning = 0;
+    int signalsHeard = 0;
     std::atomic<bool> leaving = false;
-    std::thread signalWaiter([&queue, &runner, &stopsRunning, &leaving, quitSignals] {
+    std::thread signalWaiter([&queue, &runner, &stopsRunning, &signalsHeard, &leaving, quitSignals] {
         for (;;) {
             int number = 0;
             if (sigwait(&quitSignals, &number) != 0 || leaving) return;
-            queue.post([&runner, &stopsRunning] {
+            queue.post([&runner, &stopsRunning, &signalsHeard] {
+                // The first ends the build as the installer's end does; a second kills it at once.
+                if (++signalsHeard > 1) return runner.killNow();
                 ++stopsRunning;
                 runner.stopBeforeExit(exitGrace, [&stopsRunning] { --stopsRunning; });
             });

@@ -29,4 +29,25 @@ term_handler)  # a clean-up that writes to its output and to a file
     sleep 600 &
     echo ready
     wait ;;
+every_kind)  # in the background: a worker, one in a session of its own, a double-forked one,
+            # one that ignores SIGTERM, and a spawner that keeps starting workers
+    sleep 600 &
+    setsid sleep 601 &
+    ( sleep 602 & )
+    ( trap '' TERM; while :; do sleep 0.1; done ) &
+    ( while :; do sleep 603 & sleep 0.05; done ) &
+    echo ready
+    wait ;;
+worker_ignores_term)  # the script ends on SIGTERM; its worker does not
+    ( trap '' TERM; while :; do sleep 0.1; done ) &
+    echo ready
+    wait ;;
+slow_cleanup)  # a clean-up that takes far longer than any grace
+    trap 'sleep 30; exit 1' TERM
+    sleep 600 &
+    echo ready
+    wait ;;
+leaves_worker)  # a successful build that leaves a worker running
+    sleep 600 &
+    echo ready ;;
 esac

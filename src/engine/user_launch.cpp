@@ -1,6 +1,7 @@
-// A double fork: a short-lived middle process, reaped at once, starts the program and leaves it to
-// init. Everything between fork and exec is async-signal-safe, as a threaded GUI process requires.
-#include "platform/detached_launch.h"
+// Programs for the user, by a double fork: a short-lived middle process, reaped at once, starts the
+// program and leaves it to init. Since the installer is no subreaper, the program never comes back
+// to it. Everything between fork and exec is async-signal-safe, as a threaded GUI process requires.
+#include "engine/child_processes.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,6 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+
+#include "engine/file_checks.h"
+
+extern char** environ;
 
 namespace kestrune {
 
@@ -88,7 +93,7 @@ std::optional<std::string> appRunIn(const std::string& folder)
     return appRun;
 }
 
-bool launchDetached(const std::string& program, const std::string& workingFolder)
+bool launchForUser(const std::string& program, const std::string& workingFolder)
 {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return false;

@@ -1,0 +1,180 @@
+// One thread, one poll: the channel, the signals (SIGCHLD among them), and while a stop is under
+// way a pass over the tree every few milliseconds. The keeper exits once the script has ended
+// and nothing of the build is left; the installer learns of that from the keeper's own end.
+#include "engine/build_keeper.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/child_processes.h"
+#include "engine/tree_stop.h"
+
+namespace kestrune {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// However long a clean-up takes, a SIGTERM round stops scanning for newcomers after this.
+constexpr auto longestRound = 10s;
+// Long enough for a scan of /proc to be a small part of the time, short enough that a fork
+// loop gets few turns between two passes.
+constexpr int passIntervalMs = 5;
+
+class Keeper {
+public:
+    Keeper(int channel, pid_t script)
+        : channel_(channel),
+          roots_ {getpid(), script}
+    {
+    }
+
+    // What came over the channel; its end means the installer is gone, however it ended.
+    void heard()
+    {
+        char packet[32];
+        const ssize_t n = recv(channel_, packet, sizeof packet, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (n <= 0) {
+            channelOpen_ = false;
+            stopWithin(keeper::grace);
+            return;
+        }
+        switch (packet[0]) {
+        case keeper::stop:
+            beginRound();
+            break;
+        case keeper::kill:
+            killBy(StopClock::now());
+            break;
+        case keeper::end: {
+            long long ms = keeper::grace.count();
+            std::from_chars(packet + 1, packet + n, ms);
+            stopWithin(std::chrono::milliseconds(ms));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // SIGTERM, SIGINT, SIGHUP to the keeper itself (a session's end, say): as the installer's end.
+    void stopWithin(std::chrono::milliseconds grace)
+    {
+        beginRound();
+        killBy(StopClock::now() + grace);
+    }
+
+    // Reaps every child that has ended: the script with its status, which goes to the installer
+    // at once, and the orphans of the build.
+    void reap()
+    {
+        int status = 0;
+        pid_t pid;
+        while ((pid = waitpid(-1, &status, WNOHANG)) > 0) {
+            if (pid != roots_.script || scriptEnded_) continue;
+            forgetSpawnedChild(pid);
+            report(WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+        }
+    }
+
+    void report(int status)
+    {
+        scriptEnded_ = true;
+        const char word = treeRemains(roots_) ? keeper::scriptEnded : keeper::buildEnded;
+        const std::string packet = word + std::to_string(status);
+        send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
+        // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
+        stopWithin(keeper::grace);
+    }
+
+    // One step of the stop under way. True once the keeper's work is done.
+    bool step()
+    {
+        if (round_ && !roundOver_) roundOver_ = round_->pass();
+        if (killAt_ && StopClock::now() >= *killAt_) killPass(roots_);
+        return scriptEnded_ && !treeRemains(roots_);
+    }
+
+    // How long poll may wait: for ever unless something is under way.
+    int timeoutMs() const { return (round_ && !roundOver_) || killAt_ || scriptEnded_ ? passIntervalMs : -1; }
+
+    int channel() const { return channelOpen_ ? channel_ : -1; }
+
+private:
+    void beginRound()
+    {
+        if (!round_) round_.emplace(roots_, StopClock::now() + longestRound);
+    }
+
+    void killBy(StopClock::time_point when)
+    {
+        if (!killAt_ || when < *killAt_) killAt_ = when;
+    }
+
+    int channel_;
+    bool channelOpen_ = true;
+    BuildRoots roots_;
+    bool scriptEnded_ = false;
+    std::optional<TerminationRound> round_;  // never more than one: a handler hears SIGTERM once
+    bool roundOver_ = false;
+    std::optional<StopClock::time_point> killAt_;
+};
+
+}  // namespace
+
+int runBuildKeeper(int argc, char** argv)
+{
+    if (argc != 3) return 2;
+    const int channel = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (channel < 0) return 2;
+    adoptOrphans();
+
+    sigset_t watched;
+    sigemptyset(&watched);
+    for (int number : {SIGCHLD, SIGTERM, SIGINT, SIGHUP}) sigaddset(&watched, number);
+    sigprocmask(SIG_BLOCK, &watched, nullptr);
+    const int signals = signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
+
+    SpawnRequest request;
+    request.program = argv[1];
+    request.arguments = {argv[2]};
+    request.output = STDOUT_FILENO;
+    request.errors = STDERR_FILENO;
+    request.ownProcessGroup = true;
+    const pid_t script = spawnProcess(request);
+    // Our copies of the pipe go: it ends with the last of the script's writers.
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, standard);
+    close(null);
+
+    Keeper keeper(channel, script);
+    if (script < 0) keeper.report(127);
+    for (;;) {
+        pollfd watchedFds[2] = {{keeper.channel(), POLLIN, 0}, {signals, POLLIN, 0}};
+        if (poll(watchedFds, 2, keeper.timeoutMs()) < 0 && errno != EINTR) break;
+        if (watchedFds[1].revents != 0) {
+            signalfd_siginfo info {};
+            while (read(signals, &info, sizeof info) == sizeof info)
+                if (info.ssi_signo != SIGCHLD) keeper.stopWithin(keeper::grace);
+            keeper.reap();
+        }
+        if (watchedFds[0].revents != 0) keeper.heard();
+        keeper.reap();
+        if (keeper.step()) break;
+    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) { }
+    return 0;
+}
+
+}  // namespace kestrune

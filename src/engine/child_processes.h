@@ -1,0 +1,156 @@
+// Every process the installer starts, in one place: how each kind is started, who reaps it,
+// and which of them the installer ever stops. Read this to know what the installer kills, and why.
+//
+//   What                      | Started by        | Reaped by                  | Stopped by the installer?
+//   --------------------------+-------------------+----------------------------+-----------------------------
+//   the build keeper          | BuildKeeper       | its exit watcher           | never signalled: told over
+//                             |   ::start         |   (BuildKeeper::whenGone)  |   its channel, or its end
+//   the build: the script and | the keeper        | the keeper, their          | yes, by the keeper: on stop,
+//     everything below it     |   (spawnProcess)  |   subreaper                |   kill, the script's end (its
+//                             |                   |                            |   leftovers) and our own end
+//   a tool (pgrep, the        | runTool/startTool | runTool, or a waiter       | never
+//     compiler-tools check)   |                   |   thread of startTool      |
+//   a program for the user    | launchForUser     | nobody: it belongs to init | never: it is the user's
+//     (the game, a viewer)    |   (a double fork) |   from its first moment    |
+//
+// The installer is never a subreaper, so what it launches for the user cannot come back to it.
+// The keeper is the only subreaper: everything below it is the build, however it was started
+// (background, setsid, a double fork), and nothing else is. When the installer ends in any way,
+// a SIGKILL included, the keeper's channel reaches its end and the keeper stops the build.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrune {
+
+// ---- Starting a program: posix_spawn with a clean start -------------------------------------
+
+struct SpawnRequest {
+    std::string program;
+    std::vector<std::string> arguments;                     // after argv[0], which is the program path
+    const std::vector<std::string>* environment = nullptr;  // "NAME=value"; none: ours
+    int input = -1;                                         // a descriptor for stdin; -1: /dev/null
+    int output = -1;                                        // for stdout; -1: /dev/null
+    int errors = -1;                                        // for stderr; -1: /dev/null
+    bool ownProcessGroup = false;                           // a group of its own, led by the child
+};
+
+// Chosen standard descriptors, nothing else inherited, default signals. The child's pid, or -1
+// when it cannot be started. The child is noted until forgetSpawnedChild.
+pid_t spawnProcess(const SpawnRequest& request);
+
+// True for a pid this process started through spawnProcess and has not forgotten yet. In the
+// keeper, its other children are processes of the build that lost their parent and came to it.
+bool isSpawnedChild(pid_t pid);
+// Called once the child has been reaped, so that a reused pid is not mistaken for it.
+void forgetSpawnedChild(pid_t pid);
+
+// ---- Tools: short-lived helpers ---------------------------------------------------------------
+
+struct ToolResult {
+    int status = 0;      // the exit code, or 128 + the signal number when a signal ended it
+    std::string output;  // everything it wrote on standard output
+};
+
+// Runs program with args (argv[0] is the program path), standard input inherited,
+// standard error discarded, and waits for its end. Nothing when it cannot be launched.
+std::optional<ToolResult> runTool(const std::string& program, const std::vector<std::string>& args);
+
+// Starts program with args and returns at once; its output is discarded and it is reaped
+// in the background. False when it cannot be launched.
+bool startTool(const std::string& program, const std::vector<std::string>& args);
+
+// ---- Programs for the user: theirs from the start --------------------------------------------
+
+// The executable "AppRun" directly inside `folder` (an application directory), if there is one.
+std::optional<std::string> appRunIn(const std::string& folder);
+
+// Starts `program` without arguments in `workingFolder`, with this process's environment,
+// standard input, output and error on /dev/null, as the leader of a new session, with default
+// signal handling and no descriptor of ours. Returns once the program runs (true) or could not
+// be started (false). It is never our child: init adopts it at once, and nothing we do at our
+// end (Cancel, close, a quit signal, the exit grace) reaches it.
+bool launchForUser(const std::string& program, const std::string& workingFolder);
+
+// ---- The build, under its keeper -------------------------------------------------------------
+
+// What the keeper and the installer say to each other, one packet each (a SOCK_SEQPACKET pair).
+namespace keeper {
+inline constexpr const char* programName = "kestrune-build-keeper";
+// From the installer.
+inline constexpr char stop = 'T';  // one SIGTERM round: each process once, newcomers too
+inline constexpr char kill = 'K';  // SIGKILL to the whole build now
+inline constexpr char end = 'E';   // followed by a grace in milliseconds: SIGTERM, then SIGKILL
+// From the keeper, followed by the script's status.
+inline constexpr char scriptEnded = 'S';  // its leftovers are being stopped
+inline constexpr char buildEnded = 'D';   // and nothing of the build is left: the keeper exits
+// The grace the keeper gives the build when the installer is gone, and the leftovers of a
+// script that has ended, between SIGTERM and SIGKILL.
+inline constexpr std::chrono::milliseconds grace {3000};
+}  // namespace keeper
+
+// The keeper's path for this program: beside it, in the folder of /proc/self/exe.
+std::string keeperBesideThisProgram();
+
+// One build: the keeper, its channel, and the pipe on which the script writes.
+class BuildKeeper {
+public:
+    struct Launch {
+        std::string keeper;  // the keeper program
+        std::string shell;   // runs `script`
+        std::string script;
+        const std::map<std::string, std::string>* environment = nullptr;  // the script's, exactly
+    };
+    // None when the keeper cannot be started; a script that cannot be started is reported by
+    // the keeper as ended with status 127.
+    static std::shared_ptr<BuildKeeper> start(const Launch& launch);
+
+    ~BuildKeeper();  // closes the channel: a keeper still at work then stops the build
+    BuildKeeper(const BuildKeeper&) = delete;
+    BuildKeeper& operator=(const BuildKeeper&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The descriptors the output reader takes over (both close-on-exec, the reader's to close):
+    // the read end of the script's output, and a duplicate of the channel for the keeper's word.
+    int takeOutput();
+    int takeStatusChannel();
+
+    void stop() const;
+    void kill() const;
+    void end(std::chrono::milliseconds grace) const;
+
+    // True once the keeper has exited: the build's tree is empty. Does not reap.
+    bool hasExited() const;
+    // Waits at most `limit` for that; true when it happened.
+    bool waitForExit(std::chrono::milliseconds limit) const;
+    // Runs `gone` on another thread once the keeper has exited, after reaping it.
+    void whenGone(std::function<void()> gone) const;
+
+    // The keeper's word on a status channel, or none at the channel's end (the keeper is gone
+    // without a word). Blocks.
+    struct ScriptEnd {
+        int status = 0;            // the exit code, or the signal number that ended the script
+        bool leftNothing = false;  // nothing of the build was left running
+    };
+    static std::optional<ScriptEnd> readScriptEnd(int statusChannel);
+
+private:
+    BuildKeeper() = default;
+    void send(const std::string& packet) const;
+
+    pid_t pid_ = -1;
+    int pidfd_ = -1;
+    int channel_ = -1;
+    int output_ = -1;
+    int status_ = -1;
+};
+
+}  // namespace kestrune
