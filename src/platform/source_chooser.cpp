@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <vector>
 
@@ -30,6 +32,31 @@ QWidget* withoutStoredDialogState(QWidget* parent)
     }();
     (void)pointedAway;
     return parent;
+}
+
+// Gives the window that opened a dialog its activation back, and the control that opened it the
+// focus, once the dialog has closed. A window manager need not activate the window again by
+// itself (while an accessibility client listens it often does not): keys would then act unseen.
+// Asked again for a short while, until the window is active; nothing is moved once it is.
+void returnFocusTo(const QPointer<QWidget>& opener, const std::function<void(QWidget*)>& activate)
+{
+    if (!opener) return;
+    opener->setFocus(Qt::OtherFocusReason);
+    const auto again = [opener, activate] {
+        if (!opener || !opener->isVisible()) return;
+        if (!opener->window()->isActiveWindow())
+            activate(opener);
+        else if (!opener->window()->focusWidget())
+            opener->setFocus(Qt::ActiveWindowFocusReason);
+    };
+    // After the loop has run once more: the dialog's window is gone from the window manager then.
+    for (const int delay : {0, 100, 300, 700, 1500, 3000}) QTimer::singleShot(delay, opener, again);
+}
+
+void activateTheQtWay(QWidget* widget)
+{
+    widget->window()->raise();
+    widget->window()->activateWindow();
 }
 
 }  // namespace
@@ -125,12 +152,18 @@ std::optional<std::string> FileOrFolderDialog::choice() const
     return QFile::encodeName(path).toStdString();
 }
 
-std::optional<std::string> chooseFileOrFolder(
-    QWidget* parent, const QString& message, const QString& startFolder)
+std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message,
+    const QString& startFolder, const std::function<void(QWidget*)>& activate)
 {
-    FileOrFolderDialog dialog(parent, message, startFolder);
-    dialog.exec();
-    return dialog.choice();
+    const QPointer<QWidget> opener = parent ? parent->window()->focusWidget() : nullptr;
+    std::optional<std::string> chosen;
+    {
+        FileOrFolderDialog dialog(parent, message, startFolder);
+        dialog.exec();
+        chosen = dialog.choice();
+    }
+    returnFocusTo(opener, activate ? activate : activateTheQtWay);
+    return chosen;
 }
 
 QString downloadsFolder()

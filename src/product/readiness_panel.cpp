@@ -18,13 +18,32 @@ Level diskLevel(double freeGB)
     return freeGB >= 4.0 ? Level::ok : Level::bad;
 }
 
-QString diskText(double freeGB)
+namespace {
+
+// The C library's formatting, as printf rounds (halves to even), not Qt's.
+QString wholeGB(double freeGB)
 {
-    // The C library's formatting, as printf rounds (halves to even), not Qt's.
     char figure[320];  // the largest double has 309 digits
     std::snprintf(figure, sizeof figure, "%.0f", freeGB);
+    return QString::fromUtf8(figure);
+}
+
+}  // namespace
+
+QString diskText(double freeGB)
+{
     return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (about 4 GB are needed).")
-        .arg(QString::fromUtf8(figure));
+        .arg(wholeGB(freeGB));
+}
+
+QString diskSpoken(double freeGB)
+{
+    const QString figure = wholeGB(freeGB);
+    if (diskLevel(freeGB) == Level::ok)
+        return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, about 4 GB are needed: enough")
+            .arg(figure);
+    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, about 4 GB are needed: not enough")
+        .arg(figure);
 }
 
 XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)
@@ -55,9 +74,11 @@ void XPMacChecks::setFindings(bool cltOK, double freeGB)
     else
         toolsRow_->setStatus(Level::bad, platformText(PlatformWord::toolsMissing));
     // A hidden widget takes no room in the layout, so no gap is left where it was.
+    // The install button goes once the tools are there: its focus stays on the row it was part of.
+    if (cltOK && installButton_->hasFocus()) toolsRow_->setFocus(Qt::OtherFocusReason);
     installButton_->setVisible(!cltOK);
     hint_->setVisible(!cltOK);
-    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB));
+    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB), diskSpoken(freeGB));
 }
 
 QList<QWidget*> XPMacChecks::shownItems() const

@@ -66,6 +66,7 @@ XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidge
       header_(new HeaderBand(title, subtitle)),
       content_(content)
 {
+    setAccessibleRegion(this, title, subtitle);
     // The content stands at the top-left of all the room below the line, at its natural size.
     auto* body = new TopLeadingLayout(content_);
     body->setContentsMargins(16, 16, 16, 16);
