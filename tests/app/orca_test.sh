@@ -43,7 +43,7 @@ cleanup() {
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
   [ -n "$bus_pid" ] && stop "$bus_pid"
   wait 2>/dev/null || true
-  [ -n "${KEEP_WORK:-}" ] && cp -r "$work" /tmp/orcaexp/kept; rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
