@@ -259,7 +259,7 @@ TEST(XPButton, TellsAssistiveTechnologyItsRoleAndTitle)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
-    EXPECT_EQ(face->text(QAccessible::Name), "Next >");
+    EXPECT_EQ(face->text(QAccessible::Name), "Next");
     EXPECT_TRUE(face->state().focusable);
     EXPECT_TRUE(face->state().defaultButton);
     QAccessibleActionInterface* actions = face->actionInterface();
