@@ -27,11 +27,7 @@ void activateForUser(QWidget* widget)
     message.type = activeWindow;
     message.data.data32[0] = fromTheUser;
     message.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    sendToWindowManager(connection, message);
     // The window manager may already have given our window the input focus while the dialog was
     // still closing, when Qt passes such focus on to the dialog: then no new focus event comes,
     // and Qt would go on thinking nothing of ours is active. Tell it.

@@ -1,5 +1,6 @@
 #include "platform/source_chooser.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace kestrune {
@@ -37,17 +39,23 @@ QWidget* withoutStoredDialogState(QWidget* parent)
 // Gives the window that opened a dialog its activation back, and the control that opened it the
 // focus, once the dialog has closed. A window manager need not activate the window again by
 // itself (while an accessibility client listens it often does not): keys would then act unseen.
-// Asked again for a short while, until the window is active; nothing is moved once it is.
+// Asked again for a short while, until the window is active; nothing is moved once it has been,
+// nor once another dialog has opened.
 void returnFocusTo(const QPointer<QWidget>& opener, const std::function<void(QWidget*)>& activate)
 {
     if (!opener) return;
     opener->setFocus(Qt::OtherFocusReason);
-    const auto again = [opener, activate] {
-        if (!opener || !opener->isVisible()) return;
-        if (!opener->window()->isActiveWindow())
+    auto settled = std::make_shared<bool>(false);
+    const auto again = [opener, activate, settled] {
+        if (*settled || !opener || !opener->isVisible()) return;
+        if (QApplication::activeModalWidget()) {
+            *settled = true;
+        } else if (opener->window()->isActiveWindow()) {
+            *settled = true;
+            if (!opener->window()->focusWidget()) opener->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
             activate(opener);
-        else if (!opener->window()->focusWidget())
-            opener->setFocus(Qt::ActiveWindowFocusReason);
+        }
     };
     // After the loop has run once more: the dialog's window is gone from the window manager then.
     for (const int delay : {0, 100, 300, 700, 1500, 3000}) QTimer::singleShot(delay, opener, again);

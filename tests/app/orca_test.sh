@@ -130,6 +130,20 @@ start_installer() {
 
 ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
 
+# From the welcome page (listening from mark m) to the source page, by Return, Tab and an arrow;
+# each page heard with its title and purpose, then its focused control. Leaves m before the
+# Return that leaves the licence page.
+walk_to_source() {
+  heard "$m" "Welcome to the Kestrune Native Setup Wizard" "Click Next to continue" "github.com/kestrune"
+  m=$(key Return)
+  heard "$m" "License Agreement" "For educational and research purposes only"
+  m=$(key Tab)
+  heard "$m" "I do not accept the terms of this notice"
+  m=$(key Up)
+  heard "$m" "I accept the terms of this notice"
+  m=$(key Return)
+}
+
 # --- welcome to Finish, the source chosen with Browse… ------------------------------------------
 
 # In the home folder, where the file dialog opens: the name alone is typed (Orca echoes each key).
@@ -139,15 +153,7 @@ echo "placeholder, not a game" > "$game/lithtech.exe"
 
 m=$(mark)
 start_installer "$work/home-finish"
-# Each page: its title and purpose, then the focused control.
-heard "$m" "Welcome to the Kestrune Native Setup Wizard" "Click Next to continue" "github.com/kestrune"
-m=$(key Return)
-heard "$m" "License Agreement" "For educational and research purposes only"
-m=$(key Tab)
-heard "$m" "I do not accept the terms of this notice"
-m=$(key Up)
-heard "$m" "I accept the terms of this notice"
-m=$(key Return)
+walk_to_source
 heard "$m" "Select Game Source" "Choose your GOG installer" "Browse"
 [ "$(times_heard "$m" "Select Game Source")" = 1 ] || fail "the source page's title was said more than once"
 for word in less greater; do
@@ -166,7 +172,7 @@ done
 m=$(key Return)
 heard "$m" "Browse" "Chosen: $game"
 m=$(key Tab)
-m2=$(key Tab)
+key Tab >/dev/null
 heard "$m" "Next"
 m=$(key Return)
 
@@ -196,13 +202,7 @@ mkdir -p "$work/home-failed/Library/Application Support/Kestrune/game"
 echo "placeholder, not a game" > "$work/home-failed/Library/Application Support/Kestrune/game/lithtech.exe"
 m=$(mark)
 start_installer "$work/home-failed" KSTN_DEMO_FAIL_AT=3
-heard "$m" "Welcome to the Kestrune Native Setup Wizard"
-m=$(key Return)
-heard "$m" "License Agreement"
-key Tab >/dev/null
-m=$(key Up)
-heard "$m" "I accept the terms of this notice"
-m=$(key Return)
+walk_to_source
 heard "$m" "Select Game Source" "Use the game already on this"
 m=$(key Return)
 heard "$m" "Select Components"
