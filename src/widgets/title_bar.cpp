@@ -31,7 +31,8 @@ TextLine::TextLine(const QString& text, const QFont& font, const QColor& colour,
       colour_(colour)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setAccessibleName(text);
+    // Made empty, it has no name yet: whoever places it can tell its role before anything asks.
+    if (!text.isEmpty()) setAccessibleName(text);
 }
 
 void TextLine::setShadow(HardShadow shadow)

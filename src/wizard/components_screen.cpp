@@ -35,8 +35,8 @@ QWidget* buildToolsLine()
     const QString text = QObject::tr("Build tools: %1 (%2, downloaded for you)")
                              .arg(fromContract(contract::buildTools), fromContract(contract::buildToolsSize));
     auto* line = new QWidget;
-    line->setAccessibleName(text);
     setAccessibleFixedCheck(line, true);
+    line->setAccessibleName(text);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);

@@ -61,7 +61,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     buttons->addWidget(showLog_, 0, Qt::AlignVCenter);
     buttons->addSpacing(noticeGap);
     buttons->addWidget(logNotice_, 1, Qt::AlignVCenter);
-    buttons->addStretch(1);
+    buttons->addStretch(0);  // takes the room only while the notice is hidden
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
