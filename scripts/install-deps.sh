@@ -10,7 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-paratype fonts-noto-core innoextract procps time
   xvfb xdotool imagemagick openbox xcompmgr x11-utils
   dbus python3 python3-dbusmock python3-dbus
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher pulseaudio
   clang libfuzzer-14-dev libclang-rt-14-dev
   help2man dpkg-dev file lintian desktop-file-utils appstream
 )

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPolygon>
 #include <QRegion>
@@ -12,6 +13,7 @@
 
 #include "app/app_icon.h"
 #include "app/compositor.h"
+#include "widgets/accessible_role.h"
 #include "widgets/title_bar.h"
 
 namespace kestrune {
@@ -35,6 +37,9 @@ InstallerWindow::InstallerWindow(WizardState& state, const ScreenServices& servi
 
     content_ = new ContentView(state, services, this);
     content_->move(0, 0);
+    // Assistive technology names the window as the user sees it, a frame like any main window.
+    setAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(content_->titleBar()->title());
     setFixedSize(content_->size());
 
     // The painted minimise button minimises the active window; make sure it is this one,
@@ -69,6 +74,11 @@ void InstallerWindow::closeEvent(QCloseEvent* event)
 {
     runCloseAction();
     event->accept();
+}
+
+void InstallerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!content_->pressForKey(event)) QWidget::keyPressEvent(event);
 }
 
 void InstallerWindow::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window_activation.h"
 #include "engine/readiness.h"
 #include "platform/application_icon.h"
 #include "platform/clipboard_pasteboard.h"
@@ -70,7 +71,7 @@ ScreenServices desktopScreens(Workspace& workspace)
         return chooseFileOrFolder(parent,
             QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
                         "or an unpacked game folder"),
-            downloadsFolder());
+            downloadsFolder(), activateForUser);
     };
     screens.applicationFolderIcon = [](const std::string& folder, int size) {
         // Fetched with pixels enough for a 2x picture, or the screen's own scale when finer.

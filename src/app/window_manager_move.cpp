@@ -23,11 +23,7 @@ void cancelWindowManagerMove(QWindow* window)
     message.type = moveResize;
     message.data.data32[2] = cancel;
     message.data.data32[4] = fromAnApp;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    sendToWindowManager(connection, message);
 }
 
 }  // namespace kestrune

@@ -26,4 +26,13 @@ xcb_atom_t existingAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
+void sendToWindowManager(xcb_connection_t* connection, const xcb_client_message_event_t& message)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 }  // namespace kestrune

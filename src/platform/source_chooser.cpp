@@ -1,15 +1,19 @@
 #include "platform/source_chooser.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace kestrune {
@@ -30,6 +34,37 @@ QWidget* withoutStoredDialogState(QWidget* parent)
     }();
     (void)pointedAway;
     return parent;
+}
+
+// Gives the window that opened a dialog its activation back, and the control that opened it the
+// focus, once the dialog has closed. A window manager need not activate the window again by
+// itself (while an accessibility client listens it often does not): keys would then act unseen.
+// Asked again for a short while, until the window is active; nothing is moved once it has been,
+// nor once another dialog has opened.
+void returnFocusTo(const QPointer<QWidget>& opener, const std::function<void(QWidget*)>& activate)
+{
+    if (!opener) return;
+    opener->setFocus(Qt::OtherFocusReason);
+    auto settled = std::make_shared<bool>(false);
+    const auto again = [opener, activate, settled] {
+        if (*settled || !opener || !opener->isVisible()) return;
+        if (QApplication::activeModalWidget()) {
+            *settled = true;
+        } else if (opener->window()->isActiveWindow()) {
+            *settled = true;
+            if (!opener->window()->focusWidget()) opener->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            activate(opener);
+        }
+    };
+    // After the loop has run once more: the dialog's window is gone from the window manager then.
+    for (const int delay : {0, 100, 300, 700, 1500, 3000}) QTimer::singleShot(delay, opener, again);
+}
+
+void activateTheQtWay(QWidget* widget)
+{
+    widget->window()->raise();
+    widget->window()->activateWindow();
 }
 
 }  // namespace
@@ -125,12 +160,18 @@ std::optional<std::string> FileOrFolderDialog::choice() const
     return QFile::encodeName(path).toStdString();
 }
 
-std::optional<std::string> chooseFileOrFolder(
-    QWidget* parent, const QString& message, const QString& startFolder)
+std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message,
+    const QString& startFolder, const std::function<void(QWidget*)>& activate)
 {
-    FileOrFolderDialog dialog(parent, message, startFolder);
-    dialog.exec();
-    return dialog.choice();
+    const QPointer<QWidget> opener = parent ? parent->window()->focusWidget() : nullptr;
+    std::optional<std::string> chosen;
+    {
+        FileOrFolderDialog dialog(parent, message, startFolder);
+        dialog.exec();
+        chosen = dialog.choice();
+    }
+    returnFocusTo(opener, activate ? activate : activateTheQtWay);
+    return chosen;
 }
 
 QString downloadsFolder()

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,9 +38,11 @@ private:
     QString chosen_;
 };
 
-// Runs the dialog modally; none when the user cancels.
-std::optional<std::string> chooseFileOrFolder(
-    QWidget* parent, const QString& message, const QString& startFolder);
+// Runs the dialog modally; none when the user cancels. Either way the parent's window is then
+// made active again (by `activate`, Qt's own request when none is given; asked again for a few
+// seconds until it is), and the control that had its focus has it back.
+std::optional<std::string> chooseFileOrFolder(QWidget* parent, const QString& message,
+    const QString& startFolder, const std::function<void(QWidget*)>& activate = {});
 
 // The user's Downloads folder, or empty when it does not exist.
 QString downloadsFolder();

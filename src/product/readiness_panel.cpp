@@ -20,13 +20,37 @@ Level diskLevel(double freeGB)
     return freeGB >= contract::neededFreeGB ? Level::ok : Level::bad;
 }
 
-QString diskText(double freeGB)
+namespace {
+
+// The C library's formatting, as printf rounds (halves to even), not Qt's.
+QString wholeGB(double freeGB)
 {
-    // The C library's formatting, as printf rounds (halves to even), not Qt's.
     char figure[320];  // the largest double has 309 digits
     std::snprintf(figure, sizeof figure, "%.0f", freeGB);
+    return QString::fromUtf8(figure);
+}
+
+QString neededSpace()
+{
+    return QString::fromStdString(contract::neededSpaceInWords());
+}
+
+}  // namespace
+
+QString diskText(double freeGB)
+{
     return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (%2 are needed).")
-        .arg(QString::fromUtf8(figure), QString::fromStdString(contract::neededSpaceInWords()));
+        .arg(wholeGB(freeGB), neededSpace());
+}
+
+QString diskSpoken(double freeGB)
+{
+    const QString figure = wholeGB(freeGB);
+    if (diskLevel(freeGB) == Level::ok)
+        return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, %2 are needed: enough")
+            .arg(figure, neededSpace());
+    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, %2 are needed: not enough")
+        .arg(figure, neededSpace());
 }
 
 XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)
@@ -63,9 +87,11 @@ void XPMacChecks::setFindings(bool cltOK, double freeGB, const QString& missingP
     else
         toolsRow_->setStatus(Level::bad, platformText(PlatformWord::toolsMissing));
     // A hidden widget takes no room in the layout, so no gap is left where it was.
+    // The install button goes once it is not offered: its focus stays on the row it was part of.
+    if (!offerTools && installButton_->hasFocus()) toolsRow_->setFocus(Qt::OtherFocusReason);
     installButton_->setVisible(offerTools);
     hint_->setVisible(offerTools);
-    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB));
+    diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB), diskSpoken(freeGB));
 }
 
 QList<QWidget*> XPMacChecks::shownItems() const

@@ -16,6 +16,8 @@ class XPButton;
 // The disk row's finding: judged on the exact figure, shown rounded; not a number is bad.
 Level diskLevel(double freeGB);
 QString diskText(double freeGB);
+// The disk row as speech says it, its state in words: "…: not enough".
+QString diskSpoken(double freeGB);
 
 // The heading, the tools row (with "Install…" while they are missing), the disk row, and a
 // hint while the tools are missing; the platform's own words name the machine and its tools.
@@ -34,6 +36,8 @@ public:
     // The items shown, top to bottom: three with the tools installed, four without.
     QList<QWidget*> shownItems() const;
     XPButton* installButton() const { return installButton_; }
+    XPStatusRow* toolsRow() const { return toolsRow_; }
+    XPStatusRow* diskRow() const { return diskRow_; }
 
 private:
     bool cltOK_ = false;

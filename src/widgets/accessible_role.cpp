@@ -11,6 +11,7 @@ namespace kestrune {
 namespace {
 
 constexpr const char* roleProperty = "kestruneAccessibleRole";
+constexpr const char* fixedCheckProperty = "kestruneAccessibleFixedCheck";
 
 // A plain widget told its role: named by its accessible name, as Qt's own interface names it.
 class RoleAccessible : public QAccessibleWidget {
@@ -20,6 +21,18 @@ public:
     {
     }
     QAccessible::Role role() const override { return accessibleRoleOf(widget(), QAccessibleWidget::role()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const QVariant checked = widget()->property(fixedCheckProperty); checked.isValid()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
+            state.disabled = true;
+            state.focusable = false;
+        }
+        return state;
+    }
 };
 
 QAccessibleInterface* roleFactory(const QString&, QObject* object)
@@ -47,6 +60,20 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
     if (existing && !dynamic_cast<RoleAccessible*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void setAccessibleFixedCheck(QWidget* widget, bool checked)
+{
+    widget->setProperty(fixedCheckProperty, checked);
+    setAccessibleRole(widget, QAccessible::CheckBox);
+}
+
+void setAccessibleRegion(QWidget* widget, const QString& name, const QString& description)
+{
+    setAccessibleRole(widget, QAccessible::Pane);
+    // Qt tells assistive technology of each change itself: set only what changed.
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 QAccessible::Role accessibleRoleOf(const QWidget* widget, QAccessible::Role fallback)

@@ -92,14 +92,33 @@ XPPressable::XPPressable(const QString& title, QWidget* parent)
     }();
     (void)factoryInstalled;
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(title);
+    setAccessibleName(spokenTitle(title));
+}
+
+QString spokenTitle(const QString& title)
+{
+    // Speech reads the arrows of "< Back" and "Next >" out as "less" and "greater".
+    QString spoken = title;
+    spoken.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    return spoken.trimmed();
+}
+
+bool XPPressable::pressesOnReturn() const
+{
+    return accessibleRole() == QAccessible::Button;
 }
 
 void XPPressable::keyPressEvent(QKeyEvent* event)
 {
     // A control that never takes the focus (a caption button) answers no key at all.
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus)
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!plain || focusPolicy() == Qt::NoFocus)
+        event->ignore();
+    else if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
         QAbstractButton::keyPressEvent(event);
+    else if (isReturn && pressesOnReturn() && isEnabled() && !event->isAutoRepeat())
+        click();
     else
         event->ignore();
 }

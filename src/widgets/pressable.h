@@ -1,6 +1,7 @@
-// The base of every pressable kit control: it acts once, on release inside or on Space, never
-// when disabled, binds no other key, and tells assistive technology its role, title, state and
-// changes of state; a press asked for by assistive technology runs after the request returns.
+// The base of every pressable kit control: it acts once, on release inside, on Space, and (a push
+// button) on Return, never when disabled, binds no other key, and tells assistive technology its
+// role, title, state and changes of state; a press asked for by assistive technology runs after
+// the request returns.
 #pragma once
 
 #include <QAbstractButton>
@@ -15,6 +16,9 @@ namespace kestrune {
 // or centred horizontally.
 void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment horizontal = Qt::AlignLeft);
+
+// A label as speech should hear it: without the arrow characters of "< Back" and "Next >".
+QString spokenTitle(const QString& title);
 
 class XPPressable : public QAbstractButton {
     Q_OBJECT
@@ -31,14 +35,18 @@ public:
     virtual bool accessibleDefault() const { return false; }
 
 protected:
-    // Space presses (on release, as a click does) a control that can take the focus; every other
-    // key goes on to the parent, so Return never presses the default button and no key is a shortcut.
+    // Space presses (on release, as a click does) a control that can take the focus, and Return
+    // or Enter presses a focused push button at once; every other key goes on to the parent (where
+    // Return presses the default button), and no key is a shortcut.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click counts only when the first one came here too: a control
     // that appeared under the pointer between the two presses does not take it.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Whether Return presses this control when it has the focus: push buttons only; a check box
+    // or radio button leaves Return to the page's default button.
+    bool pressesOnReturn() const;
     // Tells assistive technology that the on state, the default flag or both changed.
     void announceState(bool checked, bool isDefault = false);
 

@@ -1,6 +1,10 @@
 #include "widgets/status_rows.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+
+#include "widgets/accessible_role.h"
+#include "widgets/focus_cue.h"
 
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -58,6 +62,17 @@ XPStatusRow::XPStatusRow(Level level, const QString& text, QWidget* action, QWid
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     if (action) row->addWidget(action, 0, Qt::AlignVCenter);
+    // The keyboard stops here, the mouse does not: a click shows nothing new.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, QAccessible::StaticText);
+    setAccessibleName(text);
+}
+
+void XPStatusRow::paintEvent(QPaintEvent*)
+{
+    if (!focusCueShown(this)) return;
+    QPainter painter(this);
+    drawFocusCue(painter, QRect(0, 0, text_->geometry().right() + 2, height()));
 }
 
 QString XPStatusRow::text() const
@@ -65,11 +80,13 @@ QString XPStatusRow::text() const
     return text_->text();
 }
 
-void XPStatusRow::setStatus(Level level, const QString& text)
+void XPStatusRow::setStatus(Level level, const QString& text, const QString& spoken)
 {
     level_ = level;
     symbol_->setSymbol(levelSymbol(level), levelColor(level));
     if (text != text_->text()) text_->setText(text);
+    const QString name = spoken.isEmpty() ? text : spoken;
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 }  // namespace kestrune

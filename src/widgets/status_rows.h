@@ -16,7 +16,8 @@ enum class Level { ok, bad, warn, info };
 Symbol levelSymbol(Level level);
 QColor levelColor(Level level);
 
-// A severity symbol, a wrapping text and an optional control pushed to the trailing end.
+// A severity symbol, a wrapping text and an optional control pushed to the trailing end. Tab
+// stops on it, so that assistive technology reads the finding, with its state in words.
 class XPStatusRow : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,12 @@ public:
 
     Level level() const { return level_; }
     QString text() const;
-    void setStatus(Level level, const QString& text);
+    // spoken: the finding as assistive technology says it, where the drawn text leaves its state
+    // to the symbol's colour; the drawn text when empty.
+    void setStatus(Level level, const QString& text, const QString& spoken = {});
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Level level_;

@@ -64,21 +64,77 @@ std::unique_ptr<LaidText> layOut(const QString& text, const QFont& font, double 
     return laid;
 }
 
-// Screen readers read the text as a label's.
-class TextBlockAccessible : public QAccessibleWidget {
+// Screen readers read the text as a label's, and through the text interface by character, word
+// and line (Qt finds the boundaries in the text) with the selection the mouse made.
+class TextBlockAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TextBlockAccessible(TextBlock* block)
         : QAccessibleWidget(block, QAccessible::StaticText)
     {
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name) return static_cast<const TextBlock*>(widget())->text();
+        if (kind == QAccessible::Name) return block()->text();
         return QAccessibleWidget::text(kind);
     }
 
     QAccessible::Role role() const override { return accessibleRoleOf(widget(), QAccessible::StaticText); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Text that only a click focuses (for the copy key) is no stop of the keyboard's.
+        state.focusable = (widget()->focusPolicy() & Qt::TabFocus) != 0;
+        state.selectableText = block()->isSelectable();
+        state.readOnly = true;
+        return state;
+    }
+
+    // The text interface.
+    void selection(int index, int* start, int* end) const override
+    {
+        const bool any = index == 0 && block()->selectionFrom() < block()->selectionTo();
+        *start = any ? block()->selectionFrom() : 0;
+        *end = any ? block()->selectionTo() : 0;
+    }
+    int selectionCount() const override { return block()->selectionFrom() < block()->selectionTo() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { block()->select(block()->caret(), block()->caret()); }
+    void setSelection(int, int start, int end) override
+    {
+        if (block()->isSelectable()) block()->select(start, end);
+    }
+    int cursorPosition() const override { return block()->caret(); }
+    void setCursorPosition(int position) override { block()->select(position, position); }
+    QString text(int start, int end) const override { return block()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(block()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect local = block()->characterRect(offset);
+        return local.isNull() ? QRect() : QRect(block()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = block()->mapFromGlobal(point);
+        return block()->rect().contains(local) ? block()->characterAt(local) : -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = std::max(characterCount(), offset);
+        return {};
+    }
+
+private:
+    TextBlock* block() const { return static_cast<TextBlock*>(widget()); }
 };
 
 QAccessibleInterface* textBlockFactory(const QString&, QObject* object)
@@ -119,11 +175,17 @@ TextBlock::~TextBlock() = default;
 void TextBlock::setText(const QString& text)
 {
     shortened_ = {};
+    const bool changed = text != text_;
     text_ = text;
     anchor_ = caret_ = 0;
     forgetLayout();
     updateGeometry();
     update();
+    // A screen reader that has the text in hand (or the focus on it) hears the new one.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void TextBlock::setShortenedText(ShortenedText text)
@@ -168,6 +230,30 @@ QString TextBlock::selectedText() const
     const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     if (shortened_.isShortened()) return shortened_.wholeBetween(from, to);
     return text_.mid(from, to - from);
+}
+
+void TextBlock::select(int anchor, int caret)
+{
+    const int length = static_cast<int>(text_.size());
+    anchor_ = std::clamp(anchor, 0, length);
+    caret_ = std::clamp(caret, 0, length);
+    update();
+}
+
+QRect TextBlock::characterRect(int index) const
+{
+    const LaidText& laid = laidOut(width());
+    for (const LaidText::Paragraph& paragraph : laid.paragraphs) {
+        const int local = index - paragraph.start;
+        if (local < 0 || local > paragraph.layout->text().size()) continue;
+        const QTextLine line = paragraph.layout->lineForTextPosition(local);
+        if (!line.isValid()) return {};
+        const double left = line.cursorToX(local), right = line.cursorToX(local + 1);
+        return QRectF(QPointF(std::min(left, right), line.y()),
+            QPointF(std::max(left, right), line.y() + line.height()))
+            .toAlignedRect();
+    }
+    return {};
 }
 
 void TextBlock::selectAll()

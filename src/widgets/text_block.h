@@ -1,10 +1,12 @@
 // Wrapped text drawn with the kit's own line height (Wine's Tahoma reports a cramped one),
 // in one font and one colour that no desktop theme can change; optionally selectable and copyable.
+// Assistive technology reads it as a label, by character, word and line.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "widgets/device_size_glyphs.h"
@@ -31,6 +33,15 @@ public:
     bool isSelectable() const { return selectable_; }
     QString selectedText() const;
     void selectAll();
+    // The selection as character indexes, from <= to; equal when nothing is selected.
+    int selectionFrom() const { return std::min(anchor_, caret_); }
+    int selectionTo() const { return std::max(anchor_, caret_); }
+    int caret() const { return caret_; }
+    // Selects from anchor to caret (in either order), clamped to the text; equal: none.
+    void select(int anchor, int caret);
+    // Where a character is drawn, in the block's own coordinates; the index at a point.
+    QRect characterRect(int index) const;
+    int characterAt(QPointF point) const { return indexAt(point); }
 
     // Its natural width is one line per paragraph; narrower, it wraps and grows in height.
     QSize sizeHint() const override;

@@ -31,7 +31,8 @@ TextLine::TextLine(const QString& text, const QFont& font, const QColor& colour,
       colour_(colour)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setAccessibleName(text);
+    // Made empty, it has no name yet: whoever places it can tell its role before anything asks.
+    if (!text.isEmpty()) setAccessibleName(text);
 }
 
 void TextLine::setShadow(HardShadow shadow)
@@ -133,8 +134,8 @@ XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWid
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* caption = new TextLine(title, trebuchet(13), fixed::white);
-    caption->setShadow({QColor(0, 0, 0, 153), QPointF(1, 1)});  // black at 60 %
+    caption_ = new TextLine(title, trebuchet(13), fixed::white);
+    caption_->setShadow({QColor(0, 0, 0, 153), QPointF(1, 1)});  // black at 60 %
     minimize_ = captionButton("minus", false, minimizeKeyWindow);
     close_ = captionButton("xmark", true, std::move(onClose));
     // Centred in the 30-point bar, the 21-point squares stand at 4.5 points, where no widget
@@ -144,7 +145,7 @@ XPTitleBar::XPTitleBar(const QString& title, std::function<void()> onClose, QWid
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(6, 0, 6, 0);
     row_->setSpacing(6);
-    row_->addWidget(caption, 0, Qt::AlignVCenter);
+    row_->addWidget(caption_, 0, Qt::AlignVCenter);
     row_->addStretch(1);
     row_->addWidget(minimize_, 0, Qt::AlignVCenter);
     row_->addWidget(close_, 0, Qt::AlignVCenter);

@@ -81,6 +81,8 @@ public:
     void setEmblem(QWidget* emblem);
     QWidget* emblem() const { return emblem_; }
 
+    // The caption the bar shows.
+    const QString& title() const { return caption_->text(); }
     XPCaptionButton* minimizeButton() const { return minimize_; }
     XPCaptionButton* closeButton() const { return close_; }
 
@@ -89,6 +91,7 @@ protected:
 
 private:
     QHBoxLayout* row_;
+    TextLine* caption_;
     QPointer<QWidget> emblem_;
     XPCaptionButton* minimize_;
     XPCaptionButton* close_;

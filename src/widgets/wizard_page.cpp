@@ -28,10 +28,15 @@ public:
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
         lines->addStretch(1);
-        auto* heading = new TextLine(title, georgiaBold(14), colorFromHex(0x3B2410));
+        // Told its role before its name, so that no interface made for the name's change (one is
+        // kept from then on) can miss it.
+        auto* heading = new TextLine(QString(), georgiaBold(14), colorFromHex(0x3B2410));
         setAccessibleRole(heading, QAccessible::Heading);
+        heading->setText(title);
         lines->addWidget(heading);
-        auto* explanation = new TextLine(subtitle, tahoma(), colorFromHex(0x5A3E22));
+        auto* explanation = new TextLine(QString(), tahoma(), colorFromHex(0x5A3E22));
+        setAccessibleRole(explanation, QAccessible::StaticText);
+        explanation->setText(subtitle);
         auto* indented = new QHBoxLayout;
         indented->setContentsMargins(14, 0, 0, 0);
         indented->addWidget(explanation);
@@ -66,6 +71,7 @@ XPWizardPage::XPWizardPage(const QString& title, const QString& subtitle, QWidge
       header_(new HeaderBand(title, subtitle)),
       content_(content)
 {
+    setAccessibleRegion(this, title, subtitle);
     // The content stands at the top-left of all the room below the line, at its natural size.
     auto* body = new TopLeadingLayout(content_);
     body->setContentsMargins(16, 16, 16, 16);

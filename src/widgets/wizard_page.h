@@ -1,5 +1,6 @@
 // The frame of every inner wizard page: a header band with the page's title, a one-line
 // explanation and an emblem (the product's logo), an etched line, and the page's content below.
+// Assistive technology knows it as a region named by the title and described by the subtitle.
 #pragma once
 
 #include <QPointer>

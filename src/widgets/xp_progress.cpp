@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "widgets/focus_cue.h"
 #include "widgets/palette.h"
 
 namespace kestrune {
@@ -67,6 +68,7 @@ public:
     {
         const QString& label = bar()->label();
         if (kind == QAccessible::Name && !label.isEmpty()) return label;
+        if (kind == QAccessible::Description) return bar()->detail();
         return QAccessibleWidget::text(kind);
     }
 
@@ -231,6 +233,7 @@ void XPProgress::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintProgress(painter, width(), fraction_, running_, progressTick(QDateTime::currentDateTimeUtc()));
+    if (focusCueShown(this)) drawFocusCue(painter, rect().adjusted(2, 2, -2, -2));
 }
 
 void XPProgress::showEvent(QShowEvent* event)

@@ -42,6 +42,10 @@ public:
     // What the bar measures (the step it shows), its name for assistive technology.
     const QString& label() const { return label_; }
     void setLabel(const QString& label);
+    // More about the progress (the time taken so far), read by assistive technology when it asks
+    // (as the bar takes the focus); changes are not told, so that they never interrupt.
+    const QString& detail() const { return detail_; }
+    void setDetail(const QString& detail) { detail_ = detail; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -63,6 +67,7 @@ private:
     bool running_;
     QTimer redraw_;
     QString label_;
+    QString detail_;
     QString announcedLabel_;
     double announcedFraction_;
     QElapsedTimer sinceAnnounced_;

@@ -5,6 +5,7 @@
 #include "engine/builder_contract.h"
 #include "product/platform_words.h"
 #include "product/readiness_panel.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -21,20 +22,21 @@ namespace {
 
 const QColor noteGrey = colorFromHex(0x555555);
 
-// The build tools are always part of the build: a greyed, always-ticked symbol, no control.
+// The build tools are always part of the build: a greyed, always-ticked symbol, no control; to
+// assistive technology a ticked check box that cannot be changed.
 QWidget* buildToolsLine()
 {
+    const QString text = QObject::tr("Build tools: %1 (%2, downloaded for you)")
+                             .arg(fromContract(contract::buildTools), fromContract(contract::buildToolsSize));
     auto* line = new QWidget;
+    setAccessibleFixedCheck(line, true);
+    line->setAccessibleName(text);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addWidget(
         new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
-    row->addWidget(
-        paragraph(QObject::tr("Build tools: %1 (%2, downloaded for you)")
-                      .arg(fromContract(contract::buildTools), fromContract(contract::buildToolsSize)),
-            tahoma(), noteGrey),
-        1, Qt::AlignVCenter);
+    row->addWidget(paragraph(text, tahoma(), noteGrey), 1, Qt::AlignVCenter);
     return line;
 }
 
@@ -73,10 +75,20 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     stack->addWidget(checks_);
     stack->addStretch(1);
 
+    subtitle_ = platformText(PlatformWord::componentsSubtitle);
+    page_ = wizardPage(tr("Select Components"), subtitle_, content);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(
-        wizardPage(tr("Select Components"), platformText(PlatformWord::componentsSubtitle), content));
+    frame->addWidget(page_);
+}
+
+QString ComponentsScreen::whyForwardUnavailable() const
+{
+    QStringList missing;
+    if (!state_.cltOK()) missing.append(checks_->toolsRow()->accessibleName());
+    if (diskLevel(state_.freeGB()) != Level::ok) missing.append(checks_->diskRow()->accessibleName());
+    if (missing.isEmpty()) return {};
+    return tr("Install is unavailable: %1").arg(missing.join(QStringLiteral("; ")));
 }
 
 void ComponentsScreen::refresh()
@@ -91,6 +103,8 @@ void ComponentsScreen::refresh()
     if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB() ||
         checks_->missingPart() != missing)
         checks_->setFindings(state_.cltOK(), state_.freeGB(), missing);
+    // Arriving on the page, a screen reader says why Install cannot be pressed yet.
+    describeScreen(page_, tr("Select Components"), {subtitle_, whyForwardUnavailable()});
 }
 
 }  // namespace kestrune

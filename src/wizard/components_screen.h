@@ -9,11 +9,16 @@ namespace kestrune {
 class XPCheck;
 class XPMacChecks;
 
+class XPWizardPage;
+
 class ComponentsScreen : public WizardScreen {
     Q_OBJECT
 public:
     ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
     void refresh() override;
+
+    // Why Install cannot be pressed yet, in the checks' own words; empty once it can.
+    QString whyForwardUnavailable() const override;
 
     XPCheck* moviesCheck() const { return movies_; }
     XPMacChecks* macChecks() const { return checks_; }
@@ -21,6 +26,8 @@ public:
 private:
     XPCheck* movies_;
     XPMacChecks* checks_;
+    XPWizardPage* page_;
+    QString subtitle_;
     bool shownMovies_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -166,6 +167,10 @@ void ContentView::refresh()
     }
     screen_->refresh();
     rebuildButtons(newScreen);
+    const QString unavailable = screen_->whyForwardUnavailable();
+    for (QWidget* button : rowButtons())
+        if (static_cast<XPButton*>(button)->isDefault() && button->accessibleDescription() != unavailable)
+            button->setAccessibleDescription(unavailable);
     if (newScreen) {
         chainTabOrder(screen_, rowButtons());
         // Once the new screen and row are shown (their layouts show them when the loop next runs).
@@ -225,6 +230,32 @@ void ContentView::rebuildButtons(bool newScreen)
         chainTabOrder(screen_, rowButtons());
         if (rowHadFocus) focusFirstControl(screen_, nullptr, rowButtons());
     }
+}
+
+bool ContentView::pressForKey(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int key = event->key();
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!plain || (!isReturn && key != Qt::Key_Escape)) return false;
+    event->accept();
+    // A held key presses once: it must not run through the pages.
+    if (event->isAutoRepeat()) return true;
+    // Escape presses the button that ends the program; Cancel while building stops the build
+    // instead, which a stray key must never do.
+    const auto wanted = [isReturn](const WizardButton& button) {
+        return button.enabled && (isReturn ? button.isDefault : button.action == ButtonAction::quit);
+    };
+    const auto found = std::find_if(shownButtons_.begin(), shownButtons_.end(), wanted);
+    const QList<QWidget*> shown = rowButtons();
+    const auto index = static_cast<qsizetype>(found - shownButtons_.begin());
+    if (found != shownButtons_.end() && index < shown.size()) static_cast<XPButton*>(shown[index])->click();
+    return true;
+}
+
+void ContentView::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressForKey(event)) QWidget::keyPressEvent(event);
 }
 
 void ContentView::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 #include "wizard/wizard_state.h"
 
 class QHBoxLayout;
+class QKeyEvent;
 class QVBoxLayout;
 
 namespace kestrune {
@@ -42,7 +43,13 @@ public:
 
     QSize sizeHint() const override { return {viewWidth, viewHeight}; }
 
+    // The window's keys, as classic wizards have them: Return or Enter presses the enabled default
+    // button, Escape what Cancel does (except stopping a build: there it does nothing). Returns
+    // whether the key was one of them; it is then taken.
+    bool pressForKey(QKeyEvent* event);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

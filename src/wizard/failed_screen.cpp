@@ -6,6 +6,7 @@
 
 #include "engine/terminal_text.h"
 #include "widgets/accessible_role.h"
+#include "widgets/announcer.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -23,6 +24,7 @@ constexpr int contentSpacing = 8;
 constexpr int messageMargin = 6;
 // The classic gap between neighbouring push buttons.
 constexpr int buttonGap = 6;
+constexpr int noticeGap = 4;  // the log's notice stands a little apart from the buttons
 
 }  // namespace
 
@@ -41,14 +43,26 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
 
-    copyLog_ = new XPButton(tr("Copy log"), false, [this] { state_.installer().copyLog(); });
-    showLog_ = new XPButton(tr("Show log"), false, [this] { state_.installer().showLog(); });
+    copyLog_ = new XPButton(tr("Copy log"), false, [this] {
+        state_.installer().copyLog();
+        showLogNotice();
+    });
+    showLog_ = new XPButton(tr("Show log"), false, [this] {
+        state_.installer().showLog();
+        showLogNotice();
+    });
+    // What the last press of either did, beside them; nothing until one is pressed.
+    logNotice_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    logNotice_->hide();
+    announcer_ = new Announcer(this);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(buttonGap);
     buttons->addWidget(copyLog_, 0, Qt::AlignVCenter);
     buttons->addWidget(showLog_, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
+    buttons->addSpacing(noticeGap);
+    buttons->addWidget(logNotice_, 1, Qt::AlignVCenter);
+    buttons->addStretch(0);  // takes the room only while the notice is hidden
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -66,6 +80,14 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
     fill->addWidget(page_);
+}
+
+void FailedScreen::showLogNotice()
+{
+    const QString notice = QString::fromStdString(state_.installer().logNotice());
+    logNotice_->setText(notice);
+    logNotice_->setVisible(!notice.isEmpty());
+    if (!notice.isEmpty()) announcer_->announce(notice);
 }
 
 void FailedScreen::showEvent(QShowEvent* event)

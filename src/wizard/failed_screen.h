@@ -9,6 +9,7 @@
 
 namespace kestrune {
 
+class Announcer;
 class TextBlock;
 class XPButton;
 class XPScroll;
@@ -31,6 +32,7 @@ public:
     XPScroll* messageScroll() const { return messageScroll_; }
     XPButton* copyLogButton() const { return copyLog_; }
     XPButton* showLogButton() const { return showLog_; }
+    TextBlock* logNoticeLine() const { return logNotice_; }
 
 protected:
     // Announces the report to assistive technology as an alert.
@@ -38,6 +40,8 @@ protected:
 
 private:
     void showMessage();
+    // Shows and says what the last Copy log or Show log did.
+    void showLogNotice();
 
     std::string shownMessage_;
     XPWizardPage* page_;
@@ -45,6 +49,8 @@ private:
     XPScroll* messageScroll_;
     XPButton* copyLog_;
     XPButton* showLog_;
+    TextBlock* logNotice_;
+    Announcer* announcer_;
 };
 
 }  // namespace kestrune

@@ -55,20 +55,22 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(stackMargin, stackMargin, stackMargin, stackMargin);
     column->setSpacing(stackSpacing);
-    auto* heading =
-        new TextBlock(tr("Completing the Kestrune Native Setup Wizard"), tahoma(14, true), fixed::black);
+    const QString title = tr("Completing the Kestrune Native Setup Wizard");
+    const QString where =
+        tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications).");
+    const QString close = tr("Click Finish to close the wizard.");
+    auto* heading = new TextBlock(title, tahoma(14, true), fixed::black);
     setAccessibleRole(heading, QAccessible::Heading);
     column->addWidget(heading);
-    column->addWidget(new TextBlock(
-        tr("Kestrune Native is now in the Applications folder in your home folder (~/Applications)."),
-        tahoma(11), fixed::black));
+    column->addWidget(new TextBlock(where, tahoma(11), fixed::black));
     column->addWidget(movieLine_);
     menuLine_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
     column->addWidget(menuLine_);
     showMenuNote();
     column->addStretch(1);
     column->addWidget(launchCheck_, 0, Qt::AlignLeft);
-    column->addWidget(new TextBlock(tr("Click Finish to close the wizard."), tahoma(11), fixed::black));
+    column->addWidget(new TextBlock(close, tahoma(11), fixed::black));
+    describeScreen(this, title, {where, movieLine_->text(), close});
     column->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     row_ = new QHBoxLayout(this);

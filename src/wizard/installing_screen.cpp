@@ -10,6 +10,7 @@
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"
+#include "widgets/announcer.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -56,11 +57,22 @@ QString elapsedLineText(long long seconds)
 InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
     : WizardScreen(state, services, parent)
 {
-    auto* heading = new TextBlock(tr("Installing"), georgiaBold(16), colorFromHex(0x3B2410));
+    const QString title = tr("Installing");
+    auto* heading = new TextBlock(title, georgiaBold(16), colorFromHex(0x3B2410));
     setAccessibleRole(heading, QAccessible::Heading);
     auto* intro = new TextBlock(platformText(PlatformWord::buildingHere), tahoma(11), fixed::black);
+    describeScreen(this, title, {intro->text()});
     stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
     progress_ = new XPProgress(0, true);
+    // Tab stops on the bar to ask how far the build is: its step, percentage and time taken.
+    progress_->setFocusPolicy(Qt::TabFocus);
+    // Each new step is said as the bar tells it, at most once a second. Screen readers do not
+    // say a bar's new name by themselves, not even with the focus on it.
+    auto* announcer = new Announcer(this);
+    connect(progress_, &XPProgress::changeAnnounced, announcer, [this, announcer](const QString& step) {
+        if (step != spokenStep_) announcer->announce(step);
+        spokenStep_ = step;
+    });
     elapsed_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
     detailsCheck_ = new XPCheck(tr("Show details"),
         {[this] { return state_.showDetails(); }, [this](bool on) { state_.setShowDetails(on); }});
@@ -117,7 +129,10 @@ void InstallingScreen::refresh()
     if (fraction != progress_->fraction()) progress_->setFraction(fraction);
 
     const QString elapsed = elapsedLineText(state_.elapsedSeconds());
-    if (elapsed != elapsed_->text()) elapsed_->setText(elapsed);
+    if (elapsed != elapsed_->text()) {
+        elapsed_->setText(elapsed);
+        progress_->setDetail(elapsed);
+    }
 
     refreshDetails();
 }

@@ -63,6 +63,7 @@ private:
     SunkenBox* detailsBox_;
     XPScroll* detailsScroll_;
     TextBlock* details_;
+    QString spokenStep_;  // the step last said to assistive technology
 
     // What shows, to leave the widgets alone when nothing changed.
     bool detailsShown_ = false;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "product/artwork_logo.h"
+#include "widgets/accessible_role.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_choices.h"
@@ -57,16 +58,23 @@ QWidget* withMargin(QWidget* child, int margin)
     return holder;
 }
 
-XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content)
+XPWizardPage* wizardPage(
+    const QString& title, const QString& subtitle, QWidget* content, const QStringList& purpose)
 {
     auto* page = new XPWizardPage(title, subtitle, content);
     page->setEmblem(new Logo(50));
+    if (!purpose.isEmpty()) describeScreen(page, title, QStringList {subtitle} + purpose);
     return page;
 }
 
 QString fromContract(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void describeScreen(QWidget* screen, const QString& heading, const QStringList& purpose)
+{
+    setAccessibleRegion(screen, heading, purpose.join(QLatin1Char(' ')));
 }
 
 void showIf(QWidget* widget, bool shown)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 #include <string_view>
 
@@ -42,7 +43,13 @@ QWidget* spacedAbove(QWidget* item, int above, int leading = 0);
 QWidget* withMargin(QWidget* child, int margin);
 
 // An inner page: the header band with its title, subtitle and the logo, the etched line, the content.
-XPWizardPage* wizardPage(const QString& title, const QString& subtitle, QWidget* content);
+// Assistive technology hears the subtitle and then the purpose lines as the page's description.
+XPWizardPage* wizardPage(
+    const QString& title, const QString& subtitle, QWidget* content, const QStringList& purpose = {});
+
+// Names a screen for assistive technology as a region of the window: its heading, then the lines
+// that say what it is for, which a screen reader speaks as the focus enters it.
+void describeScreen(QWidget* screen, const QString& heading, const QStringList& purpose);
 
 // One of the builder's own figures (its contract's words), set into a page's sentence.
 QString fromContract(std::string_view text);

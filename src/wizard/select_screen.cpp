@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "product/platform_words.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
@@ -30,6 +31,7 @@ MiddleElidedLine::MiddleElidedLine(const QFont& font, QWidget* parent)
       font_(font)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void MiddleElidedLine::setText(const QString& text, const QColor& colour)
@@ -98,20 +100,20 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 10);
-    stack->addWidget(
-        paragraph(tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an unpacked "
-                     "game folder. You can also drag it onto this window."),
-            tahoma()));
+    const QString instruction = tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an "
+                                   "unpacked game folder. You can also drag it onto this window.");
+    const QString note = tr("The installer is only read; your original is not changed.");
+    stack->addWidget(paragraph(instruction, tahoma()));
     stack->addWidget(existing_, 0, Qt::AlignLeft);
     stack->addWidget(chosen_, 0, Qt::AlignLeft);
     stack->addWidget(pathRow_);
-    stack->addWidget(paragraph(
-        tr("The installer is only read; your original is not changed."), tahoma(), colorFromHex(0x555555)));
+    stack->addWidget(paragraph(note, tahoma(), colorFromHex(0x555555)));
     stack->addStretch(1);
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(wizardPage(tr("Select Game Source"), tr("Where is your copy of Kestrune?"), content));
+    frame->addWidget(
+        wizardPage(tr("Select Game Source"), tr("Where is your copy of Kestrune?"), content, {instruction, note}));
 
     refresh();
 }
@@ -129,6 +131,10 @@ void SelectScreen::refresh()
         pathLine_->setText(tr("No file chosen"), emptyGrey);
     else
         pathLine_->setText(QFile::decodeName(QByteArray::fromStdString(path)), Qt::black);
+    // The chosen path is heard with the choice it belongs to and with the button that changes it.
+    const QString chosen = tr("Chosen: %1").arg(pathLine_->text());
+    for (QWidget* control : {static_cast<QWidget*>(chosen_), static_cast<QWidget*>(browse_)})
+        if (control->accessibleDescription() != chosen) control->setAccessibleDescription(chosen);
     pathRow_->setColour(state_.targeted() ? dropHighlight : QColor(Qt::transparent));
 }
 

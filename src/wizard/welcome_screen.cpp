@@ -22,14 +22,17 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     auto* text = new FilledPanel(Qt::white);
     auto* stack = leadingStack(text, 12);
     stack->setContentsMargins(18, 18, 18, 18);
-    auto* heading = paragraph(tr("Welcome to the Kestrune Native Setup Wizard"), tahoma(14, true));
+    const QString title = tr("Welcome to the Kestrune Native Setup Wizard");
+    const QString intro = platformText(PlatformWord::welcomeIntro);
+    const QString needs =
+        tr("It needs %1 of free space and an internet connection, and takes %2.")
+            .arg(fromContract(contract::neededSpaceInWords()), fromContract(contract::buildDuration));
+    const QString next = tr("Click Next to continue.");
+    auto* heading = paragraph(title, tahoma(14, true));
     setAccessibleRole(heading, QAccessible::Heading);
     stack->addWidget(heading);
-    stack->addWidget(paragraph(platformText(PlatformWord::welcomeIntro), tahoma()));
-    stack->addWidget(paragraph(
-        tr("It needs %1 of free space and an internet connection, and takes %2.")
-            .arg(fromContract(contract::neededSpaceInWords()), fromContract(contract::buildDuration)),
-        tahoma()));
+    stack->addWidget(paragraph(intro, tahoma()));
+    stack->addWidget(paragraph(needs, tahoma()));
     installedLine_ =
         spacedAbove(paragraph(platformText(PlatformWord::alreadyInstalled), tahoma(11, true)), 4);
     stack->addWidget(installedLine_);
@@ -37,7 +40,8 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     playButton_ = new XPButton(tr("Play Kestrune Native"), false, [&state] { state.installer().playGame(); });
     stack->addWidget(playButton_, 0, Qt::AlignLeft);
     stack->addStretch(1);
-    stack->addWidget(paragraph(tr("Click Next to continue."), tahoma()));
+    stack->addWidget(paragraph(next, tahoma()));
+    describeScreen(this, title, {intro, needs, next});
     stack->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     auto* row = new QHBoxLayout(this);

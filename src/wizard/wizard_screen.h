@@ -38,6 +38,10 @@ public:
     // wizard's state or the installer's values, batched; cheap when nothing it shows changed.
     virtual void refresh() = 0;
 
+    // Why the page's forward button is disabled, for assistive technology; empty when it is not
+    // or when the page has nothing to say.
+    virtual QString whyForwardUnavailable() const { return {}; }
+
 protected:
     WizardState& state_;
     const ScreenServices& services_;

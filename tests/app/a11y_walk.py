@@ -182,15 +182,12 @@ def walk_to_components():
     expect_focus(LINK, mark, 15, told=False)
     expect_heading("Welcome to the Kestrune Native Setup Wizard")
     key("Tab")
-    if focused_name() != "Next >":
-        fail("Tab from the link reached %r, not Next >" % focused_name())
+    if focused_name() != "Next":
+        fail("Tab from the link reached %r, not Next" % focused_name())
     if not has(focused(), pyatspi.STATE_IS_DEFAULT):
-        fail("Next > is not marked default")
-    key("Return")  # Return does not press the default button
-    pump(0.5)
-    if not find(pyatspi.ROLE_HEADING, "Welcome to the Kestrune Native Setup Wizard"):
-        fail("Return pressed the default button")
-    mark = press("Next >")
+        fail("Next is not marked default")
+    mark = now()
+    key("Return")  # Return presses the focused button
 
     # Licence: opens on the notice, which is read out; then the chosen radio button; an arrow
     # chooses the other, and Next turns on.
@@ -200,17 +197,17 @@ def walk_to_components():
     expect_heading("License Agreement")
     key("Tab")
     expect_focus("I do not accept the terms of this notice", mark)
-    next_button = find(pyatspi.ROLE_PUSH_BUTTON, "Next >")
+    next_button = find(pyatspi.ROLE_PUSH_BUTTON, "Next")
     if has(next_button, pyatspi.STATE_ENABLED):
-        fail("Next > is enabled before the notice is accepted")
+        fail("Next is enabled before the notice is accepted")
     mark = now()
     key("Up")
     expect_focus("I accept the terms of this notice", mark)
     wait_for("a checked event on the accept radio",
              lambda: state_event("object:state-changed:checked", "I accept the terms of this notice", mark, 1))
-    wait_for("an enabled event on Next >",
-             lambda: state_event("object:state-changed:enabled", "Next >", mark, 1))
-    mark = press("Next >")
+    wait_for("an enabled event on Next",
+             lambda: state_event("object:state-changed:enabled", "Next", mark, 1))
+    mark = press("Next")
 
     # Source: the game already here is chosen; the keyboard can take it.
     expect_focus(existing_game_choice(), mark)
@@ -218,7 +215,8 @@ def walk_to_components():
     radio = focused()
     if not has(radio, pyatspi.STATE_CHECKED):
         fail("the game already here is not the chosen source")
-    mark = press("Next >")
+    mark = now()
+    key("Return")  # with a radio button focused, Return presses the default button
 
     # Components: the movies box toggles with Space and says so.
     expect_focus("Intro movies: download ffmpeg (about 28 MB)", mark)
@@ -230,8 +228,16 @@ def walk_to_components():
     return press("Install")
 
 
+def expect_progress_focus(mark, seconds=10):
+    """The build page opens on its progress bar, named after the step."""
+    told = lambda: any(e[1] == "object:state-changed:focused" and e[4] == 1 and e[2] == "progress bar"
+                       for e in events if e[0] >= mark)
+    wait_for("the focus on the progress bar (now %r)" % focused_name(),
+             lambda: (focused_name() or "").startswith("Step ") and told(), seconds)
+
+
 def check_install_page(mark):
-    expect_focus("Show details", mark)
+    expect_progress_focus(mark)
     expect_heading("Installing")
     bar = wait_for("a progress bar named after the step",
                    lambda: next((n for n in nodes(application()) if n.getRole() == pyatspi.ROLE_PROGRESS_BAR
@@ -281,8 +287,8 @@ def walk_failed():
             fail("Try Again is not the default button")
         if attempt == "first":
             mark = press("Try Again")
-            expect_focus("Show details", mark, 20)
-    mark = press("< Back")
+            expect_progress_focus(mark, 20)
+    mark = press("Back")
     expect_focus(existing_game_choice(), mark)
 
 

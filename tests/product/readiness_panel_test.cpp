@@ -128,3 +128,39 @@ TEST(XPMacChecks, HeadingNamesThisComputer)
 }
 
 }  // namespace
+
+TEST(XPMacChecks, EachFindingIsATabStopThatSaysItsStateInWords)
+{
+    struct Case {
+        bool cltOK;
+        double freeGB;
+        const char* tools;
+        const char* disk;
+    };
+    for (const Case& c :
+        {Case {false, 0, "are missing", "Free disk space: 0 GB, about 4 GB are needed: not enough"},
+            Case {true, 4.0, "are installed", "Free disk space: 4 GB, about 4 GB are needed: enough"},
+            Case {true, 3.96, "are installed", "Free disk space: 4 GB, about 4 GB are needed: not enough"}}) {
+        XPMacChecks panel(c.cltOK, c.freeGB, [] {});
+        for (XPStatusRow* row : {panel.toolsRow(), panel.diskRow()})
+            EXPECT_TRUE(row->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* tools = QAccessible::queryAccessibleInterface(panel.toolsRow());
+        QAccessibleInterface* disk = QAccessible::queryAccessibleInterface(panel.diskRow());
+        EXPECT_TRUE(tools->text(QAccessible::Name).contains(c.tools))
+            << tools->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(disk->text(QAccessible::Name), c.disk);
+        EXPECT_TRUE(disk->state().focusable);
+    }
+}
+
+TEST(XPMacChecks, TheFocusStaysOnTheToolsRowWhenItsInstallButtonGoes)
+{
+    QWidget window;
+    auto* panel = new XPMacChecks(
+        false, 100, [] {}, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel->installButton()->setFocus();
+    panel->setFindings(true, 100);
+    EXPECT_TRUE(panel->toolsRow()->hasFocus());
+}

@@ -50,13 +50,12 @@ struct Dialog {
     XPButton* other;
 };
 
-TEST(Keyboard, SpacePressesAFocusedButtonOnceAndNoOtherKeyDoes)
+TEST(Keyboard, SpaceAndReturnPressAFocusedButtonOnceAndNoOtherKeyDoes)
 {
     Dialog dialog;
     ASSERT_TRUE(showActive(dialog.window));
     dialog.button->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_Escape, Qt::Key_C})
-        QTest::keyClick(dialog.button, key);
+    for (Qt::Key key : {Qt::Key_Select, Qt::Key_Escape, Qt::Key_C}) QTest::keyClick(dialog.button, key);
     QTest::keyClick(dialog.button, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(dialog.presses, 0);
     QTest::keyPress(dialog.button, Qt::Key_Space);
@@ -64,6 +63,8 @@ TEST(Keyboard, SpacePressesAFocusedButtonOnceAndNoOtherKeyDoes)
     EXPECT_TRUE(dialog.button->isDown());
     QTest::keyRelease(dialog.button, Qt::Key_Space);
     EXPECT_EQ(dialog.presses, 1);
+    QTest::keyClick(dialog.button, Qt::Key_Return);
+    EXPECT_EQ(dialog.presses, 2);
 
     dialog.check->setFocus();
     QTest::keyClick(dialog.check, Qt::Key_Space);

@@ -1,5 +1,6 @@
 // TextBlock keeps its layout between calls: after any change of text or width, its hints, its
 // pixels and its mouse hits must be those of a fresh block showing the same text at that width.
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,3 +84,26 @@ TEST(TextBlockLayout, DoubleClickFindsTheWordOfTheNewText)
 }
 
 }  // namespace
+
+TEST(TextBlockReading, ScreenReadersReadItByLineAndWordWithTheMouseSelection)
+{
+    TextBlock block("First line of the notice.\nSecond line.", tahoma(), Qt::black);
+    block.resize(400, 100);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&block);
+    ASSERT_NE(face, nullptr);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), block.text().size());
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(30, QAccessible::LineBoundary, &start, &end).trimmed(), "Second line.");
+    EXPECT_EQ(text->textAtOffset(7, QAccessible::WordBoundary, &start, &end).trimmed(), "line");
+    EXPECT_FALSE(text->characterRect(0).isEmpty());
+
+    EXPECT_EQ(text->selectionCount(), 0);
+    block.setSelectable(true);
+    text->setSelection(0, 6, 10);
+    EXPECT_EQ(block.selectedText(), "line");
+    EXPECT_EQ(text->selectionCount(), 1);
+    // Only a click focuses selectable text: it is no Tab stop, and does not say it is one.
+    EXPECT_FALSE(face->state().focusable);
+}

@@ -223,18 +223,33 @@ TEST(XPButton, DisabledButtonDoesNothing)
     EXPECT_FALSE(button.isDown());
 }
 
-TEST(XPButton, NoKeyButSpacePressesItAndNoTitleMakesAShortcut)
+TEST(XPButton, OnlySpaceAndReturnPressItAndNoTitleMakesAShortcut)
 {
     ClickCounter counter;
     XPButton button("Next >", true, counter.action());
     EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) QTest::keyClick(&button, key);
+    QTest::keyClick(&button, Qt::Key_Select);
+    QTest::keyClick(&button, Qt::Key_Return, Qt::ControlModifier);
     // A title with an ampersand must not become a keyboard shortcut either.
     XPButton ampersand("Copy & paste", false, counter.action());
     QTest::keyClick(&ampersand, Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(counter.clicks, 0);
     QTest::keyClick(&button, Qt::Key_Space);
     EXPECT_EQ(counter.clicks, 1);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(counter.clicks, 3);
+    button.setEnabled(false);
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(counter.clicks, 3);
+}
+
+TEST(XPButton, SpeechHearsTheLabelWithoutItsArrows)
+{
+    XPButton next("Next >"), back("< Back");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&next)->text(QAccessible::Name), "Next");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&back)->text(QAccessible::Name), "Back");
+    EXPECT_EQ(next.title(), "Next >") << "the painted label keeps its arrow";
 }
 
 TEST(XPButton, TellsAssistiveTechnologyItsRoleAndTitle)
@@ -244,7 +259,7 @@ TEST(XPButton, TellsAssistiveTechnologyItsRoleAndTitle)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
-    EXPECT_EQ(face->text(QAccessible::Name), "Next >");
+    EXPECT_EQ(face->text(QAccessible::Name), "Next");
     EXPECT_TRUE(face->state().focusable);
     EXPECT_TRUE(face->state().defaultButton);
     QAccessibleActionInterface* actions = face->actionInterface();

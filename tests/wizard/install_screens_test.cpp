@@ -533,6 +533,29 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     EXPECT_EQ(workspace_.revealed, std::vector<std::string> {logFile()});
 }
 
+TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
+{
+    inst().setPhase(Phase::failed("It broke."));
+    FailedScreen screen(state(), services_);
+    screen.show();
+    EXPECT_TRUE(screen.logNoticeLine()->isHidden()) << "nothing drawn before a press";
+
+    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    EXPECT_FALSE(screen.logNoticeLine()->isHidden());
+    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice());
+    EXPECT_FALSE(inst().logNotice().empty());
+
+    QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
+    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice());
+    // A notification that appears again for each press is what a screen reader reads out.
+    const auto notifications = screen.findChildren<QWidget*>();
+    EXPECT_TRUE(std::any_of(notifications.begin(), notifications.end(), [&](QWidget* w) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        return face && face->role() == QAccessible::Notification &&
+            face->text(QAccessible::Name).toStdString() == inst().logNotice();
+    }));
+}
+
 // ---- long lines ----
 
 // A builder that prints a progress line, then `bytes` of "x" with no line break on the way, then

@@ -29,6 +29,8 @@ QString nameOf(QWidget* widget)
             return report;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     const QString name = face ? face->text(QAccessible::Name) : widget->metaObject()->className();
+    // The build page's progress bar is named after the step, whose title is the sample's.
+    if (face && face->role() == QAccessible::ProgressBar) return name.section(QLatin1Char(':'), 0, 0) + ": *";
     return name == licenseNotice() ? notice : name;
 }
 
@@ -69,14 +71,15 @@ TEST_P(FocusOrder, OpensOnTheFirstControlAndTabGoesRoundThePageThenTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, FocusOrder,
-    ::testing::Values(OrderCase {"welcome", {link, "Next >", "Cancel"}},
-        OrderCase {"license", {notice, "I accept the terms of this notice", "< Back", "Next >", "Cancel"}},
-        OrderCase {"select", {"Browse\u2026", "< Back", "Cancel"}},
-        OrderCase {
-            "components", {"Intro movies: download ffmpeg (about 28 MB)", "< Back", "Install", "Cancel"}},
-        OrderCase {"install", {"Show details", "Cancel"}},
+    ::testing::Values(OrderCase {"welcome", {link, "Next", "Cancel"}},
+        OrderCase {"license", {notice, "I accept the terms of this notice", "Back", "Next", "Cancel"}},
+        OrderCase {"select", {"Browse\u2026", "Back", "Cancel"}},
+        OrderCase {"components",
+            {"Intro movies: download ffmpeg (about 28 MB)", "The compiler tools (clang) are installed.",
+                "Free disk space: 100 GB, about 4 GB are needed: enough", "Back", "Install", "Cancel"}},
+        OrderCase {"install", {"Step 7 of 13: *", "Show details", "Cancel"}},
         OrderCase {"done", {"Launch Kestrune Native", link, "Finish"}},
-        OrderCase {"failed", {report, "Copy log", "Show log", "< Back", "Try Again", "Cancel"}}),
+        OrderCase {"failed", {report, "Copy log", "Show log", "Back", "Try Again", "Cancel"}}),
     [](const auto& info) { return std::string(info.param.page); });
 
 // Qt's own double click, from presses on the window as the window system reports them.
