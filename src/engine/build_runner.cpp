@@ -319,11 +319,13 @@ void BuildRunner::showLog()
 void BuildRunner::copyLog()
 {
     // A folder, a FIFO or a failing disk at the log's path gives the tail, never a hang or a throw;
-    // a long log costs at most copiedLogBytes, and the window goes on meanwhile.
+    // a long log costs at most copiedLogBytes, and the window goes on meanwhile. The last notice
+    // goes until this copy has its own.
+    setLogNotice({});
     std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
         auto log = readRegularFileEnd(path, copiedLogBytes);
         link->post([path, weakSelf, log = std::move(log)] {
-            if (const auto self = weakSelf.lock()) (*self)->copyLogRead(path, log);
+            if (const auto self = weakSelf.lock(); self && *self) (*self)->copyLogRead(path, log);
         });
     }).detach();
 }

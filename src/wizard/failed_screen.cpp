@@ -43,10 +43,8 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     auto* box = new SunkenBox(messageScroll_);
     box->setFixedHeight(messageHeight);
 
-    copyLog_ = new XPButton(tr("Copy log"), false, [this] {
-        state_.installer().copyLog();
-        showLogNotice();
-    });
+    // The copy reads the log on another thread: its notice comes with a later refresh.
+    copyLog_ = new XPButton(tr("Copy log"), false, [this] { state_.installer().copyLog(); });
     showLog_ = new XPButton(tr("Show log"), false, [this] {
         state_.installer().showLog();
         showLogNotice();
@@ -101,6 +99,7 @@ void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
     if (state_.installer().phase().message() != shownMessage_) showMessage();
+    if (QString::fromStdString(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
 }
 
 void FailedScreen::showMessage()

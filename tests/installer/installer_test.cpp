@@ -401,8 +401,6 @@ TEST(Installer, OneBuildPerUserAtATime)
 TEST(Installer, NamesTheMissingPartOfItsBundle)
 {
     test::TestBundle bundle("exit 0\n");
-    fs::create_directories(bundle.resources() / "platform");
-    std::ofstream(bundle.resources() / "platform/xcode-select") << "#!/bin/sh\n";
     test::TestMainQueue queue;
     Installer installer(queue, {}, optionsFor(bundle));
     EXPECT_EQ(installer.missingPart(), "");

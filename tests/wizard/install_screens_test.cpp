@@ -541,7 +541,11 @@ TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatThe
     EXPECT_TRUE(screen.logNoticeLine()->isHidden()) << "nothing drawn before a press";
 
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    EXPECT_FALSE(screen.logNoticeLine()->isHidden());
+    // The log is read off the main thread: the notice comes once the copy is done.
+    ASSERT_TRUE(queue_.runUntil([&] {
+        screen.refresh();
+        return !screen.logNoticeLine()->isHidden();
+    }));
     EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice());
     EXPECT_FALSE(inst().logNotice().empty());
 

@@ -44,8 +44,10 @@ class FocusOrder : public ::testing::TestWithParam<OrderCase> { };
 TEST_P(FocusOrder, OpensOnTheFirstControlAndTabGoesRoundThePageThenTheRow)
 {
     const OrderCase c = GetParam();
+    TestBundle bundle("exit 0\n");
     WizardOptions options;
     options.environment = {{"KSTI_PAGE", c.page}};
+    options.resources = bundle.resources().string();
     WizardFixture wizard(options);
     wizard.view->show();
     wizard.view->activateWindow();

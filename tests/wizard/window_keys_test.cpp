@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 
+#include "support/test_bundle.h"
 #include "widgets/xp_button.h"
 #include "wizard/page_list.h"
 #include "wizard/wizard_fixture.h"
@@ -105,7 +106,10 @@ TEST(WindowKeys, EachPageIsARegionNamedByItsHeadingAndDescribedByWhatItIsFor)
 
 TEST(WindowKeys, InstallSaysWhyItIsUnavailable)
 {
-    test::WizardFixture wizard(onPage("components"));
+    test::TestBundle bundle("exit 0\n");
+    test::WizardOptions options = onPage("components");
+    options.resources = bundle.resources().string();
+    test::WizardFixture wizard(options);
     wizard.machine.toolsReady = false;
     wizard.machine.freeGB = 0;
     wizard.state().recheckMachine();
