@@ -27,10 +27,12 @@ fi
 work=$(mktemp -d)
 helpers=()     # X server, window manager, compositor: stopped last, in reverse
 installer_pid=""
+user_programs=()   # games and viewers the checks started for the user: stopped at the end
 source "$(dirname "$0")/x_session.sh"
 
 cleanup() {
   [ -n "$installer_pid" ] && stop "$installer_pid"
+  for pid in "${user_programs[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   # Whatever a build left behind under our fixture homes.
   for pid in $(build_processes "$work/"); do kill -9 "$pid" 2>/dev/null || true; done
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
@@ -281,6 +283,120 @@ check_click_through() {
   pass "welcome -> licence (accepted) -> source -> components -> build -> Finish; the game runs on (parent $parent)"
 }
 
+# --- what the user starts outlives the installer, however it ends ------------------------------
+
+play_x=237; play_y=193         # the welcome page's "Play Kestrune Native"
+show_log_x=152; show_log_y=259   # the failed screen's "Show log"
+
+# Read by every bash the build starts (BASH_ENV): the first leaves a worker that ignores SIGTERM,
+# so that ending the installer has to use its exit grace.
+make_stubborn_worker() {
+  cat > "$work/stubborn.sh" <<'SH'
+if mkdir "$HOME/worker.started" 2>/dev/null; then
+  sh -c 'trap "" TERM; echo $$ > "$HOME/worker.pid"; exec sleep 600' </dev/null >/dev/null 2>&1 &
+fi
+SH
+}
+
+# An application folder already in place, as from an earlier build: its AppRun opens a viewer
+# through the desktop opener, as the demo's does.
+make_installed_game() {
+  local app="$1/Applications/Kestrune Native.app"
+  mkdir -p "$app"
+  printf '#!/bin/sh\n(xdg-open "$0" </dev/null >/dev/null 2>&1 &)\n' > "$app/AppRun"
+  chmod +x "$app/AppRun"
+}
+
+# Ends the installer in one of the ways a user or a session does, with a build running.
+end_installer() {
+  case $1 in
+  close) click_at $close_x $bar_y ;;
+  term) kill -TERM "$installer_pid" ;;
+  second-int)
+    kill -INT "$installer_pid"
+    sleep 0.5
+    kill -0 "$installer_pid" 2>/dev/null || fail "the first SIGINT ended the installer before its grace"
+    kill -INT "$installer_pid"
+    ;;
+  cancel) click_at $rightmost_x $row_y ;;
+  esac
+}
+
+# The program in $HOME/viewer.pid still runs 4 s after the installer (pid $2) ended, and is not
+# its child.
+check_user_program_runs_on() {
+  local home=$1 ended_pid=$2 what=$3 program parent
+  wait_for 5 test -s "$home/viewer.pid" || fail "$what: nothing was started for the user"
+  program=$(cat "$home/viewer.pid")
+  user_programs+=("$program")
+  sleep 4
+  kill -0 "$program" 2>/dev/null || fail "$what: the program started for the user did not outlive the installer by 4 s"
+  parent=$(awk '{print $4}' "/proc/$program/stat")
+  [ "$parent" != "$ended_pid" ] || fail "$what: the program started for the user is the installer's child"
+}
+
+# The game from the welcome page's play button, then a build whose worker ignores SIGTERM, then
+# the installer ends: the game runs on, and the build is gone within 5 s, reaped.
+check_game_outlives_end() {
+  local how=$1 home="$work/home-game-$1"
+  make_installed_game "$home"
+  start_installer "$home" PATH="$work/opener:$PATH" BASH_ENV="$work/stubborn.sh" KSTN_DEMO_STEP_SECONDS=20
+  click_at $play_x $play_y
+  wait_for 5 test -s "$home/viewer.pid" || fail "$how: the play button started no game"
+  local page
+  for page in "${pages_before_build[@]}"; do
+    [ "$page" = license ] && { click_at $accept_x $accept_y; sleep 0.3; }
+    click_at $second_x $row_y
+    sleep 0.3
+  done
+  wait_for 10 test -s "$home/worker.pid" || fail "$how: the build's stubborn worker did not start"
+  local worker pid=$installer_pid begun=$SECONDS
+  worker=$(cat "$home/worker.pid")
+  end_installer "$how"
+  wait_for 6 sh -c "! kill -0 $pid 2>/dev/null" || fail "$how: the installer did not end"
+  wait "$pid" 2>/dev/null || true
+  installer_pid=""
+  if [ "$how" = second-int ] && [ $((SECONDS - begun)) -ge 3 ]; then
+    fail "second SIGINT: the installer waited out its grace ($((SECONDS - begun)) s)"
+  fi
+  gone() { [ -z "$(build_processes "$home" | grep -vx "$(cat "$home/viewer.pid")")" ] && [ ! -e "/proc/$worker" ]; }
+  wait_for 5 gone || fail "$how: the build's processes outlived the installer by 5 s: worker $(cat "/proc/$worker/stat" 2>/dev/null || echo gone); $(build_processes "$home" | tr '\n' ' ')"
+  check_user_program_runs_on "$home" "$pid" "$how"
+  pass "$how during a build whose worker ignores SIGTERM: the game from the play button runs on, the build is gone and reaped"
+}
+
+# Show log after a failed build opens a viewer through the desktop opener; Cancel on the failed
+# screen ends the installer and leaves the viewer running.
+check_viewer_outlives_cancel() {
+  local home="$work/home-viewer"
+  start_installer "$home" PATH="$work/opener:$PATH" KSTN_DEMO_FAIL_AT=2
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log" page
+  for page in "${pages_before_build[@]}"; do
+    [ "$page" = license ] && { click_at $accept_x $accept_y; sleep 0.3; }
+    click_at $second_x $row_y
+    sleep 0.3
+  done
+  wait_for 10 grep -q 'FAILED at step 2' "$log" 2>/dev/null || fail "the build did not fail as asked"
+  sleep 1
+  click_at $show_log_x $show_log_y
+  wait_for 5 test -s "$home/viewer.pid" || fail "Show log started no viewer"
+  local pid=$installer_pid
+  end_installer cancel
+  wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "Cancel on the failed screen did not end the installer"
+  wait "$pid" 2>/dev/null || true
+  installer_pid=""
+  check_user_program_runs_on "$home" "$pid" "Show log, then Cancel"
+  pass "Show log after a failed build, then Cancel: the viewer runs on"
+}
+
+check_user_programs_outlive_installer() {
+  make_opener
+  make_stubborn_worker
+  local how
+  for how in close term second-int; do check_game_outlives_end "$how"; done
+  check_viewer_outlives_cancel
+}
+
 # Opens the wizard on the licence (accepted) and clicks on to a running demo build whose steps
 # take 20 s: a build left on its own would still be asleep in its step when we look, not ended
 # by writing to a closed pipe.
@@ -383,6 +499,7 @@ bare)
   check_corners
   stop_installer
   check_click_through
+  check_user_programs_outlive_installer
   check_quit_at_once
   check_close_during_build
   check_signal_during_build
