@@ -322,14 +322,15 @@ end_installer() {
   esac
 }
 
-# The program in $HOME/viewer.pid still runs 4 s after the installer (pid $2) ended, and is not
-# its child.
+# The program in $HOME/viewer.pid still runs 4 s after the installer (pid $2) ended, at $4 (in
+# ms of the epoch), and is not its child.
 check_user_program_runs_on() {
-  local home=$1 ended_pid=$2 what=$3 program parent
+  local home=$1 ended_pid=$2 what=$3 ended_ms=$4 program parent
   wait_for 5 test -s "$home/viewer.pid" || fail "$what: nothing was started for the user"
   program=$(cat "$home/viewer.pid")
   user_programs+=("$program")
-  sleep 4
+  local left_ms=$((4000 - ($(date +%s%3N) - ended_ms)))
+  [ $left_ms -le 0 ] || sleep "$((left_ms / 1000)).$(printf '%03d' $((left_ms % 1000)))"
   kill -0 "$program" 2>/dev/null || fail "$what: the program started for the user did not outlive the installer by 4 s"
   parent=$(awk '{print $4}' "/proc/$program/stat")
   [ "$parent" != "$ended_pid" ] || fail "$what: the program started for the user is the installer's child"
@@ -354,6 +355,8 @@ check_game_outlives_end() {
   worker=$(cat "$home/worker.pid")
   end_installer "$how"
   wait_for 6 sh -c "! kill -0 $pid 2>/dev/null" || fail "$how: the installer did not end"
+  local ended_ms
+  ended_ms=$(date +%s%3N)
   wait "$pid" 2>/dev/null || true
   installer_pid=""
   if [ "$how" = second-int ] && [ $((SECONDS - begun)) -ge 3 ]; then
@@ -361,7 +364,7 @@ check_game_outlives_end() {
   fi
   gone() { [ -z "$(build_processes "$home" | grep -vx "$(cat "$home/viewer.pid")")" ] && [ ! -e "/proc/$worker" ]; }
   wait_for 5 gone || fail "$how: the build's processes outlived the installer by 5 s: worker $(cat "/proc/$worker/stat" 2>/dev/null || echo gone); $(build_processes "$home" | tr '\n' ' ')"
-  check_user_program_runs_on "$home" "$pid" "$how"
+  check_user_program_runs_on "$home" "$pid" "$how" "$ended_ms"
   pass "$how during a build whose worker ignores SIGTERM: the game from the play button runs on, the build is gone and reaped"
 }
 
@@ -383,9 +386,11 @@ check_viewer_outlives_cancel() {
   local pid=$installer_pid
   end_installer cancel
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "Cancel on the failed screen did not end the installer"
+  local ended_ms
+  ended_ms=$(date +%s%3N)
   wait "$pid" 2>/dev/null || true
   installer_pid=""
-  check_user_program_runs_on "$home" "$pid" "Show log, then Cancel"
+  check_user_program_runs_on "$home" "$pid" "Show log, then Cancel" "$ended_ms"
   pass "Show log after a failed build, then Cancel: the viewer runs on"
 }
 
