@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer's window on a real X server (Xvfb): its size and frame, its cut corners, moving
 # it by its painted title bar, minimising, a click through to a finished demo build, and the
-# close button during a build. Starts its own X server, window manager and compositor.
+# close button during a build; and that what the user starts (the game, the log viewer) outlives
+# the installer however it ends. Starts its own X server, window manager and compositor.
 #
 #   window_test.sh INSTALLER bare        no window manager, no compositor
 #   window_test.sh INSTALLER openbox     openbox, no compositor
@@ -307,6 +308,16 @@ make_installed_game() {
   chmod +x "$app/AppRun"
 }
 
+# From the welcome page through the licence (accepted) to Install.
+click_on_to_install() {
+  local page
+  for page in "${pages_before_build[@]}"; do
+    [ "$page" = license ] && { click_at $accept_x $accept_y; sleep 0.3; }
+    click_at $second_x $row_y
+    sleep 0.3
+  done
+}
+
 # Ends the installer in one of the ways a user or a session does, with a build running.
 end_installer() {
   case $1 in
@@ -344,12 +355,7 @@ check_game_outlives_end() {
   start_installer "$home" PATH="$work/opener:$PATH" BASH_ENV="$work/stubborn.sh" KSTN_DEMO_STEP_SECONDS=20
   click_at $play_x $play_y
   wait_for 5 test -s "$home/viewer.pid" || fail "$how: the play button started no game"
-  local page
-  for page in "${pages_before_build[@]}"; do
-    [ "$page" = license ] && { click_at $accept_x $accept_y; sleep 0.3; }
-    click_at $second_x $row_y
-    sleep 0.3
-  done
+  click_on_to_install
   wait_for 10 test -s "$home/worker.pid" || fail "$how: the build's stubborn worker did not start"
   local worker pid=$installer_pid begun=$SECONDS
   worker=$(cat "$home/worker.pid")
@@ -359,8 +365,11 @@ check_game_outlives_end() {
   ended_ms=$(date +%s%3N)
   wait "$pid" 2>/dev/null || true
   installer_pid=""
-  if [ "$how" = second-int ] && [ $((SECONDS - begun)) -ge 3 ]; then
-    fail "second SIGINT: the installer waited out its grace ($((SECONDS - begun)) s)"
+  # The worker holds the installer for its grace; a second SIGINT cuts the grace short.
+  if [ "$how" = second-int ]; then
+    [ $((SECONDS - begun)) -lt 3 ] || fail "second SIGINT: the installer waited out its grace ($((SECONDS - begun)) s)"
+  else
+    [ $((SECONDS - begun)) -ge 2 ] || fail "$how: the installer ended before its grace, with a worker still running"
   fi
   gone() { [ -z "$(build_processes "$home" | grep -vx "$(cat "$home/viewer.pid")")" ] && [ ! -e "/proc/$worker" ]; }
   wait_for 5 gone || fail "$how: the build's processes outlived the installer by 5 s: worker $(cat "/proc/$worker/stat" 2>/dev/null || echo gone); $(build_processes "$home" | tr '\n' ' ')"
@@ -373,12 +382,8 @@ check_game_outlives_end() {
 check_viewer_outlives_cancel() {
   local home="$work/home-viewer"
   start_installer "$home" PATH="$work/opener:$PATH" KSTN_DEMO_FAIL_AT=2
-  local log="$home/Library/Application Support/Kestrune Native/logs/build.log" page
-  for page in "${pages_before_build[@]}"; do
-    [ "$page" = license ] && { click_at $accept_x $accept_y; sleep 0.3; }
-    click_at $second_x $row_y
-    sleep 0.3
-  done
+  local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
+  click_on_to_install
   wait_for 10 grep -q 'FAILED at step 2' "$log" 2>/dev/null || fail "the build did not fail as asked"
   sleep 1
   click_at $show_log_x $show_log_y
