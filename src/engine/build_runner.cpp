@@ -84,6 +84,7 @@ void BuildRunner::setTail(std::vector<std::string> tail)
 {
     aboutToChange();
     tail_ = std::move(tail);
+    unfinishedInTail_ = false;
     tailBytes_ = 0;
     for (const std::string& line : tail_) tailBytes_ += line.size();
 }
@@ -158,6 +159,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     });
     BuildWatch::Events events;
     events.line = [this](std::string_view piece, bool goesOn) { handle(piece, goesOn); };
+    events.unfinished = [this](std::string_view latest) { showUnfinished(latest); };
     events.ended = [this](int status) {
         lastStatus_ = status;
         finished(status);
@@ -173,6 +175,7 @@ void BuildRunner::handle(std::string_view piece, bool goesOn)
 
 void BuildRunner::handleLine(OutputLine output)
 {
+    dropUnfinished();
     ++handledLines_;
     const std::string_view line = output.text;
 
@@ -212,6 +215,24 @@ void BuildRunner::addToTail(std::string line)
     }
     for (std::size_t i = 0; i < drop; ++i) tailBytes_ -= tail_[i].size();
     tail_.erase(tail_.begin(), tail_.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
+void BuildRunner::showUnfinished(std::string_view latest)
+{
+    dropUnfinished();
+    const std::string_view shown = trimmed(latest);  // as the line itself will be kept
+    if (shown.empty()) return;
+    addToTail(std::string(shown));
+    unfinishedInTail_ = true;
+}
+
+void BuildRunner::dropUnfinished()
+{
+    if (!unfinishedInTail_) return;
+    aboutToChange();
+    tailBytes_ -= tail_.back().size();
+    tail_.pop_back();
+    unfinishedInTail_ = false;
 }
 
 void BuildRunner::finished(int status)

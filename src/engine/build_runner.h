@@ -121,6 +121,10 @@ private:
     void handle(std::string_view piece, bool goesOn);
     void handleLine(OutputLine line);
     void addToTail(std::string line);
+    // The newest line of the tail is the latest state of a line still being written, until the
+    // next state or the line itself replaces it; it never counts as a handled line.
+    void showUnfinished(std::string_view latest);
+    void dropUnfinished();
     std::string failureMessage(int status) const;
     void copyLogRead(const std::string& path, const std::optional<FileEnd>& log);
     void finished(int status);
@@ -142,6 +146,7 @@ private:
     Clock::time_point started_ = Clock::now();
     std::string logNotice_;
     std::size_t tailBytes_ = 0;
+    bool unfinishedInTail_ = false;  // the tail's last line is a line still being written
     ReportLines report_;
     RunJoiner joiner_;
     std::function<void()> onFinish_;

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/child_processes.h"
+#include "engine/kept_output.h"
 #include "engine/line_cutter.h"
 
 namespace kestrune {
@@ -101,6 +103,41 @@ bool postEnd(const SharedPtr& shared, int status)
     });
 }
 
+// Posts the line still being written, when it changed, at most once every unfinishedEvery.
+class UnfinishedLine {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // After each read: the cutter's pending bytes changed, or went with a complete line.
+    void fed(const LineCutter& cutter) { changed_ = cutter.pendingSize() > 0; }
+
+    // How long poll may wait before the next post is due: -1 (for ever) when none is.
+    int pollTimeout() const
+    {
+        if (!changed_) return -1;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextPost_ - Clock::now());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+    }
+
+    // False once detached.
+    bool postIfDue(const SharedPtr& shared, const LineCutter& cutter)
+    {
+        if (!changed_ || !shared->events.unfinished) return true;
+        const auto now = Clock::now();
+        if (now < nextPost_) return true;
+        nextPost_ = now + unfinishedEvery;
+        changed_ = false;
+        return shared->post([shared, latest = latestState(cutter.pending())] {
+            shared->batchTaken();
+            if (!shared->detachedOnMain) shared->events.unfinished(latest);
+        });
+    }
+
+private:
+    bool changed_ = false;
+    Clock::time_point nextPost_;
+};
+
 // The script's status: the exit code, or the signal number that ended it. -1 when the keeper
 // went without a word.
 int scriptEnd(const SharedPtr& shared)
@@ -137,6 +174,7 @@ bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count)
 void readUntilEnd(SharedPtr shared)
 {
     LineCutter cutter;  // the pending output belongs to this thread alone
+    UnfinishedLine unfinished;
     std::vector<char> buffer(readSize);
     LineBatch lines;
     pollfd watched[3] = {
@@ -146,7 +184,7 @@ void readUntilEnd(SharedPtr shared)
     };
 
     for (;;) {
-        if (poll(watched, 3, -1) < 0) {
+        if (poll(watched, 3, unfinished.pollTimeout()) < 0) {
             if (errno == EINTR) continue;
             break;
         }
@@ -157,6 +195,7 @@ void readUntilEnd(SharedPtr shared)
             if (n > 0) {
                 cutter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), lines);
                 if (!postLines(shared, lines)) break;
+                unfinished.fed(cutter);
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
                 watched[0].fd = -1;  // the pipe's end: only the exit is left to wait for
             }
@@ -176,6 +215,8 @@ void readUntilEnd(SharedPtr shared)
             postEnd(shared, status);
             return;
         }
+
+        if (!unfinished.postIfDue(shared, cutter)) break;
     }
 
     // Detached while the script may still run: the keeper goes on with it.

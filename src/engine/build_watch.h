@@ -5,11 +5,14 @@
 // reader takes exactly those that are there at that moment (never waiting for the pipe's end,
 // which a grandchild may hold open), posts their lines (an unfinished last line too), and only
 // then posts the end.
+// A line still being written (a download's "\r" progress) is posted as it stands at most
+// unfinishedEvery, only when it changed, always after the lines before it and before its end.
 // Hand-over is bounded: when the main thread falls behind, the reader waits for it.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +22,9 @@
 
 namespace kestrune {
 
+// How often, at most, the latest state of a line still being written reaches the main thread.
+inline constexpr std::chrono::milliseconds unfinishedEvery {250};
+
 // The descriptors the watch reads and closes.
 struct WatchedBuild {
     int statusChannel = -1;  // the keeper's word of the script's end
@@ -27,11 +33,14 @@ struct WatchedBuild {
 
 class BuildWatch {
 public:
-    // Both run on the main thread, never after detach().
+    // All run on the main thread, never after detach().
     struct Events {
         // A line that goes on is a run of a line longer than the cutter's unit; the next continues it.
         std::function<void(std::string_view line, bool goesOn)> line;
         std::function<void(int status)> ended;  // exit code, or the signal that ended the script
+        // The latest state of the line still being written (see latestState); optional. The
+        // line itself, or the next state, follows.
+        std::function<void(std::string_view latest)> unfinished;
     };
 
     BuildWatch(MainQueue& mainQueue, WatchedBuild build, Events events);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/utf8.h"
+
 namespace kestrune {
 
 namespace {
@@ -55,6 +57,18 @@ std::string keptLine(std::string_view text, std::uint64_t bytes)
     else
         kept = beginning(text);
     return kept + " \u2026 (shortened, " + sizeText(bytes) + " in all)";
+}
+
+std::string latestState(std::string_view bytes)
+{
+    std::string_view state = bytes;
+    while (state.ends_with('\r')) state.remove_suffix(1);
+    if (const std::size_t lastReturn = state.rfind('\r'); lastReturn != std::string_view::npos)
+        state.remove_prefix(lastReturn + 1);
+    // Decoding can only grow the text: a cut of twice the kept size leaves keptLine enough.
+    const std::string_view cut = state.substr(0, 2 * keptLineBytes);
+    const std::string text = isValidUtf8(cut) ? std::string(cut) : decodeUtf8Lossy(cut);
+    return keptLine(text, cut.size() == state.size() ? text.size() : state.size());
 }
 
 std::optional<OutputLine> RunJoiner::add(std::string_view piece, bool goesOn)

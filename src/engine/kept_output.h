@@ -25,6 +25,10 @@ std::string sizeText(std::uint64_t bytes);
 // " … (shortened, <size> in all)" for its real size.
 std::string keptLine(std::string_view text, std::uint64_t bytes);
 
+// What a line still being written shows now, from its bytes so far: the text after its last '\r'
+// (one at the very end overwrites nothing yet), as valid UTF-8, bounded like a kept line.
+std::string latestState(std::string_view bytes);
+
 // A line of output as the runner handles it: its text (at most two kept beginnings for a line
 // that came in runs) and its real size in bytes.
 struct OutputLine {

@@ -60,6 +60,8 @@ public:
     void finish(std::vector<std::string>& lines);
 
     std::size_t pendingSize() const { return pending_.size(); }
+    // The bytes of the line still being written, as they came (possibly a cut character).
+    std::string_view pending() const { return pending_; }
 
 private:
     void deliver(std::string_view line, LineBatch& lines, bool goesOn = false);

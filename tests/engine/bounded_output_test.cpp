@@ -193,5 +193,18 @@ TEST(KeptOutput, SizesAsTheNotesSayThem)
         std::string(keptLineBytes - 1, 'a') + " \u2026 (shortened, 1.00 KiB in all)");
 }
 
+TEST(KeptOutput, LatestStateOfALineStillBeingWritten)
+{
+    const std::string dots(3000, '.');
+    const std::pair<std::string, std::string> cases[] = {
+        {"  12%\r  13%", "  13%"},
+        {"  12%\r  13%\r", "  13%"},  // the next state has not begun
+        {"Downloading", "Downloading"},
+        {"\r\xE2\x82", "\uFFFD"},  // a character cut by the read
+        {"0%\r" + dots, std::string(keptLineBytes, '.') + " \u2026 (shortened, 2.93 KiB in all)"},
+    };
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(latestState(bytes), shown) << bytes;
+}
+
 }  // namespace
 }  // namespace kestrune

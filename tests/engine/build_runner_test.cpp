@@ -303,6 +303,37 @@ TEST_F(BuildRunnerTest, OutputWithoutNewlinesIsOneShortenedLineWithItsRealSize)
         runner->tail().back(), std::string(keptLineBytes, 'x') + " \u2026 (shortened, 2.38 MiB in all)");
 }
 
+TEST_F(BuildRunnerTest, LineStillBeingWrittenShowsItsLatestStateAFewTimesASecond)
+{
+    start("download_progress.sh");
+    // Each state the tail's newest line takes, with when it came.
+    const auto begin = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, std::chrono::steady_clock::duration>> states;
+    std::uint64_t handledWhileUnfinished = 0;
+    ASSERT_TRUE(queue.runUntil([&] {
+        const auto& tail = runner->tail();
+        if (!tail.empty() && (states.empty() || states.back().first != tail.back())) {
+            states.emplace_back(tail.back(), std::chrono::steady_clock::now() - begin);
+            if (tail.back().ends_with('%')) handledWhileUnfinished = runner->handledLines();
+        }
+        return !runner->phase().isRunning();
+    }));
+
+    // The printing takes about 1.5 s at 50 states a second; while it is held at 60 % (1.5 s),
+    // that state shows within a second, before the finished line.
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(states.front().first, "Fetching the game data");
+    EXPECT_LE(states.size(), 2u + 1u + 12u) << "more than a few states a second";
+    EXPECT_EQ(states[states.size() - 2].first, "60%");
+    EXPECT_LT(states[states.size() - 2].second, states.back().second - 500ms);
+    EXPECT_EQ(handledWhileUnfinished, 1u) << "a state is never a handled line";
+    // The line itself replaces its states once it ends.
+    EXPECT_EQ(runner->handledLines(), 2u);
+    ASSERT_EQ(runner->tail().size(), 2u);
+    EXPECT_TRUE(runner->tail().back().ends_with("\r100% done")) << runner->tail().back();
+    EXPECT_EQ(runner->phase(), Phase::done());
+}
+
 TEST_F(BuildRunnerTest, ChildGetsOnlyItsEnvironmentThreeDescriptorsAndDefaultSignals)
 {
     setenv("KESTRUNE_TEST_PARENT_ONLY", "leaked", 1);
