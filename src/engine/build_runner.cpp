@@ -297,7 +297,9 @@ void BuildRunner::keeperGone(const BuildKeeper* keeper)
 
 void BuildRunner::cancel()
 {
-    if (!process_ || process_->hasEnded() || cancelled_) return;
+    // A keeper that has exited took the whole build with it, even when its word on the script's
+    // end is still on the way: nothing is left to cancel.
+    if (!process_ || process_->hasEnded() || cancelled_ || (keeper_ && keeper_->hasExited())) return;
     cancelled_ = true;
     beginStopping();
     keeper_->stop();
