@@ -13,8 +13,8 @@ namespace kestrune {
 // The entry's file name without ".desktop", and the icon's name in the theme.
 inline constexpr std::string_view gameEntryId = "io.github.kestrune.KestruneNative";
 
-// `path` as one argument of a desktop entry's Exec key, quoted and escaped as the Desktop Entry
-// Specification demands: inside double quotes a backslash goes before ", `, $ and \, a % is
+// `path` as one argument of a desktop entry's Exec key, quoted and escaped as freedesktop.org's
+// desktop entry rules demand: inside double quotes a backslash goes before ", `, $ and \, a % is
 // doubled, and the value as a whole escapes its backslashes (and line breaks) once more.
 std::string execArgument(std::string_view path);
 
