@@ -7,5 +7,8 @@ skipped_under_sanitizers_list=(
   # The tests pass; only the sanitizer's exit-time check breaks.
   'LogoImage\.LoadsTheShippedJpegOnce'
   'Logo\.ShowsTheLogoPictureInItsSquare'
+  # Measures the process's resident memory against a bound; AddressSanitizer's quarantine keeps
+  # freed memory resident on purpose (hundreds of MB), so the figure says nothing there.
+  'BoundedOutput\.BuildersThatPrintWithoutEnd'
 )
 skipped_under_sanitizers="$(IFS='|'; echo "${skipped_under_sanitizers_list[*]}")"
