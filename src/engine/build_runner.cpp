@@ -152,9 +152,12 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
         finished(127);
         return;
     }
-    keeper_->whenGone([link = stopsLink_, self = self_, keeper = keeper_.get()] {
+    // Told by the keeper object itself, never by its address: a word from an earlier keeper that
+    // is read late must not end the tracking of a newer one allocated in the same place.
+    keeper_->whenGone([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
         link->post([self, keeper] {
-            if (*self) (*self)->keeperGone(keeper);
+            const auto gone = keeper.lock();
+            if (*self && gone) (*self)->keeperGone(gone.get());
         });
     });
     BuildWatch::Events events;
@@ -299,7 +302,7 @@ void BuildRunner::cancel()
 {
     // A keeper that has exited took the whole build with it, even when its word on the script's
     // end is still on the way: nothing is left to cancel.
-    if (!process_ || process_->hasEnded() || cancelled_ || (keeper_ && keeper_->hasExited())) return;
+    if (!process_ || !keeper_ || process_->hasEnded() || cancelled_ || keeper_->hasExited()) return;
     cancelled_ = true;
     beginStopping();
     keeper_->stop();

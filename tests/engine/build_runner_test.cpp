@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "engine/build_runner.h"
 #include "engine/locations.h"
+#include "engine/process_table.h"
 #include "recording_services.h"
 #include "test_main_queue.h"
 
@@ -65,6 +67,13 @@ pid_t pidAfter(const std::vector<std::string>& tail, const std::string& label)
         if (line.starts_with(label + " "))
             return static_cast<pid_t>(std::stoi(line.substr(label.size() + 1)));
     return -1;
+}
+
+// True while this process has a child, even one that is yet to be reaped.
+bool hasChildren()
+{
+    const auto table = readProcessTable();
+    return !table || std::ranges::any_of(*table, [](const ProcessEntry& p) { return p.parent == getpid(); });
 }
 
 bool tailHas(const BuildRunner& runner, const std::string& prefix)
@@ -373,12 +382,30 @@ TEST_F(BuildRunnerTest, CancelWithoutARunningScriptDoesNothing)
     run("exit_status.sh", {{"FIXTURE_STATUS", "0"}});
     ASSERT_EQ(runner->phase(), Phase::done());
 
-    // The script has ended but its end has not been handled yet: the cancel must not count.
+    // The script has ended and its keeper is gone, but neither end has been handled yet (the
+    // earlier keeper's may not have been either): the cancel must not count.
     start("exit_status.sh", {{"FIXTURE_STATUS", "2"}});
-    for (int i = 0; i < 2000 && queue.pending() < 2; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 2000 && hasChildren(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(hasChildren()) << "the keeper did not end";
     runner->cancel();
     runToEnd();
     EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
+}
+
+TEST_F(BuildRunnerTest, LateWordOfAnEarlierKeeperLeavesTheNextBuildCancellable)
+{
+    // The next build starts before the first keeper's exit has been handled; its late word must
+    // not be taken for the new keeper's, which may well live at the same address.
+    for (int round = 0; round < 5; ++round) {
+        run("exit_status.sh", {{"FIXTURE_STATUS", "0"}});
+        start("report_on_term.sh");
+        ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "ready"); }));
+        std::this_thread::sleep_for(50ms);
+        queue.runUntil([] { return false; }, 50ms);
+        runner->cancel();
+        runToEnd();
+        ASSERT_EQ(runner->phase(), Phase::idle()) << "round " << round;
+    }
 }
 
 TEST_F(BuildRunnerTest, CancelledBuildThatReportsAFailureEndsIdle)
