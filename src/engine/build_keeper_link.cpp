@@ -165,7 +165,7 @@ std::optional<BuildKeeper::ScriptEnd> BuildKeeper::readScriptEnd(int statusChann
     if (n < 2 || (packet[0] != keeper::scriptEnded && packet[0] != keeper::buildEnded)) return std::nullopt;
     ScriptEnd end;
     end.leftNothing = packet[0] == keeper::buildEnded;
-    if (std::from_chars(packet + 1, packet + n, end.status).ec != std::errc()) return std::nullopt;
+    if (std::from_chars(packet + 1, packet + n, end.terminationStatus).ec != std::errc()) return std::nullopt;
     return end;
 }
 

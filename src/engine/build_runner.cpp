@@ -52,7 +52,7 @@ BuildRunner::~BuildRunner()
     // queue they would report to may go with us.
     stopsLink_->cut();
     *self_ = nullptr;
-    process_.reset();  // detaches the reader: no more calls back, no waiting
+    watch_.reset();  // detaches the reader: no more calls back, no waiting
     activity_.reset();
 }
 
@@ -119,17 +119,16 @@ void BuildRunner::setOnFinish(std::function<void()> onFinish)
     onFinish_ = std::move(onFinish);
 }
 
-void BuildRunner::start(const std::string& builder, const std::map<std::string, std::string>& env,
-    std::vector<std::string> preface, const std::string& reason)
+void BuildRunner::start(const std::string& builder, const std::map<std::string, std::string>& env)
 {
-    if (phase_.isRunning() && process_) return;
+    if (phase_.isRunning() && watch_) return;
     // Never two builds' processes at once. The last one's are mostly gone within moments.
     if (keeper_ && keeper_->waitForExit(stopMoment)) keeperGone(keeper_.get());
     if (keeper_) return;
 
     setStep(0);
     setStepTitle(std::string(contract::firstStepTitle));
-    setTail(std::move(preface));
+    setTail({});
     report_.clear();
     joiner_ = RunJoiner();
     capturing_ = false;
@@ -139,7 +138,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     lastStatus_.reset();
     handledLines_ = 0;
 
-    activity_ = keepAwake_.begin(reason);
+    activity_ = keepAwake_.begin(keepAwakeReason);
 
     builder_ = builder;
     // A shell or keeper that is not there is named, rather than reported as a build that stopped.
@@ -167,7 +166,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
         lastStatus_ = status;
         finished(status);
     };
-    process_ = std::make_unique<BuildWatch>(
+    watch_ = std::make_unique<BuildWatch>(
         mainQueue_, WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
 }
 
@@ -241,8 +240,8 @@ void BuildRunner::dropUnfinished()
 void BuildRunner::finished(int status)
 {
     activity_.reset();
-    const bool leftNothing = process_ && process_->leftNothing();
-    process_.reset();
+    const bool leftNothing = watch_ && watch_->leftNothing();
+    watch_.reset();
     // What the script left running is being stopped until the keeper is gone.
     if (keeper_ && (leftNothing || keeper_->hasExited()))
         keeperGone(keeper_.get());
@@ -302,7 +301,7 @@ void BuildRunner::cancel()
 {
     // A keeper that has exited took the whole build with it, even when its word on the script's
     // end is still on the way: nothing is left to cancel.
-    if (!process_ || !keeper_ || process_->hasEnded() || cancelled_ || keeper_->hasExited()) return;
+    if (!watch_ || !keeper_ || watch_->hasEnded() || cancelled_ || keeper_->hasExited()) return;
     cancelled_ = true;
     beginStopping();
     keeper_->stop();
@@ -319,7 +318,7 @@ void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<
         mainQueue_.post(std::move(whenStopped));
         return;
     }
-    if (process_ && !process_->hasEnded()) cancelled_ = true;
+    if (watch_ && !watch_->hasEnded()) cancelled_ = true;
     beginStopping();
     // The keeper sends SIGTERM unless a cancel did already, and SIGKILL once the grace is over.
     keeper_->end(grace);

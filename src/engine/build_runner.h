@@ -34,7 +34,8 @@ struct RunnerPrograms {
     std::string keeper = keeperBesideThisProgram();
 };
 
-inline constexpr const char* defaultBuildReason = "Building Kestrune Native";
+// What the system is told keeps it awake while a build runs.
+inline constexpr const char* keepAwakeReason = "Building Kestrune Native";
 inline constexpr std::size_t tailLimit = 400;
 // The tail's bytes are bounded too: lines of up to a kept line each would otherwise make 400 KiB.
 inline constexpr std::size_t tailByteLimit = 256 * 1024;
@@ -85,8 +86,7 @@ public:
     // Starts `builder` under the shell with exactly `env` as its environment. Ignored while
     // a launched script is still running or the last build is being stopped. A launch that
     // fails ends at once as failed.
-    void start(const std::string& builder, const std::map<std::string, std::string>& env,
-        std::vector<std::string> preface = {}, const std::string& reason = defaultBuildReason);
+    void start(const std::string& builder, const std::map<std::string, std::string>& env);
 
     // Sends SIGTERM to the script and to every process of its build, those it forks meanwhile
     // and those that left by a double fork or setsid included; returns at once, the keeper sends
@@ -150,7 +150,7 @@ private:
     ReportLines report_;
     RunJoiner joiner_;
     std::function<void()> onFinish_;
-    std::unique_ptr<BuildWatch> process_;  // the running script, from launch until its end is reported
+    std::unique_ptr<BuildWatch> watch_;  // the running script, from launch until its end is reported
     std::unique_ptr<KeepAwakeActivity> activity_;
     std::string builder_;      // the last script started
     std::string unstartable_;  // the program that could not be started, when the last launch failed

@@ -145,7 +145,7 @@ int scriptEnd(const SharedPtr& shared)
     const auto end = BuildKeeper::readScriptEnd(shared->child.statusChannel);
     shared->leftNothing = end && end->leftNothing;
     shared->ended = true;
-    return end ? end->status : -1;
+    return end ? end->terminationStatus : -1;
 }
 
 void stopReading(const SharedPtr& shared)

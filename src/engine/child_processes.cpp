@@ -173,7 +173,7 @@ std::optional<ToolResult> runTool(const std::string& program, const std::vector<
             break;
     }
     close(pipeFds[0]);
-    result.status = waitFor(pid);
+    result.exitCode = waitFor(pid);
     return result;
 }
 

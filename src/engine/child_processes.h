@@ -56,7 +56,7 @@ void forgetSpawnedChild(pid_t pid);
 // ---- Tools: short-lived helpers ---------------------------------------------------------------
 
 struct ToolResult {
-    int status = 0;      // the exit code, or 128 + the signal number when a signal ended it
+    int exitCode = 0;    // as a shell reports it: 128 + the signal number when a signal ended it
     std::string output;  // everything it wrote on standard output
 };
 
@@ -137,7 +137,9 @@ public:
     // The keeper's word on a status channel, or none at the channel's end (the keeper is gone
     // without a word). Blocks.
     struct ScriptEnd {
-        int status = 0;            // the exit code, or the signal number that ended the script
+        // The exit code, or the number of the signal that ended the script (not 128 + n): the
+        // builder's contract counts a script ended by SIGTERM as status 15.
+        int terminationStatus = 0;
         bool leftNothing = false;  // nothing of the build was left running
     };
     static std::optional<ScriptEnd> readScriptEnd(int statusChannel);

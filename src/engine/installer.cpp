@@ -187,7 +187,7 @@ void Installer::start(const std::optional<std::string>& source)
     Environment scriptEnvironment = composeScriptEnvironment(environment(), resources, movies_, source);
     aboutToChange();
     chosen_ = source;
-    runner_->start(script, scriptEnvironment, {}, defaultBuildReason);
+    runner_->start(script, scriptEnvironment);
 }
 
 void Installer::cancel()

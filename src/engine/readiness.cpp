@@ -34,7 +34,7 @@ bool commandLineToolsReady(const std::string& tool)
 {
     if (tool.empty()) return false;
     const auto run = runTool(tool, {"-p"});
-    if (!run || run->status != 0) return false;
+    if (!run || run->exitCode != 0) return false;
     const std::string compiler = withoutSurroundingBlanks(decodeUtf8Lossy(run->output)) + "/usr/bin/clang";
     return access(compiler.c_str(), F_OK) == 0;
 }

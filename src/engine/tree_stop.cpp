@@ -12,13 +12,11 @@ namespace kestrune {
 
 namespace {
 
-constexpr const char* pgrep = "/usr/bin/pgrep";  // the fallback's walk, where /proc cannot be read
-
 // Without /proc: one walk with pgrep and the group; what left the tree is out of reach.
 void signalByWalk(const BuildRoots& roots, int signalNumber)
 {
     const pid_t group = roots.script;
-    const std::vector<pid_t> below = descendants(group, pgrep);
+    const std::vector<pid_t> below = descendants(group);
     kill(-group, signalNumber);
     for (pid_t pid : below)
         if (getpgid(pid) != group) kill(pid, signalNumber);  // the group had it already

@@ -97,9 +97,9 @@ protected:
         });
     }
 
-    void start(const std::string& name, Env extra = {}, std::vector<std::string> preface = {})
+    void start(const std::string& name, Env extra = {})
     {
-        runner->start(script(name), environment(std::move(extra)), std::move(preface));
+        runner->start(script(name), environment(std::move(extra)));
     }
 
     // Runs the main queue until the build has ended.
@@ -223,7 +223,7 @@ TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored)
     int notifications = 0;
     auto subscription = runner->subscribe([&] { ++notifications; });
 
-    start("interleaved.sh", {}, {"preface"});
+    start("interleaved.sh");
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(runner->started(), started);
     EXPECT_EQ(runner->tail(), tail);
@@ -241,18 +241,18 @@ TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount)
     const auto firstStart = runner->started();
     std::this_thread::sleep_for(10ms);
 
-    start("exit_status.sh", {{"FIXTURE_STATUS", "2"}}, {"preface line"});
+    start("exit_status.sh", {{"FIXTURE_STATUS", "2"}});
     EXPECT_EQ(runner->phase(), Phase::running());
     EXPECT_EQ(runner->step(), 0);
     EXPECT_EQ(runner->steps(), 12);
     EXPECT_EQ(runner->stepTitle(), "Starting");
-    EXPECT_EQ(runner->tail(), std::vector<std::string> {"preface line"});
+    EXPECT_TRUE(runner->tail().empty());
     EXPECT_GT(runner->started(), firstStart);
 
     runToEnd();
     // The earlier report was forgotten: this failure has none of its own.
     EXPECT_EQ(runner->phase(), Phase::failed("The build stopped unexpectedly."));
-    EXPECT_EQ(runner->tail(), (std::vector<std::string> {"preface line", "ending with 2"}));
+    EXPECT_EQ(runner->tail(), std::vector<std::string> {"ending with 2"});
 }
 
 TEST_F(BuildRunnerTest, TailKeepsAtMost400Lines)

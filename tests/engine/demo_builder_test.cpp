@@ -361,7 +361,7 @@ TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker)
     const auto waitUntil = std::chrono::steady_clock::now() + 20s;
     while (tree.size() < 7 && std::chrono::steady_clock::now() < waitUntil) {
         queue_.runFor(50ms);
-        tree = descendants(getpid(), "/usr/bin/pgrep");
+        tree = descendants(getpid());
     }
     ASSERT_GE(tree.size(), 7u);
 

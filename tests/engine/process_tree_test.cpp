@@ -66,7 +66,7 @@ TEST(ProcessTreeReal, FindsTheChildrenOfThisProcess)
         pause();
         _exit(0);
     }
-    const auto found = descendants(getpid(), "/usr/bin/pgrep");
+    const auto found = descendants(getpid());
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_NE(std::find(found.begin(), found.end(), child), found.end());
