@@ -12,12 +12,12 @@ set -euo pipefail
 installer=$1
 dump=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
+source "$here/x_session.sh"
 
 for tool in Xvfb xdotool xdpyinfo openbox dbus-launch; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-[ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+[ -x "$at_spi_launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
 work=$(mktemp -d)
@@ -25,7 +25,6 @@ helpers=()  # stopped last, in reverse
 installer_pid=""
 bus_pid=""
 
-source "$here/x_session.sh"
 
 cleanup() {
   [ -n "$installer_pid" ] && stop "$installer_pid"
@@ -46,14 +45,8 @@ start_own_xvfb
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 
-eval "$(dbus-launch --sh-syntax)"
-bus_pid=$DBUS_SESSION_BUS_PID
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-helpers+=($!)
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-  || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_accessibility_buses
+start_openbox
 
 # --- the walks ----------------------------------------------------------------------------------
 

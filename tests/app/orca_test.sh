@@ -13,12 +13,12 @@ set -euo pipefail
 
 installer=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
+source "$here/x_session.sh"
 
 for tool in Xvfb xdotool xdpyinfo openbox dbus-launch pulseaudio orca script; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-[ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+[ -x "$at_spi_launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
 [ -x /usr/bin/speech-dispatcher ] || { echo "SKIP: speech-dispatcher is not installed"; exit 77; }
 
 work=$(mktemp -d)
@@ -27,7 +27,6 @@ installer_pid=""
 bus_pid=""
 orca_pid=""
 
-source "$here/x_session.sh"
 
 cleanup() {
   [ -n "$installer_pid" ] && stop "$installer_pid"
@@ -95,18 +94,12 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-eval "$(dbus-launch --sh-syntax)"
-bus_pid=$DBUS_SESSION_BUS_PID
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-helpers+=($!)
+start_accessibility_buses
 # Speech needs a sound server, or speech-dispatcher deadlocks and Orca with it.
 pulseaudio -n --exit-idle-time=-1 --daemonize=no -L module-native-protocol-unix \
   -L "module-null-sink sink_name=null" >"$work/pulseaudio.log" 2>&1 &
 helpers+=($!)
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-  || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox
 
 # Orca writes its debug log through a buffer, line by line only to a terminal: it gets one (a
 # pseudo-terminal of script's), and script copies each line to the log file as it comes. Run by

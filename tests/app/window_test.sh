@@ -60,12 +60,7 @@ export QT_QPA_PLATFORM=xcb
 # No session bus: without one, libdbus would autolaunch a bus that outlives the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-if [ "$mode" != bare ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  helpers+=($!)
-  wait_for 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
-fi
+[ "$mode" = bare ] || start_openbox
 if [ "$mode" = composited ]; then
   xcompmgr >"$work/xcompmgr.log" 2>&1 &
   helpers+=($!)

@@ -2,6 +2,8 @@
 # finding the builds they started, and an Xvfb of their own. The sourcing script sets `work`
 # (its temporary folder), `helpers` (processes stopped last) and `fail`.
 
+at_spi_launcher=/usr/libexec/at-spi-bus-launcher  # from at-spi2-core
+
 # Stops a process: SIGTERM, then SIGKILL if it is still there after 5 s.
 stop() {
   local pid=$1
@@ -54,4 +56,21 @@ start_own_xvfb() {
     kill "$pid" 2>/dev/null || true
   done
   fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+
+# Starts openbox on DISPLAY and waits until it manages the screen.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
+}
+
+# Starts a session bus (its pid in `bus_pid`; what it starts on demand goes with it) and the
+# accessibility bus, for tests that listen as a screen reader does.
+start_accessibility_buses() {
+  eval "$(dbus-launch --sh-syntax)"
+  bus_pid=$DBUS_SESSION_BUS_PID
+  "$at_spi_launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+  helpers+=($!)
 }
