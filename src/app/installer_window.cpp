@@ -1,5 +1,4 @@
 #include "app/installer_window.h"
-#include "app/window_manager_move.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +11,8 @@
 #include <QWindow>
 
 #include "app/app_icon.h"
-#include "app/compositor.h"
+#include "platform/compositor.h"
+#include "platform/window_manager_move.h"
 #include "widgets/accessible_role.h"
 #include "widgets/title_bar.h"
 
@@ -28,8 +28,11 @@ QRegion outlineRegion()
 
 }  // namespace
 
-InstallerWindow::InstallerWindow(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+InstallerWindow::InstallerWindow(
+    WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      state_(state),
+      runner_(runner)
 {
     // Before the native window exists, so that it gets a visual with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -57,7 +60,7 @@ InstallerWindow::InstallerWindow(WizardState& state, const ScreenServices& servi
 void InstallerWindow::runCloseAction()
 {
     if (terminating_) return;
-    content_->state().close();
+    state_.close();
 }
 
 void InstallerWindow::terminate()
@@ -67,7 +70,7 @@ void InstallerWindow::terminate()
     // The window goes at once; the program stays until the build's clean-up has run (its output
     // still read), or until what is left has been killed after the grace.
     hide();
-    content_->installer().runner().stopBeforeExit(exitGrace, [] { QCoreApplication::quit(); });
+    runner_.stopBeforeExit(exitGrace, [] { QCoreApplication::quit(); });
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* event)

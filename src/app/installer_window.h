@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/build_runner.h"
 #include "wizard/content_view.h"
 
 namespace kestrune {
@@ -19,9 +20,11 @@ inline constexpr std::chrono::seconds exitGrace {3};
 class InstallerWindow : public QWidget {
     Q_OBJECT
 public:
-    // The state and the services must outlive the window. The state's terminate hook should end
-    // the program through terminate() below.
-    InstallerWindow(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    // The state, the services and the runner of the state's builds must outlive the window. The
+    // state's terminate hook should end the program through terminate() below, which stops what
+    // the runner's build left.
+    InstallerWindow(
+        WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent = nullptr);
 
     ContentView& content() const { return *content_; }
 
@@ -46,6 +49,8 @@ protected:
 private:
     void followCompositor();
 
+    WizardState& state_;
+    BuildRunner& runner_;
     ContentView* content_;
     bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none

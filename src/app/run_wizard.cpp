@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <future>
 
-#include "app/exit_guard.h"
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
-#include "app/quit_signals.h"
 #include "app/services.h"
 #include "engine/environment.h"
 #include "engine/release.h"
+#include "platform/exit_guard.h"
 #include "platform/qt_main_queue.h"
+#include "platform/quit_signals.h"
 #include "platform/session_bus.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
@@ -50,14 +50,14 @@ int runWizard(const char* programPath)
             QCoreApplication::quit();
     }),
         options);
+    BuildRunner& runner = model.installer().runner();
     logo.wait();
-    InstallerWindow window(model.state(), screens);
+    InstallerWindow window(model.state(), screens, runner);
     shown = &window;
 
     // Every other way out runs the close action too: a signal, the session's end, a quit
     // that came from elsewhere. A second signal does not wait for the grace: the build is
     // killed at once, and then we go.
-    BuildRunner& runner = window.content().installer().runner();
     QuitSignals quitSignals([&window] { window.runCloseAction(); },
         [&window, &runner] {
             runner.killNow();

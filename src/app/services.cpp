@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window_activation.h"
 #include "engine/readiness.h"
 #include "platform/application_icon.h"
 #include "platform/clipboard_pasteboard.h"
@@ -13,6 +12,7 @@
 #include "platform/desktop_workspace.h"
 #include "platform/session_bus.h"
 #include "platform/source_chooser.h"
+#include "platform/window_activation.h"
 
 namespace kestrune {
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "widgets/kit_accessibility.h"
 #include "widgets/text_block.h"
 
 namespace kestrune {
@@ -35,24 +36,16 @@ public:
     }
 };
 
-QAccessibleInterface* roleFactory(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    // Text blocks have an interface of their own, which reads the role too.
-    if (!widget || qobject_cast<TextBlock*>(object) || !widget->property(roleProperty).isValid())
-        return nullptr;
-    return new RoleAccessible(widget);
-}
-
 }  // namespace
+
+QAccessibleInterface* accessibleInterfaceForRole(QWidget* widget)
+{
+    return widget->property(roleProperty).isValid() ? new RoleAccessible(widget) : nullptr;
+}
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(roleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installKitAccessibility();
     widget->setProperty(roleProperty, static_cast<int>(role));
     // A widget that set its name in its constructor already has Qt's plain interface, made for the
     // name's change event and kept: drop it, so that the next one asked for knows the role.

@@ -22,4 +22,8 @@ void setAccessibleRegion(QWidget* widget, const QString& name, const QString& de
 // The role set on widget; `fallback` where none is set.
 QAccessible::Role accessibleRoleOf(const QWidget* widget, QAccessible::Role fallback);
 
+// For the kit's accessibility factory: the interface of a widget told its role, named by its
+// accessible name as Qt's own interface names it; null for a widget with no role set.
+QAccessibleInterface* accessibleInterfaceForRole(QWidget* widget);
+
 }  // namespace kestrune

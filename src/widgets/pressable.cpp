@@ -8,6 +8,8 @@
 #include <QStyleHints>
 #include <cmath>
 
+#include "widgets/kit_accessibility.h"
+
 namespace kestrune {
 
 namespace {
@@ -59,13 +61,12 @@ private:
     XPPressable* control() const { return static_cast<XPPressable*>(widget()); }
 };
 
-QAccessibleInterface* pressableFactory(const QString&, QObject* object)
-{
-    if (auto* control = dynamic_cast<XPPressable*>(object)) return new PressableAccessible(control);
-    return nullptr;
-}
-
 }  // namespace
+
+QAccessibleInterface* accessibleInterfaceFor(XPPressable* control)
+{
+    return new PressableAccessible(control);
+}
 
 void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment horizontal)
@@ -86,11 +87,7 @@ XPPressable::XPPressable(const QString& title, QWidget* parent)
     : QAbstractButton(parent),
       title_(title)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pressableFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installKitAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(spokenTitle(title));
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <optional>
 
+class QAccessibleInterface;
 class QPainter;
 
 namespace kestrune {
@@ -56,5 +57,8 @@ private:
     // When this control last took a single press, in the event clock; none yet.
     std::optional<quint64> lastPress_;
 };
+
+// For the kit's accessibility factory: role, title, state and the press action of a control.
+QAccessibleInterface* accessibleInterfaceFor(XPPressable* control);
 
 }  // namespace kestrune

@@ -17,6 +17,7 @@
 #include "widgets/accessible_role.h"
 #include "widgets/device_size_glyphs.h"
 #include "widgets/fonts.h"
+#include "widgets/kit_accessibility.h"
 #include "widgets/palette.h"
 
 namespace kestrune {
@@ -125,7 +126,7 @@ public:
         const QPoint local = block()->mapFromGlobal(point);
         return block()->rect().contains(local) ? block()->characterAt(local) : -1;
     }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
@@ -137,16 +138,15 @@ private:
     TextBlock* block() const { return static_cast<TextBlock*>(widget()); }
 };
 
-QAccessibleInterface* textBlockFactory(const QString&, QObject* object)
-{
-    if (auto* block = qobject_cast<TextBlock*>(object)) return new TextBlockAccessible(block);
-    return nullptr;
-}
-
 // The Mac's standard text selection: pale blue behind unchanged text.
 const QColor selectionColour = colorFromHex(0xB3D7FF);
 
 }  // namespace
+
+QAccessibleInterface* accessibleInterfaceFor(TextBlock* block)
+{
+    return new TextBlockAccessible(block);
+}
 
 TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
     : QWidget(parent),
@@ -154,11 +154,7 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const QColor& color
       font_(font),
       color_(color)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(textBlockFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installKitAccessibility();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

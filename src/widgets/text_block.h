@@ -12,6 +12,8 @@
 #include "widgets/device_size_glyphs.h"
 #include "widgets/shortened_text.h"
 
+class QAccessibleInterface;
+
 namespace kestrune {
 
 struct LaidText;
@@ -74,5 +76,8 @@ private:
     mutable std::unique_ptr<LaidText> wrapped_;
     DeviceSizeGlyphs deviceGlyphs_;  // for a synthesised bold on a scaled target
 };
+
+// For the kit's accessibility factory: a label read by character, word and line.
+QAccessibleInterface* accessibleInterfaceFor(TextBlock* block);
 
 }  // namespace kestrune

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "widgets/focus_cue.h"
+#include "widgets/kit_accessibility.h"
 #include "widgets/palette.h"
 
 namespace kestrune {
@@ -87,13 +88,12 @@ private:
     XPProgress* bar() const { return static_cast<XPProgress*>(widget()); }
 };
 
-QAccessibleInterface* accessibleProgressFactory(const QString&, QObject* object)
-{
-    if (auto* bar = qobject_cast<XPProgress*>(object)) return new AccessibleProgress(bar);
-    return nullptr;
-}
-
 }  // namespace
+
+QAccessibleInterface* accessibleInterfaceFor(XPProgress* bar)
+{
+    return new AccessibleProgress(bar);
+}
 
 std::vector<bool> progressBlocksShown(double width, double fraction, bool running, std::int64_t tick)
 {
@@ -150,12 +150,7 @@ XPProgress::XPProgress(double fraction, bool running, QWidget* parent)
       running_(running),
       announcedFraction_(fraction)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleProgressFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-
+    installKitAccessibility();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(barHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QAccessibleInterface;
 class QPainter;
 
 namespace kestrune {
@@ -73,5 +74,8 @@ private:
     QElapsedTimer sinceAnnounced_;
     QTimer announceDue_;
 };
+
+// For the kit's accessibility factory: a progress bar with its label, detail and percent.
+QAccessibleInterface* accessibleInterfaceFor(XPProgress* bar);
 
 }  // namespace kestrune

@@ -57,24 +57,26 @@ TEST(ButtonRow, FollowsPageAndPhase)
 TEST(ButtonRow, WhileABuildIsBeingStopped)
 {
     struct StopCase {
+        const char* name;
         K phase;
         BuildStop stop;
         std::vector<WizardButton> row;
     };
     const std::vector<StopCase> cases = {
-        {K::running, BuildStop::stopping,
+        {"stopping a running build: Cancel heard, off", K::running, BuildStop::stopping,
             {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
                 {"Cancel", false, false, A::cancelBuild}}},
-        {K::running, BuildStop::slow,
+        {"a slow stop: Stop Now in Cancel's place", K::running, BuildStop::slow,
             {{"< Back", false, false, A::none}, {"Next >", false, false, A::none},
                 {"Stop Now", false, true, A::killBuild}}},
-        {K::failed, BuildStop::stopping,
+        {"failed while leftovers stop: Try Again waits", K::failed, BuildStop::stopping,
             {{"< Back", false, true, A::leaveFailed}, {"Try Again", true, false, A::tryAgain},
                 {"Cancel", false, true, A::quit}}},
-        {K::done, BuildStop::stopping, {{"Finish", true, true, A::finish}}},
+        {"done while leftovers stop: Finish alone", K::done, BuildStop::stopping,
+            {{"Finish", true, true, A::finish}}},
     };
     for (const StopCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.phase) * 10 + static_cast<int>(c.stop));
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(buttonRowFor(Page::install, c.phase, false, c.stop), c.row);
     }
 }

@@ -49,12 +49,6 @@ Shot shoot(const QString& name, QWidget* element, QSize size = {}, QColor backdr
     return {name, render(frame)};
 }
 
-struct ThemeScope {
-    XPTheme saved = xpTheme;
-    explicit ThemeScope(XPTheme theme) { xpTheme = theme; }
-    ~ThemeScope() { xpTheme = saved; }
-};
-
 // Paints one symbol large enough to judge its shape, on a backdrop that shows the cut-outs.
 class SymbolSample : public QWidget {
 public:

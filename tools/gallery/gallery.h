@@ -25,6 +25,15 @@ QImage render(QWidget& widget);
 // A theme's name as shot file names spell it: "blue", "olive" or "red".
 const char* themeName(XPTheme theme);
 
+// Draws in `theme` while it lives, and restores the theme it found.
+struct ThemeScope {
+    XPTheme saved = xpTheme;
+    explicit ThemeScope(XPTheme theme) { xpTheme = theme; }
+    ~ThemeScope() { xpTheme = saved; }
+    ThemeScope(const ThemeScope&) = delete;
+    ThemeScope& operator=(const ThemeScope&) = delete;
+};
+
 // Controls: buttons, choices and links, frames, status rows, symbols.
 Shots controlShots();
 // Pictures: progress bar, title bar and page frame, artwork.

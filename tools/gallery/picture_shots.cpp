@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "product/artwork_banner.h"
 #include "product/artwork_logo.h"
@@ -22,17 +21,6 @@
 namespace kestrune::gallery {
 
 namespace {
-
-// Runs make in each theme and restores the current one.
-void forEachTheme(const std::function<void(XPTheme)>& make)
-{
-    const XPTheme saved = xpTheme;
-    for (XPTheme theme : {XPTheme::blue, XPTheme::olive, XPTheme::red}) {
-        xpTheme = theme;
-        make(theme);
-    }
-    xpTheme = saved;
-}
 
 // A widget on a beige page, as the wizard shows it, so that shadows and edges read.
 // The page takes the widget over and deletes it.
@@ -122,10 +110,11 @@ Shots pictureShots()
     };
     for (const auto& bar : bars)
         shots.push_back({bar.name, progressShot(bar.width, bar.fraction, bar.running, bar.tick)});
-    forEachTheme([&](XPTheme theme) {
+    for (XPTheme theme : {XPTheme::blue, XPTheme::olive, XPTheme::red}) {
+        ThemeScope scope(theme);
         shots.push_back(
             {QString("progress-304-half-%1").arg(themeName(theme)), progressShot(304, 0.5, true, 81)});
-    });
+    }
     {
         auto* live = new XPProgress(0.4, true);
         live->resize(304, XPProgress::barHeight);
@@ -133,25 +122,27 @@ Shots pictureShots()
     }
 
     // Title bar in each theme, and a long title squeezed into a narrow bar.
-    forEachTheme([&](XPTheme theme) {
+    for (XPTheme theme : {XPTheme::blue, XPTheme::olive, XPTheme::red}) {
+        ThemeScope scope(theme);
         XPTitleBar bar("Kestrune Native Setup");
         bar.setEmblem(new Logo(22));
         bar.resize(520, XPTitleBar::barHeight);
         shots.push_back({QString("titlebar-%1").arg(themeName(theme)), render(bar)});
-    });
+    }
     {
         XPTitleBar bar("Kestrune Native Setup with a title far too long for its bar");
         bar.setEmblem(new Logo(22));
         bar.resize(260, XPTitleBar::barHeight);
         shots.push_back({"titlebar-narrow", render(bar)});
     }
-    forEachTheme([&](XPTheme theme) {
+    for (XPTheme theme : {XPTheme::blue, XPTheme::olive, XPTheme::red}) {
+        ThemeScope scope(theme);
         for (bool red : {false, true}) {
             XPCaptionButton* button = XPTitleBar::captionButton(red ? "xmark" : "minus", red, {});
             shots.push_back({QString("caption-%1-%2").arg(red ? "close" : "minimize", themeName(theme)),
                 onBeige(button, {29, 29}, {4, 4})});
         }
-    });
+    }
 
     // The page frame around a small content: a wrapped paragraph over two radio rows, which
     // keep their natural heights at the top-left corner, 16 points in.

@@ -1,9 +1,9 @@
-#include "app/window_manager_move.h"
+#include "platform/window_manager_move.h"
 
 #include <QWindow>
 #include <cstdint>
 
-#include "app/x11_connection.h"
+#include "platform/x11_connection.h"
 
 namespace kestrune {
 

@@ -1,11 +1,11 @@
-#include "app/window_activation.h"
+#include "platform/window_activation.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
 
-#include "app/x11_connection.h"
+#include "platform/x11_connection.h"
 
 namespace kestrune {
 

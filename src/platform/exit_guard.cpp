@@ -1,4 +1,4 @@
-#include "app/exit_guard.h"
+#include "platform/exit_guard.h"
 
 #include <cstdlib>
 

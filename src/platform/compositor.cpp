@@ -1,8 +1,8 @@
-#include "app/compositor.h"
+#include "platform/compositor.h"
 
 #include <cstdlib>
 
-#include "app/x11_connection.h"
+#include "platform/x11_connection.h"
 
 namespace kestrune {
 

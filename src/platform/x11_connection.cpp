@@ -1,4 +1,4 @@
-#include "app/x11_connection.h"
+#include "platform/x11_connection.h"
 
 #include <QGuiApplication>
 #include <cstdint>
