@@ -70,7 +70,7 @@ void InstallerWindow::terminate()
     // The window goes at once; the program stays until the build's clean-up has run (its output
     // still read), or until what is left has been killed after the grace.
     hide();
-    runner_.stopBeforeExit(exitGrace, [] { QCoreApplication::quit(); });
+    runner_.stopBeforeExit(stopGrace, [] { QCoreApplication::quit(); });
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* event)

@@ -14,9 +14,6 @@
 
 namespace kestrune {
 
-// How long a build's clean-up may take once the installer is ending, before SIGKILL.
-inline constexpr std::chrono::seconds exitGrace {3};
-
 class InstallerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +29,7 @@ public:
     // close button, the window manager, a session's end, a quit signal.
     void runCloseAction();
     // Hides the window and ends the program once what the build left running has stopped
-    // (SIGKILL after exitGrace); at once when nothing runs. The close action is not run again.
+    // (SIGKILL after stopGrace); at once when nothing runs. The close action is not run again.
     void terminate();
 
 protected:

@@ -67,7 +67,7 @@ int runWizard(const char* programPath)
         &app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
     // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
-    ExitGuard lastWord([&runner] { runner.stopBeforeExitNow(exitGrace); });
+    ExitGuard lastWord([&runner] { runner.stopBeforeExitNow(stopGrace); });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
         quitAfterFirstPaint(window);
@@ -75,7 +75,7 @@ int runWizard(const char* programPath)
     window.show();
     const int status = app.exec();
     // A quit that did not come through the close action: the build must not outlive us either.
-    runner.stopBeforeExitNow(exitGrace);
+    runner.stopBeforeExitNow(stopGrace);
     return status;
 }
 

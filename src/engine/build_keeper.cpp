@@ -47,7 +47,7 @@ public:
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (n <= 0) {
             channelOpen_ = false;
-            stopWithin(keeper::grace);
+            stopWithin(stopGrace);
             return;
         }
         switch (packet[0]) {
@@ -58,7 +58,7 @@ public:
             killBy(StopClock::now());
             break;
         case keeper::end: {
-            long long ms = keeper::grace.count();
+            long long ms = stopGrace.count();
             std::from_chars(packet + 1, packet + n, ms);
             stopWithin(std::chrono::milliseconds(ms));
             break;
@@ -95,7 +95,7 @@ public:
         const std::string packet = word + std::to_string(status);
         send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
         // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
-        stopWithin(keeper::grace);
+        stopWithin(stopGrace);
     }
 
     // One step of the stop under way. True once the keeper's work is done.
@@ -166,7 +166,7 @@ int runBuildKeeper(int argc, char** argv)
         if (watchedFds[1].revents != 0) {
             signalfd_siginfo info {};
             while (read(signals, &info, sizeof info) == sizeof info)
-                if (info.ssi_signo != SIGCHLD) keeper.stopWithin(keeper::grace);
+                if (info.ssi_signo != SIGCHLD) keeper.stopWithin(stopGrace);
             keeper.reap();
         }
         if (watchedFds[0].revents != 0) keeper.heard();

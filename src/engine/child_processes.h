@@ -92,10 +92,11 @@ inline constexpr char end = 'E';   // followed by a grace in milliseconds: SIGTE
 // From the keeper, followed by the script's status.
 inline constexpr char scriptEnded = 'S';  // its leftovers are being stopped
 inline constexpr char buildEnded = 'D';   // and nothing of the build is left: the keeper exits
-// The grace the keeper gives the build when the installer is gone, and the leftovers of a
-// script that has ended, between SIGTERM and SIGKILL.
-inline constexpr std::chrono::milliseconds grace {3000};
 }  // namespace keeper
+
+// How long a build's clean-up may take between SIGTERM and SIGKILL when the installer ends, when
+// it is gone, and for what a script that has ended left running.
+inline constexpr std::chrono::milliseconds stopGrace {3000};
 
 // The keeper's path for this program: beside it, in the folder of /proc/self/exe.
 std::string keeperBesideThisProgram();
