@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <typeinfo>
@@ -57,6 +58,12 @@ TEST(PageList, DrivesEveryDerivedTable)
             }
         }
     }
+    // The rules that name one page each are each held by exactly one entry.
+    for (bool PageDescriptor::*rule :
+        {&PageDescriptor::isBuildPage, &PageDescriptor::takesSource, &PageDescriptor::watchesMachine})
+        EXPECT_EQ(
+            std::ranges::count_if(pageList(), [rule](const PageDescriptor& entry) { return entry.*rule; }),
+            1);
     const std::vector<std::string_view> listed = previewNames();
     EXPECT_EQ(std::set<std::string_view>(listed.begin(), listed.end()), names);
     EXPECT_EQ(listed.size(), names.size());
