@@ -2,7 +2,6 @@
 
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
-#include "engine/contract_words.h"
 #include "engine/file_checks.h"
 #include "engine/game_menu_entry.h"
 #include "engine/locations.h"
@@ -61,37 +60,11 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
         });
     });
     refresh();
-
-    const Environment environment = this->environment();
-    const auto page = environment.find("KSTI_PAGE");
-    if (page != environment.end()) applyPreview(page->second);
 }
 
 Environment Installer::environment() const
 {
     return options_.environment ? *options_.environment : processEnvironment();
-}
-
-void Installer::applyPreview(const std::string& page)
-{
-    if (page == "install") {
-        runner_->setPhase(Phase::running());
-        runner_->setStep(7);
-        runner_->setStepTitle("Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
-        runner_->setStarted(BuildRunner::Clock::now() - std::chrono::seconds(420));
-        runner_->setTail({
-            "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
-            "lithtech.exe  import+analysis 112s",
-            "d3d.ren       import+analysis  38s",
-            "cshell.dll    import+analysis  71s",
-        });
-    } else if (page == "done") {
-        runner_->setPhase(Phase::done());
-    } else if (page == "failed") {
-        runner_->setPhase(
-            Phase::failed("Not enough free disk space: the build needs " + contract::neededSpaceInWords() +
-                " free on the disk that holds " + locationsFor(previewHome).supportDir + "."));
-    }
 }
 
 // On Linux a built game is found through the applications menu; on macOS the Applications
@@ -130,9 +103,7 @@ void Installer::refresh()
     aboutToChange();
     gameFolderPresent_ = gamePresent;
 
-    // Previews must never offer to launch whatever happens to be installed on this machine.
-    const bool previewing = environment().count("KSTI_PAGE") > 0;
-    const bool installed = !previewing && exists(appPath());
+    const bool installed = !options_.preview && exists(appPath());
     aboutToChange();
     appInstalled_ = installed;
 }

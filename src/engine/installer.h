@@ -18,13 +18,6 @@
 
 namespace kestrune {
 
-// The home folder that the sample build state of the previews names, as this system spells one.
-#ifdef __APPLE__
-inline constexpr const char* previewHome = "/Users/you";
-#else
-inline constexpr const char* previewHome = "/home/you";
-#endif
-
 // The script's environment: the inherited one with the installer's variables set,
 // inherited KSTN_GAME and KSTN_INSTALLER removed, and the chosen source passed on as
 // KSTN_GAME (a folder, or a link to one) or KSTN_INSTALLER (anything else).
@@ -34,10 +27,13 @@ Environment composeScriptEnvironment(Environment inherited, const std::string& r
 class Installer : public Observable {
 public:
     struct Options {
-        // Read for KSTI_PAGE and handed on to the script; this process's own when unset.
+        // Handed on to the script; this process's own when unset.
         std::optional<Environment> environment = std::nullopt;
         std::optional<std::string> resources = std::nullopt;  // the bundle's Resources; found when unset
         RunnerPrograms programs = {};
+        // A preview or picture, whose state is a sample: it never offers to launch whatever
+        // happens to be installed on this machine.
+        bool preview = false;
     };
 
     Installer(MainQueue& queue, SystemServices services);
@@ -82,7 +78,6 @@ public:
     BuildRunner& runner() { return *runner_; }
 
 private:
-    void applyPreview(const std::string& page);
     void addBuiltGameToMenu();
     Environment environment() const;
     // The bundle's Resources as given or found, else where they were expected.

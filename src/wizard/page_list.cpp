@@ -1,6 +1,11 @@
 #include "wizard/page_list.h"
 
 #include <array>
+#include <chrono>
+
+#include "engine/build_runner.h"
+#include "engine/contract_words.h"
+#include "engine/locations.h"
 
 #include "wizard/components_screen.h"
 #include "wizard/failed_screen.h"
@@ -40,31 +45,62 @@ ScreenMaker buildScreen(Phase::Kind phase)
     return &make<InstallingScreen>;
 }
 
-void stay(WizardState&)
+// The samples of the build page's previews.
+
+void sampleBuildUnderWay(BuildRunner& runner)
 {
+    runner.setPhase(Phase::running());
+    runner.setStep(7);
+    runner.setStepTitle("Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
+    runner.setStarted(BuildRunner::Clock::now() - std::chrono::seconds(420));
+    runner.setTail({
+        "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
+        "lithtech.exe  import+analysis 112s",
+        "d3d.ren       import+analysis  38s",
+        "cshell.dll    import+analysis  71s",
+    });
 }
 
-constexpr std::array<std::string_view, 1> welcomeNames {"welcome"};
-constexpr std::array<std::string_view, 1> licenseNames {"license"};
-constexpr std::array<std::string_view, 1> selectNames {"select"};
-constexpr std::array<std::string_view, 1> componentsNames {"components"};
-constexpr std::array<std::string_view, 3> installNames {"install", "done", "failed"};
+void sampleBuildDone(BuildRunner& runner)
+{
+    runner.setPhase(Phase::done());
+}
+
+void sampleBuildFailed(BuildRunner& runner)
+{
+    runner.setPhase(
+        Phase::failed("Not enough free disk space: the build needs " + contract::neededSpaceInWords() +
+            " free on the disk that holds " + locationsFor(previewHome).supportDir + "."));
+}
+
+constexpr std::array<PagePreview, 1> welcomePreviews {{{"welcome"}}};
+constexpr std::array<PagePreview, 1> licensePreviews {{{"license"}}};
+constexpr std::array<PagePreview, 1> selectPreviews {{{"select"}}};
+constexpr std::array<PagePreview, 1> componentsPreviews {{{"components"}}};
+constexpr std::array<PagePreview, 3> installPreviews {{
+    {"install", &sampleBuildUnderWay},
+    {"done", &sampleBuildDone},
+    {"failed", &sampleBuildFailed},
+}};
 
 const std::array<PageDescriptor, 5> pages {{
-    {Page::welcome, welcomeNames, &always<WelcomeScreen>, [](const WizardState&) { return true; }, &stay,
-        "Next >"},
-    {Page::license, licenseNames, &always<LicenseScreen>,
-        [](const WizardState& state) { return state.accepted(); },
-        [](WizardState& state) { state.preferTheGameHere(); }, "Next >"},
-    {Page::select, selectNames, &always<SelectScreen>,
-        [](const WizardState& state) { return state.useExisting() || !state.path().empty(); },
-        [](WizardState& state) { state.recheckMachine(); }, "Next >"},
-    {Page::components, componentsNames, &always<ComponentsScreen>,
-        [](const WizardState& state) {
-            return state.cltOK() && state.freeGB() >= WizardState::neededGB && !state.installer().stopping();
-        },
-        [](WizardState& state) { state.startBuild(); }, "Install"},
-    {Page::install, installNames, &buildScreen, [](const WizardState&) { return false; }, &stay, ""},
+    {.id = Page::welcome, .previews = welcomePreviews, .screen = &always<WelcomeScreen>},
+    {.id = Page::license,
+        .previews = licensePreviews,
+        .screen = &always<LicenseScreen>,
+        .canLeave = [](const WizardState& state) { return state.accepted(); }},
+    {.id = Page::select,
+        .previews = selectPreviews,
+        .screen = &always<SelectScreen>,
+        .canLeave = [](const WizardState& state) { return state.useExisting() || !state.path().empty(); },
+        .takesSource = true},
+    {.id = Page::components,
+        .previews = componentsPreviews,
+        .screen = &always<ComponentsScreen>,
+        .canLeave =
+            [](const WizardState& state) { return state.cltOK() && state.freeGB() >= WizardState::neededGB; },
+        .watchesMachine = true},
+    {.id = Page::install, .previews = installPreviews, .screen = &buildScreen, .isBuildPage = true},
 }};
 
 }  // namespace
@@ -78,7 +114,7 @@ std::vector<std::string_view> previewNames()
 {
     std::vector<std::string_view> names;
     for (const PageDescriptor& entry : pages)
-        names.insert(names.end(), entry.previewNames.begin(), entry.previewNames.end());
+        for (const PagePreview& preview : entry.previews) names.push_back(preview.name);
     return names;
 }
 
@@ -87,6 +123,24 @@ const PageDescriptor& pageEntry(Page page)
     for (const PageDescriptor& entry : pages)
         if (entry.id == page) return entry;
     return pages.front();  // unreachable: every page is listed
+}
+
+std::size_t placeOf(Page page)
+{
+    return static_cast<std::size_t>(&pageEntry(page) - pages.data());
+}
+
+const PageDescriptor& firstPageWith(bool PageDescriptor::*rule)
+{
+    for (const PageDescriptor& entry : pages)
+        if (entry.*rule) return entry;
+    return pages.front();
+}
+
+bool leadsToBuild(Page page)
+{
+    const std::size_t next = placeOf(page) + 1;
+    return !pageEntry(page).isBuildPage && next < pages.size() && pages[next].isBuildPage;
 }
 
 }  // namespace kestrune

@@ -1,7 +1,8 @@
-// The wizard's pages as one ordered list: each page's preview name, its screen, when its forward
-// button may be pressed, what leaving it forward does, and the forward button's title.
+// The wizard's pages as one ordered list: each page's previews, its screen, what it needs before
+// its forward button may be pressed, and the rules it follows; the wizard's walk derives from it.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace kestrune {
 
+class BuildRunner;
 struct ScreenServices;
 class WizardScreen;
 class WizardState;
@@ -19,19 +21,40 @@ enum class Page { welcome, license, select, components, install };
 // Makes a new screen drawn from the state; the caller takes ownership.
 using ScreenMaker = WizardScreen* (*)(WizardState& state, const ScreenServices& services);
 
+// Sets the build state a preview shows on a runner that has not started.
+using PreviewSample = void (*)(BuildRunner& runner);
+
+// The home folder that the previews' sample build state names, as this system spells one.
+#ifdef __APPLE__
+inline constexpr const char* previewHome = "/Users/you";
+#else
+inline constexpr const char* previewHome = "/home/you";
+#endif
+
+// A value of KSTI_PAGE, for previews and pictures: it opens the wizard on its page with the
+// notice accepted and, when it has one, its sample build state.
+struct PagePreview {
+    std::string_view name;
+    PreviewSample sample = nullptr;
+};
+
 struct PageDescriptor {
     Page id;
-    // The KSTI_PAGE values that open the wizard on this page, for previews and pictures.
-    std::span<const std::string_view> previewNames;
+    std::span<const PagePreview> previews;
     // The screen the page area shows; on the build page it follows the build's phase.
     ScreenMaker (*screen)(Phase::Kind phase);
-    // Whether the forward button is enabled.
-    bool (*canLeave)(const WizardState& state);
-    // Runs after the wizard has moved on to the next page (not when it goes back).
-    void (*onLeave)(WizardState& state);
-    // "Next >", "Install"; empty on the build page, whose row follows the build instead and
-    // which has no way forward or back.
-    std::string_view forwardTitle;
+    // What the page needs before its forward button is enabled; none: nothing.
+    bool (*canLeave)(const WizardState& state) = nullptr;
+    // The page that shows the build. The page before it offers "Install", which starts the
+    // build, and is where the wizard returns when the build goes back to idle. The build page's
+    // own row follows the build and has no way forward or back.
+    bool isBuildPage = false;
+    // The page that takes the game's source: drops land here alone, arriving here forward
+    // preselects the game already on this machine, and Back from a failed build returns here.
+    bool takesSource = false;
+    // The page that shows the machine's findings (tools, free space, the bundle's parts): they are
+    // looked at again on arriving here forward and at every tick while it shows.
+    bool watchesMachine = false;
 };
 
 // Every page, in the order the user meets them.
@@ -42,5 +65,15 @@ std::vector<std::string_view> previewNames();
 
 // The entry of a page; every page has one.
 const PageDescriptor& pageEntry(Page page);
+
+// Where the page sits in the list, the first page at 0.
+std::size_t placeOf(Page page);
+
+// The first page that follows the rule, e.g. firstPageWith(&PageDescriptor::takesSource); the
+// first page of all when none does.
+const PageDescriptor& firstPageWith(bool PageDescriptor::*rule);
+
+// Whether the page's forward button leads to the build page.
+bool leadsToBuild(Page page);
 
 }  // namespace kestrune

@@ -4,9 +4,10 @@ namespace kestrune {
 
 namespace {
 
-Installer::Options withEnvironment(Installer::Options options, const Environment& environment)
+Installer::Options withEnvironment(Installer::Options options, const Environment& environment, bool preview)
 {
     options.environment = environment;
+    options.preview = preview;
     return options;
 }
 
@@ -15,8 +16,9 @@ Installer::Options withEnvironment(Installer::Options options, const Environment
 WizardModel::WizardModel(
     MainQueue& queue, SystemServices services, WizardHooks hooks, Installer::Options options)
     : environment_(options.environment ? *options.environment : processEnvironment()),
-      installer_(queue, services, withEnvironment(std::move(options), environment_)),
-      state_(installer_, queue, std::move(hooks), environment_)
+      kstiPage_(kstiPageIn(environment_)),
+      installer_(queue, services, withEnvironment(std::move(options), environment_, kstiPage_.has_value())),
+      state_(installer_, queue, std::move(hooks), firstPageFor(kstiPage_))
 {
 }
 

@@ -1,4 +1,4 @@
-// One wizard's model: the installer and the wizard's state, both reading one environment.
+// One wizard's model: the installer and the wizard's state, both drawn from one environment.
 // The program makes it with the real machine and desktop; tests with stand-ins.
 #pragma once
 
@@ -11,8 +11,8 @@ namespace kestrune {
 
 class WizardModel {
 public:
-    // `options.environment` is read for KSTI_PAGE and handed on to the builder; this process's
-    // own when unset. The queue and the services must outlive the model.
+    // `options.environment` chooses the first page and preview by KSTI_PAGE and is handed on to
+    // the builder; this process's own when unset. The queue and the services must outlive the model.
     WizardModel(
         MainQueue& queue, SystemServices services, WizardHooks hooks, Installer::Options options = {});
 
@@ -21,6 +21,7 @@ public:
 
 private:
     Environment environment_;
+    std::optional<std::string> kstiPage_;
     Installer installer_;
     WizardState state_;
 };

@@ -8,19 +8,25 @@ FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
 {
     if (!kstiPage) return {pageList().front().id, false};
     for (const PageDescriptor& entry : pageList())
-        for (std::string_view name : entry.previewNames)
-            if (name == *kstiPage) return {entry.id, true};
+        for (const PagePreview& preview : entry.previews)
+            if (preview.name == *kstiPage) return {entry.id, true, preview.sample};
     return {pageList().front().id, true};
+}
+
+std::optional<std::string> kstiPageIn(const Environment& environment)
+{
+    const auto found = environment.find("KSTI_PAGE");
+    if (found == environment.end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext, BuildStop stop)
 {
     const bool stopping = stop != BuildStop::none;
-    const PageDescriptor& entry = pageEntry(page);
-    if (!entry.forwardTitle.empty()) {
+    if (!pageEntry(page).isBuildPage) {
         return {
             {"< Back", false, page != pageList().front().id, ButtonAction::back},
-            {std::string(entry.forwardTitle), true, canNext, ButtonAction::next},
+            {leadsToBuild(page) ? "Install" : "Next >", true, canNext, ButtonAction::next},
             {"Cancel", false, true, ButtonAction::quit},
         };
     }
@@ -45,23 +51,31 @@ std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNex
     return {};
 }
 
-WizardState::WizardState(
-    Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment)
-    : inst_(installer),
+namespace {
+
+// A preview's sample build state goes on the runner before the state first reads the clock or
+// the build: the sample's elapsed time is then exactly what the sample says.
+Installer& withSample(Installer& installer, PreviewSample sample)
+{
+    if (sample) sample(installer.runner());
+    return installer;
+}
+
+}  // namespace
+
+WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, FirstPage first)
+    : inst_(withSample(installer, first.sample)),
       queue_(queue),
       hooks_(std::move(hooks)),
+      page_(first.page),
+      accepted_(first.accepted),
       self_(std::make_shared<WizardState*>(this))
 {
-    const auto found = environment.find("KSTI_PAGE");
-    const FirstPage first =
-        firstPageFor(found == environment.end() ? std::nullopt : std::optional<std::string>(found->second));
-    page_ = first.page;
-    accepted_ = first.accepted;
     missingPart_ = inst_.missingPart();
-    // The machine's findings show on the components page alone, and the way there from the source
-    // page or before it passes the source page's Next, which looks again. So a wizard that opens
-    // on one of those pages leaves the look (it runs a tool) out of the time to its first frame.
-    if (page_ > Page::select) {
+    // The way to the page that shows the machine's findings looks at the machine on arrival. So a
+    // wizard that opens before that page leaves the look (it runs a tool) out of the time to its
+    // first frame; one that opens on it or after it looks now.
+    if (placeOf(page_) >= placeOf(firstPageWith(&PageDescriptor::watchesMachine).id)) {
         cltOK_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
         freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
     }
@@ -117,37 +131,30 @@ void WizardState::setPath(std::string path)
 
 bool WizardState::canNext() const
 {
-    return pageEntry(page_).canLeave(*this);
+    const PageDescriptor& entry = pageEntry(page_);
+    if (entry.isBuildPage) return false;
+    // While the last build's processes are being stopped, no build starts.
+    if (leadsToBuild(page_) && inst_.stopping()) return false;
+    return !entry.canLeave || entry.canLeave(*this);
 }
-
-namespace {
-
-// Where the page sits in the list.
-std::size_t placeOf(Page page)
-{
-    const auto pages = pageList();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].id == page) return i;
-    return 0;
-}
-
-}  // namespace
 
 void WizardState::next()
 {
-    // The build page has no way forward; the list's last page is the build page.
-    const PageDescriptor& leaving = pageEntry(page_);
+    // The build page has no way forward, and nothing follows the last page.
     const std::size_t place = placeOf(page_);
-    if (leaving.forwardTitle.empty() || place + 1 >= pageList().size()) return;
-    setPage(pageList()[place + 1].id);
-    leaving.onLeave(*this);
+    if (pageEntry(page_).isBuildPage || place + 1 >= pageList().size()) return;
+    const PageDescriptor& arriving = pageList()[place + 1];
+    setPage(arriving.id);
+    if (arriving.takesSource) preferTheGameHere();
+    if (arriving.watchesMachine) recheckMachine();
+    if (arriving.isBuildPage) startBuild();
 }
 
 void WizardState::back()
 {
     // Nothing lies before the first page, and a build is left only through its own row.
     const std::size_t place = placeOf(page_);
-    if (pageEntry(page_).forwardTitle.empty() || place == 0) return;
+    if (pageEntry(page_).isBuildPage || place == 0) return;
     setPage(pageList()[place - 1].id);
 }
 
@@ -198,7 +205,7 @@ void WizardState::press(ButtonAction action)
     case ButtonAction::leaveFailed:
         inst_.setPhase(Phase::idle());
         // The phase reaction may already have run (or run later): either way, end on the source page.
-        setPage(Page::select);
+        setPage(firstPageWith(&PageDescriptor::takesSource).id);
         break;
     case ButtonAction::tryAgain:
         startBuild();
@@ -216,12 +223,12 @@ void WizardState::timerTick(Clock::time_point now)
 {
     aboutToChange();
     tick_ = now;
-    if (page_ == Page::components) recheckMachine();
+    if (pageEntry(page_).watchesMachine) recheckMachine();
 }
 
 bool WizardState::drop(const std::vector<std::string>& paths)
 {
-    if (page_ != Page::select || paths.empty()) return false;
+    if (!pageEntry(page_).takesSource || paths.empty()) return false;
     setPath(paths.front());
     setUseExisting(false);
     return true;
@@ -278,7 +285,9 @@ void WizardState::reactToPhase()
     if (now == lastPhase_) return;
     lastPhase_ = now;
     inst_.refresh();
-    if (now.isIdle() && page_ == Page::install) setPage(Page::components);
+    // Back from the build page to the page that leads to it.
+    if (now.isIdle() && pageEntry(page_).isBuildPage && placeOf(page_) > 0)
+        setPage(pageList()[placeOf(page_) - 1].id);
 }
 
 }  // namespace kestrune

@@ -20,19 +20,24 @@
 
 namespace kestrune {
 
-// The first page and whether the notice starts accepted, from KSTI_PAGE (unset: none): the page
-// whose preview names hold the value, else the first page.
+// Where the wizard opens, from KSTI_PAGE (unset: none): the page whose previews hold the value,
+// else the first page. Any value makes a preview, whose notice starts accepted, with the
+// preview's sample build state when it has one.
 struct FirstPage {
     Page page;
     bool accepted;
+    PreviewSample sample = nullptr;
 };
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
+
+// KSTI_PAGE in the environment, the one place where it is read.
+std::optional<std::string> kstiPageIn(const Environment& environment);
 
 // What a button of the row does when pressed.
 enum class ButtonAction {
     none,         // a disabled placeholder
     back,         // back()
-    next,         // next(); "Install" on the components page
+    next,         // next(); "Install" where it leads to the build page
     quit,         // ends the program at once
     cancelBuild,  // stops the running build
     finish,       // opens the built application when asked, then ends the program
@@ -69,8 +74,9 @@ public:
     using Clock = std::chrono::system_clock;
     static constexpr double neededGB = contract::neededFreeGB;
 
-    // `environment` is read for KSTI_PAGE. The installer must outlive the state.
-    WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, const Environment& environment);
+    // Opens on `first`, with its sample set on the installer's runner. The installer must
+    // outlive the state.
+    WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, FirstPage first);
     ~WizardState() override;
 
     Installer& installer() const { return inst_; }
@@ -101,7 +107,7 @@ public:
     void next();
     void back();
 
-    // What leaving a page forward does, as the page list asks.
+    // What arriving at a page forward does, as the page list asks.
     // Preselects the game already on this machine when one is there and no path was chosen.
     void preferTheGameHere();
     // Asks the machine again whether it is ready to build.
@@ -117,7 +123,7 @@ public:
     // build, then ends the program.
     void close();
 
-    // The one-second timer: renews the clock and, on the components page, re-checks the machine.
+    // The one-second timer: renews the clock and, on a page that watches the machine, re-checks it.
     void timerTick(Clock::time_point now = Clock::now());
 
     // Local file paths dropped on the window, first item first. False when refused

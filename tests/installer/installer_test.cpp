@@ -173,43 +173,20 @@ TEST(Installer, FindsTheGameInEitherFolder)
     EXPECT_FALSE(installer.gameFolderPresent());
 }
 
-struct PreviewCase {
-    const char* value;
-    Phase phase;
-};
-
-void PrintTo(const PreviewCase& c, std::ostream* out)
-{
-    *out << '"' << c.value << '"';
-}
-
-class Preview : public ::testing::TestWithParam<PreviewCase> { };
-
-TEST_P(Preview, FillsSampleStateAndHidesTheInstalledApplication)
+TEST(Installer, APreviewHidesTheInstalledApplication)
 {
     HomeCleaner cleaner;
     fs::create_directories(appPath());
     test::TestMainQueue queue;
     Installer::Options options;
-    options.environment = Environment {{"KSTI_PAGE", GetParam().value}};
+    options.environment = Environment {};
+    options.preview = true;
     Installer installer(queue, {}, options);
 
-    EXPECT_EQ(installer.phase(), GetParam().phase);
     EXPECT_FALSE(installer.appInstalled());
     installer.refresh();
     EXPECT_FALSE(installer.appInstalled());
 }
-
-// The sample home is this system's kind of home folder: /home/you here, /Users/you on a Mac.
-const std::string diskMessage =
-    std::string("Not enough free disk space: the build needs about 4 GB free on the disk that holds ") +
-    previewHome + "/Library/Application Support/Kestrune Native.";
-
-INSTANTIATE_TEST_SUITE_P(Values, Preview,
-    ::testing::Values(PreviewCase {"install", Phase::running()}, PreviewCase {"done", Phase::done()},
-        PreviewCase {"failed", Phase::failed(diskMessage)}, PreviewCase {"Install", Phase::idle()},
-        PreviewCase {"DONE", Phase::idle()}, PreviewCase {"", Phase::idle()},
-        PreviewCase {"components", Phase::idle()}));
 
 TEST(Installer, ApplicationIsSeenWithoutPreview)
 {
@@ -220,33 +197,6 @@ TEST(Installer, ApplicationIsSeenWithoutPreview)
     options.environment = Environment {};
     Installer installer(queue, {}, options);
     EXPECT_TRUE(installer.appInstalled());
-}
-
-TEST(Installer, InstallPreviewShowsStepSevenOfThirteen)
-{
-    test::TestMainQueue queue;
-    Installer::Options options;
-    options.environment = Environment {{"KSTI_PAGE", "install"}};
-    const auto before = std::chrono::system_clock::now();
-    Installer installer(queue, {}, options);
-    const auto after = std::chrono::system_clock::now();
-
-    EXPECT_EQ(installer.step(), 7);
-    EXPECT_EQ(installer.steps(), 13);
-    EXPECT_EQ(
-        installer.stepTitle(), "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
-    EXPECT_THAT(installer.tail(),
-        ::testing::ElementsAre(
-            "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
-            "lithtech.exe  import+analysis 112s", "d3d.ren       import+analysis  38s",
-            "cshell.dll    import+analysis  71s"));
-    EXPECT_GE(installer.started(), before - 420s);
-    EXPECT_LE(installer.started(), after - 420s);
-
-    // No script runs in a preview, and none may start.
-    installer.start("/some/game");
-    EXPECT_EQ(installer.chosen(), std::nullopt);
-    EXPECT_TRUE(installer.phase().isRunning());
 }
 
 TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
@@ -269,9 +219,8 @@ TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
 TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 {
     test::TestMainQueue queue;
-    Installer::Options options;
-    options.environment = Environment {{"KSTI_PAGE", "failed"}};
-    Installer installer(queue, {}, options);
+    Installer installer(queue, {}, Installer::Options {Environment {}});
+    installer.setPhase(Phase::failed("The build stopped."));
     int notifications = 0;
     auto subscription = installer.subscribe([&] { ++notifications; });
     installer.setPhase(Phase::idle());
@@ -284,9 +233,8 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     test::TestMainQueue queue;
     test::RecordingWorkspace workspace;
     test::RecordingPasteboard pasteboard;
-    Installer::Options options;
-    options.environment = Environment {{"KSTI_PAGE", "install"}};
-    Installer installer(queue, {nullptr, &workspace, &pasteboard}, options);
+    Installer installer(queue, {nullptr, &workspace, &pasteboard}, Installer::Options {Environment {}});
+    installer.runner().setTail({"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"});
 
     installer.playGame();
     installer.showLog();

@@ -67,11 +67,10 @@ class InstallScreens : public ::testing::Test {
 protected:
     void make(const Environment& environment, const std::string& resources = KESTRUNE_TEST_RESOURCES)
     {
-        state_.reset();
-        installer_ = std::make_unique<Installer>(queue_, SystemServices {nullptr, &workspace_, &pasteboard_},
-            Installer::Options {environment, resources, {}});
+        model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
-        state_ = std::make_unique<WizardState>(*installer_, queue_, hooks, environment);
+        model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &workspace_, &pasteboard_},
+            hooks, Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -89,9 +88,9 @@ protected:
         fs::remove_all(appPath(), ignored);
     }
 
-    Installer& inst() { return *installer_; }
-    BuildRunner& runner() { return installer_->runner(); }
-    WizardState& state() { return *state_; }
+    Installer& inst() { return model_->installer(); }
+    BuildRunner& runner() { return inst().runner(); }
+    WizardState& state() { return model_->state(); }
 
     // The page area's size between the title bar and the etched line over the button row.
     static void showAtPageSize(QWidget& screen)
@@ -104,8 +103,7 @@ protected:
     LoopQueue queue_;
     RecordingWorkspace workspace_;
     RecordingPasteboard pasteboard_;
-    std::unique_ptr<Installer> installer_;
-    std::unique_ptr<WizardState> state_;
+    std::unique_ptr<WizardModel> model_;
     ScreenServices services_;
     std::vector<std::string> iconAsked_;
 };

@@ -12,7 +12,7 @@
 #include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "fake_machine.h"
-#include "wizard/wizard_state.h"
+#include "wizard/wizard_model.h"
 #include "wizard_builders.h"
 
 namespace kestrune::test {
@@ -26,8 +26,7 @@ protected:
 
     void makeWizard(Environment extra, double pause = 0.05, std::string script = "")
     {
-        state.reset();
-        installer.reset();
+        model.reset();
         Environment environment = processEnvironment();
         environment.erase("KSTI_PAGE");
         for (auto& [name, value] : extra) environment[name] = value;
@@ -35,8 +34,9 @@ protected:
         Installer::Options options;
         options.environment = environment;
         options.resources = bundle->resources().string();
-        installer = std::make_unique<Installer>(queue, SystemServices {}, options);
-        state = std::make_unique<WizardState>(*installer, queue, machine.hooks(), environment);
+        model = std::make_unique<WizardModel>(queue, SystemServices {}, machine.hooks(), options);
+        installer = &model->installer();
+        state = &model->state();
     }
 
     // In this process's own home: test programs run side by side must not see each other's flag.
@@ -59,8 +59,9 @@ protected:
     FakeMachine machine;
     LoopQueue queue;
     std::unique_ptr<TestBundle> bundle;
-    std::unique_ptr<Installer> installer;
-    std::unique_ptr<WizardState> state;
+    std::unique_ptr<WizardModel> model;
+    Installer* installer = nullptr;
+    WizardState* state = nullptr;
 };
 
 TEST_F(WizardStateTest, WalksForwardAndBackWithTheRightForwardCondition)
