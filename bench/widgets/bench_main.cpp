@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kestrune::loadKitFonts();
-    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
+    kestrune::setPictureFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

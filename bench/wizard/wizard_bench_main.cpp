@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     kestrune::loadKitFonts();
-    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
+    kestrune::setPictureFolder(QStringLiteral(KESTRUNE_BENCH_RESOURCES));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

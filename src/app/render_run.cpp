@@ -32,7 +32,7 @@ class RenderedWizard {
 public:
     explicit RenderedWizard(MainQueue& queue)
         : model_(queue, {}, machineHooks([] {})),
-          screens_(desktopScreens(workspace_)),
+          screens_(desktopScreens(desktopOpener_)),
           view_(model_.state(), screens_)
     {
         setXpStatic(&view_, true);
@@ -40,7 +40,7 @@ public:
     QWidget& view() { return view_; }
 
 private:
-    NoWorkspace workspace_;
+    NoDesktopOpener desktopOpener_;
     WizardModel model_;
     ScreenServices screens_;
     ContentView view_;

@@ -40,7 +40,7 @@ int runWizard(const char* programPath)
 
     QtMainQueue queue;
     DesktopServices services;
-    const ScreenServices screens = desktopScreens(*services.view().workspace);
+    const ScreenServices screens = desktopScreens(*services.view().desktopOpener);
     // Finish, Cancel and the close button end the program through the window, once it is there.
     InstallerWindow* shown = nullptr;
     WizardModel model(queue, services.view(), machineHooks([&shown] {

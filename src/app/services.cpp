@@ -7,11 +7,11 @@
 
 #include "engine/readiness.h"
 #include "platform/application_icon.h"
-#include "platform/clipboard_pasteboard.h"
 #include "platform/desktop_keep_awake.h"
-#include "platform/desktop_workspace.h"
+#include "platform/desktop_opener.h"
 #include "platform/session_bus.h"
 #include "platform/source_chooser.h"
+#include "platform/system_clipboard.h"
 #include "platform/window_activation.h"
 
 namespace kestrune {
@@ -33,27 +33,27 @@ private:
     std::unique_ptr<KeepAwake> real_;
 };
 
-class LazyWorkspace final : public Workspace {
+class LazyDesktopOpener final : public DesktopOpener {
 public:
     void openFile(const std::string& path) override { real().openFile(path); }
     void openUrl(const std::string& url) override { real().openUrl(url); }
     void reveal(const std::string& path) override { real().reveal(path); }
 
 private:
-    Workspace& real()
+    DesktopOpener& real()
     {
-        if (!real_) real_ = std::make_unique<DesktopWorkspace>();
+        if (!real_) real_ = std::make_unique<FreedesktopOpener>();
         return *real_;
     }
-    std::unique_ptr<Workspace> real_;
+    std::unique_ptr<DesktopOpener> real_;
 };
 
 }  // namespace
 
 DesktopServices::DesktopServices()
     : keepAwake_(std::make_unique<LazyKeepAwake>()),
-      workspace_(std::make_unique<LazyWorkspace>()),
-      pasteboard_(std::make_unique<ClipboardPasteboard>())
+      desktopOpener_(std::make_unique<LazyDesktopOpener>()),
+      clipboard_(std::make_unique<SystemClipboard>())
 {
 }
 
@@ -61,10 +61,10 @@ DesktopServices::~DesktopServices() = default;
 
 WizardHooks machineHooks(std::function<void()> terminate)
 {
-    return {[] { return commandLineToolsReady(); }, [] { return freeDiskGB(); }, std::move(terminate)};
+    return {[] { return compilerToolsInstalled(); }, [] { return freeDiskGB(); }, std::move(terminate)};
 }
 
-ScreenServices desktopScreens(Workspace& workspace)
+ScreenServices desktopScreens(DesktopOpener& desktopOpener)
 {
     ScreenServices screens;
     screens.chooseSource = [](QWidget* parent) {
@@ -78,8 +78,8 @@ ScreenServices desktopScreens(Workspace& workspace)
         const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
         return applicationFolderIcon(folder, static_cast<int>(std::ceil(size * scale)));
     };
-    screens.installTools = [] { installCLT(); };
-    screens.openUrl = [&workspace](const std::string& url) { workspace.openUrl(url); };
+    screens.installTools = [] { installCompilerTools(); };
+    screens.openUrl = [&desktopOpener](const std::string& url) { desktopOpener.openUrl(url); };
     return screens;
 }
 

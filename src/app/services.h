@@ -18,12 +18,12 @@ public:
     DesktopServices();
     ~DesktopServices();
 
-    SystemServices view() const { return {keepAwake_.get(), workspace_.get(), pasteboard_.get()}; }
+    SystemServices view() const { return {keepAwake_.get(), desktopOpener_.get(), clipboard_.get()}; }
 
 private:
     std::unique_ptr<KeepAwake> keepAwake_;
-    std::unique_ptr<Workspace> workspace_;
-    std::unique_ptr<Pasteboard> pasteboard_;
+    std::unique_ptr<DesktopOpener> desktopOpener_;
+    std::unique_ptr<Clipboard> clipboard_;
 };
 
 // The machine as the wizard asks it: is the toolchain there, how much room is free.
@@ -31,7 +31,7 @@ private:
 WizardHooks machineHooks(std::function<void()> terminate);
 
 // The desktop's file chooser, the icons of application folders and the toolchain's installer;
-// links open through `workspace`, which must outlive what is returned.
-ScreenServices desktopScreens(Workspace& workspace);
+// links open through `desktopOpener`, which must outlive what is returned.
+ScreenServices desktopScreens(DesktopOpener& desktopOpener);
 
 }  // namespace kestrune

@@ -21,8 +21,8 @@ namespace kestrune {
 namespace {
 
 NoKeepAwake noKeepAwake;
-NoWorkspace noWorkspace;
-NoPasteboard noPasteboard;
+NoDesktopOpener noDesktopOpener;
+NoClipboard noClipboard;
 
 constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 // The shell's status for a script it found but could not run (a binary file, say).
@@ -38,8 +38,8 @@ constexpr auto longestKill = std::chrono::seconds(2);
 BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPrograms programs)
     : mainQueue_(mainQueue),
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
-      workspace_(services.workspace ? *services.workspace : noWorkspace),
-      pasteboard_(services.pasteboard ? *services.pasteboard : noPasteboard),
+      desktopOpener_(services.desktopOpener ? *services.desktopOpener : noDesktopOpener),
+      clipboard_(services.clipboard ? *services.clipboard : noClipboard),
       programs_(std::move(programs)),
       stopsLink_(std::make_shared<MainQueueLink>(mainQueue)),
       self_(std::make_shared<BuildRunner*>(this))
@@ -337,7 +337,7 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 
 void BuildRunner::showLog()
 {
-    workspace_.reveal(logFile());
+    desktopOpener_.reveal(logFile());
     setLogNotice("Showed the log in a file manager");
 }
 
@@ -360,17 +360,17 @@ void BuildRunner::copyLogRead(const std::string& path, const std::optional<FileE
     if (log && !log->bytes.empty()) {
         const std::string text = decodeUtf8Lossy(log->bytes);
         if (log->whole()) {
-            pasteboard_.setText(text);
+            clipboard_.setText(text);
             setLogNotice("Log copied");
         } else {
-            pasteboard_.setText("[The end of a longer log: its last " + sizeText(log->bytes.size()) + " of " +
+            clipboard_.setText("[The end of a longer log: its last " + sizeText(log->bytes.size()) + " of " +
                 sizeText(log->size) + ". The whole log is " + path + "]\n" + text);
             setLogNotice("Copied the last " + sizeText(copiedLogBytes) + " of the log");
         }
         return;
     }
     const bool empty = log.has_value();
-    pasteboard_.setText("[The build log " + path + (empty ? " is empty" : " could not be read") +
+    clipboard_.setText("[The build log " + path + (empty ? " is empty" : " could not be read") +
         ": this is the installer's own record of the latest output]\n" + joinedLines(tail_));
     setLogNotice(empty ? "The log is empty: copied the latest output instead"
                        : "The log could not be read: copied the latest output instead");

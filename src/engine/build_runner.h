@@ -134,8 +134,8 @@ private:
 
     MainQueue& mainQueue_;
     KeepAwake& keepAwake_;
-    Workspace& workspace_;
-    Pasteboard& pasteboard_;
+    DesktopOpener& desktopOpener_;
+    Clipboard& clipboard_;
     RunnerPrograms programs_;
 
     Phase phase_;

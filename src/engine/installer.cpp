@@ -41,7 +41,7 @@ Installer::Installer(MainQueue& queue, SystemServices services)
 Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     : options_(std::move(options)),
       queue_(queue),
-      workspace_(services.workspace),
+      desktopOpener_(services.desktopOpener),
       runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
       self_(std::make_shared<Installer*>(this))
 {
@@ -180,7 +180,7 @@ void Installer::copyLog()
 
 void Installer::playGame()
 {
-    if (workspace_) workspace_->openFile(appPath());
+    if (desktopOpener_) desktopOpener_->openFile(appPath());
 }
 
 }  // namespace kestrune

@@ -85,7 +85,7 @@ private:
 
     Options options_;
     MainQueue& queue_;
-    Workspace* workspace_;
+    DesktopOpener* desktopOpener_;
     std::unique_ptr<BuildRunner> runner_;
     std::optional<std::string> chosen_;
     bool gameFolderPresent_ = false;

@@ -24,13 +24,13 @@ std::string withoutSurroundingBlanks(const std::string& text)
 
 }  // namespace
 
-std::string xcodeSelectPath()
+std::string compilerToolsSelector()
 {
     const auto resources = resourceFolder();
     return resources ? *resources + std::string(selectorInResources) : std::string();
 }
 
-bool commandLineToolsReady(const std::string& tool)
+bool compilerToolsInstalled(const std::string& tool)
 {
     if (tool.empty()) return false;
     const auto run = runTool(tool, {"-p"});
@@ -39,7 +39,7 @@ bool commandLineToolsReady(const std::string& tool)
     return access(compiler.c_str(), F_OK) == 0;
 }
 
-void installCLT(const std::string& tool)
+void installCompilerTools(const std::string& tool)
 {
     if (!tool.empty()) startTool(tool, {"--install"});
 }

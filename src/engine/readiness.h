@@ -7,15 +7,16 @@
 
 namespace kestrune {
 
-// The bundle's stand-in for the toolchain selector: "-p" prints the toolchain's root,
-// "--install" starts the system's own installer. Empty when the bundle has no resources.
-std::string xcodeSelectPath();
+// The bundle's stand-in for the toolchain selector (macOS's xcode-select, whose name it keeps):
+// "-p" prints the toolchain's root, "--install" starts the system's own installer. Empty when the
+// bundle has no resources.
+std::string compilerToolsSelector();
 
 // True when `tool -p` exits 0 and its printed root, trimmed, holds usr/bin/clang.
-bool commandLineToolsReady(const std::string& tool = xcodeSelectPath());
+bool compilerToolsInstalled(const std::string& tool = compilerToolsSelector());
 
 // Starts `tool --install` and returns at once; failures are silent.
-void installCLT(const std::string& tool = xcodeSelectPath());
+void installCompilerTools(const std::string& tool = compilerToolsSelector());
 
 // Free space, in units of 2^30 bytes, available to an ordinary user on the volume that
 // holds path (the home folder by default); 0 when it cannot be asked.

@@ -21,9 +21,10 @@ public:
     virtual std::unique_ptr<KeepAwakeActivity> begin(const std::string& reason) = 0;
 };
 
-class Workspace {
+// What opens files, folders and web addresses the way the desktop does (macOS calls it the workspace).
+class DesktopOpener {
 public:
-    virtual ~Workspace() = default;
+    virtual ~DesktopOpener() = default;
     // Opens a file or folder (an application folder: launches it) with the desktop's default handler.
     virtual void openFile(const std::string& path) = 0;
     // Opens a web address in the user's browser.
@@ -32,9 +33,10 @@ public:
     virtual void reveal(const std::string& path) = 0;
 };
 
-class Pasteboard {
+// The desktop's clipboard (macOS calls it the pasteboard).
+class Clipboard {
 public:
-    virtual ~Pasteboard() = default;
+    virtual ~Clipboard() = default;
     // Replaces the clipboard's contents with plain text.
     virtual void setText(const std::string& text) = 0;
 };
@@ -45,14 +47,14 @@ public:
     std::unique_ptr<KeepAwakeActivity> begin(const std::string&) override { return nullptr; }
 };
 
-class NoWorkspace final : public Workspace {
+class NoDesktopOpener final : public DesktopOpener {
 public:
     void openFile(const std::string&) override { }
     void openUrl(const std::string&) override { }
     void reveal(const std::string&) override { }
 };
 
-class NoPasteboard final : public Pasteboard {
+class NoClipboard final : public Clipboard {
 public:
     void setText(const std::string&) override { }
 };
@@ -61,8 +63,8 @@ public:
 // any left null falls back to the do-nothing implementation.
 struct SystemServices {
     KeepAwake* keepAwake = nullptr;
-    Workspace* workspace = nullptr;
-    Pasteboard* pasteboard = nullptr;
+    DesktopOpener* desktopOpener = nullptr;
+    Clipboard* clipboard = nullptr;
 };
 
 }  // namespace kestrune

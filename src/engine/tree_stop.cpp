@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "engine/child_processes.h"
-#include "engine/process_tree.h"
+#include "engine/pgrep_walk.h"
 
 namespace kestrune {
 

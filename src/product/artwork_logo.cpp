@@ -23,13 +23,13 @@ QString& folderOverride()
 
 }  // namespace
 
-QString kitResourceFolder()
+QString pictureFolder()
 {
     if (!folderOverride().isEmpty()) return folderOverride();
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
 }
 
-void setKitResourceFolder(const QString& folder)
+void setPictureFolder(const QString& folder)
 {
     folderOverride() = folder;
 }
@@ -47,7 +47,7 @@ QImage loadLogoImage(const QString& path)
 
 const QImage& logoImage()
 {
-    static const QImage logo = loadLogoImage(kitResourceFolder() + "/logo.jpg");
+    static const QImage logo = loadLogoImage(pictureFolder() + "/logo.jpg");
     return logo;
 }
 

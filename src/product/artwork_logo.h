@@ -13,8 +13,8 @@ namespace kestrune {
 
 // Where the kit finds its pictures: <folder of the executable>/../Resources, unless a test or
 // the gallery points it elsewhere before the logo is first drawn.
-QString kitResourceFolder();
-void setKitResourceFolder(const QString& folder);
+QString pictureFolder();
+void setPictureFolder(const QString& folder);
 
 // The picture in a file; a null image when it is missing or is not a picture.
 QImage loadLogoImage(const QString& path);

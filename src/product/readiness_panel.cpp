@@ -39,7 +39,7 @@ QString neededSpace()
 
 QString diskText(double freeGB)
 {
-    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB (%2 are needed).")
+    return QCoreApplication::translate("ReadinessPanel", "Free disk space: %1 GB (%2 are needed).")
         .arg(wholeGB(freeGB), neededSpace());
 }
 
@@ -47,13 +47,14 @@ QString diskSpoken(double freeGB)
 {
     const QString figure = wholeGB(freeGB);
     if (diskLevel(freeGB) == Level::ok)
-        return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, %2 are needed: enough")
+        return QCoreApplication::translate("ReadinessPanel", "Free disk space: %1 GB, %2 are needed: enough")
             .arg(figure, neededSpace());
-    return QCoreApplication::translate("XPMacChecks", "Free disk space: %1 GB, %2 are needed: not enough")
+    return QCoreApplication::translate("ReadinessPanel", "Free disk space: %1 GB, %2 are needed: not enough")
         .arg(figure, neededSpace());
 }
 
-XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent)
+ReadinessPanel::ReadinessPanel(
+    bool compilerToolsReady, double freeGB, std::function<void()> installCompilerTools, QWidget* parent)
     : QWidget(parent)
 {
     auto* stack = new QVBoxLayout(this);
@@ -61,28 +62,28 @@ XPMacChecks::XPMacChecks(bool cltOK, double freeGB, std::function<void()> instal
     stack->setSpacing(9);
     stack->addWidget(
         new TextBlock(platformText(PlatformWord::checksHeading), tahoma(11, true), fixed::black, this));
-    installButton_ = new XPButton(
-        QCoreApplication::translate("XPMacChecks", "Install\u2026"), false, std::move(installCLT));
+    installButton_ = new XPButton(QCoreApplication::translate("ReadinessPanel", "Install\u2026"), false,
+        std::move(installCompilerTools));
     toolsRow_ = new XPStatusRow(Level::ok, {}, installButton_, this);
     diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
     hint_ = new TextBlock(platformText(PlatformWord::toolsHint), tahoma(), colorFromHex(0x555555), this);
     stack->addWidget(toolsRow_);
     stack->addWidget(diskRow_);
     stack->addWidget(hint_);
-    setFindings(cltOK, freeGB);
+    setFindings(compilerToolsReady, freeGB);
 }
 
-void XPMacChecks::setFindings(bool cltOK, double freeGB, const QString& missingPart)
+void ReadinessPanel::setFindings(bool compilerToolsReady, double freeGB, const QString& missingPart)
 {
-    cltOK_ = cltOK;
+    compilerToolsReady_ = compilerToolsReady;
     freeGB_ = freeGB;
     missingPart_ = missingPart;
-    const bool offerTools = !cltOK && missingPart.isEmpty();
+    const bool offerTools = !compilerToolsReady && missingPart.isEmpty();
     if (!missingPart.isEmpty())
         toolsRow_->setStatus(Level::bad,
-            QCoreApplication::translate("XPMacChecks", "The installer is incomplete: %1 is missing.")
+            QCoreApplication::translate("ReadinessPanel", "The installer is incomplete: %1 is missing.")
                 .arg(missingPart));
-    else if (cltOK)
+    else if (compilerToolsReady)
         toolsRow_->setStatus(Level::ok, platformText(PlatformWord::toolsInstalled));
     else
         toolsRow_->setStatus(Level::bad, platformText(PlatformWord::toolsMissing));
@@ -94,7 +95,7 @@ void XPMacChecks::setFindings(bool cltOK, double freeGB, const QString& missingP
     diskRow_->setStatus(diskLevel(freeGB), diskText(freeGB), diskSpoken(freeGB));
 }
 
-QList<QWidget*> XPMacChecks::shownItems() const
+QList<QWidget*> ReadinessPanel::shownItems() const
 {
     QList<QWidget*> items;
     for (int i = 0; i < layout()->count(); ++i)

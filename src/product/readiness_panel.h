@@ -21,16 +21,17 @@ QString diskSpoken(double freeGB);
 
 // The heading, the tools row (with "Install…" while they are missing), the disk row, and a
 // hint while the tools are missing; the platform's own words name the machine and its tools.
-class XPMacChecks : public QWidget {
+class ReadinessPanel : public QWidget {
     Q_OBJECT
 public:
-    XPMacChecks(bool cltOK, double freeGB, std::function<void()> installCLT, QWidget* parent = nullptr);
+    ReadinessPanel(bool compilerToolsReady, double freeGB, std::function<void()> installCompilerTools,
+        QWidget* parent = nullptr);
 
-    // Shows new findings; the install button and the hint come and go with cltOK. A missing
+    // Shows new findings; the install button and the hint come and go with compilerToolsReady. A missing
     // part of the installer (a path) takes the tools row's place, named, without the button.
-    void setFindings(bool cltOK, double freeGB, const QString& missingPart = {});
+    void setFindings(bool compilerToolsReady, double freeGB, const QString& missingPart = {});
 
-    bool cltOK() const { return cltOK_; }
+    bool compilerToolsReady() const { return compilerToolsReady_; }
     double freeGB() const { return freeGB_; }
     const QString& missingPart() const { return missingPart_; }
     // The items shown, top to bottom: three with the tools installed, four without.
@@ -40,7 +41,7 @@ public:
     XPStatusRow* diskRow() const { return diskRow_; }
 
 private:
-    bool cltOK_ = false;
+    bool compilerToolsReady_ = false;
     double freeGB_ = 0;
     QString missingPart_;
     XPStatusRow* toolsRow_;

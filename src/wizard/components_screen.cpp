@@ -58,10 +58,11 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     Installer& installer = state.installer();
     movies_ = new XPCheck(tr("Intro movies: download ffmpeg (%1)").arg(fromContract(contract::movieToolSize)),
         {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
-    checks_ = new XPMacChecks(state.cltOK(), state.freeGB(), [&services] {
+    checks_ = new ReadinessPanel(state.compilerToolsReady(), state.freeGB(), [&services] {
         if (services.installTools) services.installTools();
     });
-    checks_->setFindings(state.cltOK(), state.freeGB(), QString::fromStdString(state.missingPart()));
+    checks_->setFindings(
+        state.compilerToolsReady(), state.freeGB(), QString::fromStdString(state.missingPart()));
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 9);
@@ -85,7 +86,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
 QString ComponentsScreen::whyForwardUnavailable() const
 {
     QStringList missing;
-    if (!state_.cltOK()) missing.append(checks_->toolsRow()->accessibleName());
+    if (!state_.compilerToolsReady()) missing.append(checks_->toolsRow()->accessibleName());
     if (diskLevel(state_.freeGB()) != Level::ok) missing.append(checks_->diskRow()->accessibleName());
     if (missing.isEmpty()) return {};
     return tr("Install is unavailable: %1").arg(missing.join(QStringLiteral("; ")));
@@ -100,9 +101,9 @@ void ComponentsScreen::refresh()
         movies_->update();
     }
     const QString missing = QString::fromStdString(state_.missingPart());
-    if (checks_->cltOK() != state_.cltOK() || checks_->freeGB() != state_.freeGB() ||
-        checks_->missingPart() != missing)
-        checks_->setFindings(state_.cltOK(), state_.freeGB(), missing);
+    if (checks_->compilerToolsReady() != state_.compilerToolsReady() ||
+        checks_->freeGB() != state_.freeGB() || checks_->missingPart() != missing)
+        checks_->setFindings(state_.compilerToolsReady(), state_.freeGB(), missing);
     // Arriving on the page, a screen reader says why Install cannot be pressed yet.
     describeScreen(page_, tr("Select Components"), {subtitle_, whyForwardUnavailable()});
 }

@@ -7,7 +7,7 @@
 namespace kestrune {
 
 class XPCheck;
-class XPMacChecks;
+class ReadinessPanel;
 
 class XPWizardPage;
 
@@ -21,11 +21,11 @@ public:
     QString whyForwardUnavailable() const override;
 
     XPCheck* moviesCheck() const { return movies_; }
-    XPMacChecks* macChecks() const { return checks_; }
+    ReadinessPanel* readinessPanel() const { return checks_; }
 
 private:
     XPCheck* movies_;
-    XPMacChecks* checks_;
+    ReadinessPanel* checks_;
     XPWizardPage* page_;
     QString subtitle_;
     bool shownMovies_ = true;

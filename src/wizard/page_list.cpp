@@ -98,7 +98,9 @@ const std::array<PageDescriptor, 5> pages {{
         .previews = componentsPreviews,
         .screen = &always<ComponentsScreen>,
         .canLeave =
-            [](const WizardState& state) { return state.cltOK() && state.freeGB() >= WizardState::neededGB; },
+            [](const WizardState& state) {
+                return state.compilerToolsReady() && state.freeGB() >= WizardState::neededGB;
+            },
         .watchesMachine = true},
     {.id = Page::install, .previews = installPreviews, .screen = &buildScreen, .isBuildPage = true},
 }};

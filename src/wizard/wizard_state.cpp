@@ -76,7 +76,7 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
     // wizard that opens before that page leaves the look (it runs a tool) out of the time to its
     // first frame; one that opens on it or after it looks now.
     if (placeOf(page_) >= placeOf(firstPageWith(&PageDescriptor::watchesMachine).id)) {
-        cltOK_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
+        compilerToolsReady_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
         freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
     }
 
@@ -253,7 +253,7 @@ void WizardState::recheckMachine()
     const double free = hooks_.freeGB ? hooks_.freeGB() : 0;
     std::string missing = inst_.missingPart();
     aboutToChange();
-    cltOK_ = ready;
+    compilerToolsReady_ = ready;
     aboutToChange();
     missingPart_ = std::move(missing);
     aboutToChange();

@@ -87,7 +87,7 @@ public:
     bool useExisting() const { return useExisting_; }
     const std::string& path() const { return path_; }
     bool launch() const { return launch_; }
-    bool cltOK() const { return cltOK_; }
+    bool compilerToolsReady() const { return compilerToolsReady_; }
     // The part of the installer's bundle that is missing, as a path; empty when it is whole.
     const std::string& missingPart() const { return missingPart_; }
     double freeGB() const { return freeGB_; }
@@ -151,7 +151,7 @@ private:
     bool useExisting_ = false;
     std::string path_;
     bool launch_ = true;
-    bool cltOK_ = false;
+    bool compilerToolsReady_ = false;
     std::string missingPart_;
     double freeGB_ = 0;
     bool targeted_ = false;

@@ -90,7 +90,7 @@ protected:
     void makeRunner(RunnerPrograms programs)
     {
         runner = std::make_unique<BuildRunner>(
-            queue, SystemServices {&keepAwake, &workspace, &pasteboard}, programs);
+            queue, SystemServices {&keepAwake, &desktopOpener, &clipboard}, programs);
         runner->setOnFinish([this] {
             ++finishes;
             phaseAtFinish = runner->phase();
@@ -116,8 +116,8 @@ protected:
 
     test::TestMainQueue queue;
     FakeKeepAwake keepAwake;
-    test::RecordingWorkspace workspace;
-    test::RecordingPasteboard pasteboard;
+    test::RecordingDesktopOpener desktopOpener;
+    test::RecordingClipboard clipboard;
     std::unique_ptr<BuildRunner> runner;
     int finishes = 0;
     Phase phaseAtFinish;
@@ -459,11 +459,11 @@ protected:
     // Copy log, and what reached the clipboard once the log was read.
     std::string copied()
     {
-        pasteboard.texts.clear();
+        clipboard.texts.clear();
         runner->copyLog();
-        EXPECT_TRUE(pasteboard.texts.empty()) << "the log is read off the main thread";
-        EXPECT_TRUE(queue.runUntil([&] { return !pasteboard.texts.empty(); }, 10s)) << "nothing was copied";
-        return pasteboard.texts.empty() ? std::string() : pasteboard.texts.back();
+        EXPECT_TRUE(clipboard.texts.empty()) << "the log is read off the main thread";
+        EXPECT_TRUE(queue.runUntil([&] { return !clipboard.texts.empty(); }, 10s)) << "nothing was copied";
+        return clipboard.texts.empty() ? std::string() : clipboard.texts.back();
     }
 
     static std::string instead(const std::string& why)
@@ -507,8 +507,8 @@ TEST_F(BuildLogTest, CopyLogOfAHugeLogCopiesItsEndWithoutHoldingTheWindow)
     const auto begun = std::chrono::steady_clock::now();
     runner->copyLog();
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 100ms) << "copyLog held the main thread";
-    ASSERT_TRUE(queue.runUntil([&] { return !pasteboard.texts.empty(); }, 20s));
-    const std::string& text = pasteboard.texts.back();
+    ASSERT_TRUE(queue.runUntil([&] { return !clipboard.texts.empty(); }, 20s));
+    const std::string& text = clipboard.texts.back();
     EXPECT_TRUE(text.starts_with("[The end of a longer log: its last ")) << text.substr(0, 120);
     EXPECT_NE(text.find(" of 381.47 MiB. The whole log is " + logFile() + "]\n"), std::string::npos)
         << text.substr(0, 200);
@@ -543,7 +543,7 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
 TEST_F(BuildLogTest, ShowLogRevealsTheLogFile)
 {
     runner->showLog();
-    EXPECT_EQ(workspace.revealed, std::vector<std::string> {logFile()});
+    EXPECT_EQ(desktopOpener.revealed, std::vector<std::string> {logFile()});
 }
 
 }  // namespace

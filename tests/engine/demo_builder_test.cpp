@@ -13,7 +13,7 @@
 #include "engine/build_runner.h"
 #include "engine/builder_contract.h"
 #include "engine/installer.h"
-#include "engine/process_tree.h"
+#include "engine/pgrep_walk.h"
 #include "process_probe.h"
 #include "test_main_queue.h"
 

@@ -231,19 +231,19 @@ TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
 {
     test::TestMainQueue queue;
-    test::RecordingWorkspace workspace;
-    test::RecordingPasteboard pasteboard;
-    Installer installer(queue, {nullptr, &workspace, &pasteboard}, Installer::Options {Environment {}});
+    test::RecordingDesktopOpener desktopOpener;
+    test::RecordingClipboard clipboard;
+    Installer installer(queue, {nullptr, &desktopOpener, &clipboard}, Installer::Options {Environment {}});
     installer.runner().setTail({"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"});
 
     installer.playGame();
     installer.showLog();
     installer.copyLog();
-    EXPECT_THAT(workspace.opened, ::testing::ElementsAre(appPath()));
-    EXPECT_THAT(workspace.revealed, ::testing::ElementsAre(logFile()));
+    EXPECT_THAT(desktopOpener.opened, ::testing::ElementsAre(appPath()));
+    EXPECT_THAT(desktopOpener.revealed, ::testing::ElementsAre(logFile()));
     // No log file here: the tail is copied, once the log's reader has said so.
-    ASSERT_TRUE(queue.runUntil([&] { return pasteboard.texts.size() == 1; }));
-    EXPECT_NE(pasteboard.texts[0].find("latest output]\n[7/13] "), std::string::npos);
+    ASSERT_TRUE(queue.runUntil([&] { return clipboard.texts.size() == 1; }));
+    EXPECT_NE(clipboard.texts[0].find("latest output]\n[7/13] "), std::string::npos);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_P(ToolsReady, AnswersFromTheToolsStatusAndThePrintedRoot)
     for (auto at = script.find("$ROOT"); at != std::string::npos; at = script.find("$ROOT"))
         script.replace(at, 5, root.string());
     const std::string tool = writeTool(temp.path(), "xcode-select", script);
-    EXPECT_EQ(commandLineToolsReady(tool), c.ready);
+    EXPECT_EQ(compilerToolsInstalled(tool), c.ready);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady,
@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolsReady,
 TEST(ToolsReady, MissingOrUnstartableToolIsNotReady)
 {
     test::TempFolder temp;
-    EXPECT_FALSE(commandLineToolsReady((temp.path() / "no-such-tool").string()));
-    EXPECT_FALSE(commandLineToolsReady(temp.path().string()));  // a folder cannot be run
-    EXPECT_FALSE(commandLineToolsReady(""));
+    EXPECT_FALSE(compilerToolsInstalled((temp.path() / "no-such-tool").string()));
+    EXPECT_FALSE(compilerToolsInstalled(temp.path().string()));  // a folder cannot be run
+    EXPECT_FALSE(compilerToolsInstalled(""));
 }
 
 // A parent that started us with SIGCHLD ignored must not make a ready machine look unready.
@@ -79,7 +79,7 @@ TEST(ToolsReady, AnswersAlsoWhenStartedWithChildSignalIgnored)
     std::ofstream(temp.path() / "usr/bin/clang") << "";
     const std::string tool = writeTool(temp.path(), "xcode-select", "echo '" + temp.path().string() + "'");
     test::IgnoredChildSignal ignored;
-    EXPECT_TRUE(commandLineToolsReady(tool));
+    EXPECT_TRUE(compilerToolsInstalled(tool));
 }
 
 TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
@@ -90,8 +90,8 @@ TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
     const std::string tool = writeTool(temp.path(), "xcode-select",
         "echo \"$@\" > '" + started.string() + "'; sleep 3; touch '" + ended.string() + "'");
 
-    installCLT(tool);
-    EXPECT_FALSE(fs::exists(ended)) << "installCLT waited for the installer";
+    installCompilerTools(tool);
+    EXPECT_FALSE(fs::exists(ended)) << "installCompilerTools waited for the installer";
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
@@ -104,8 +104,8 @@ TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
 
 TEST(InstallCLT, MissingToolFailsSilently)
 {
-    installCLT("/nonexistent/xcode-select");
-    installCLT("");
+    installCompilerTools("/nonexistent/xcode-select");
+    installCompilerTools("");
 }
 
 TEST(FreeDisk, UnitsOfTwoToTheThirtieth)
@@ -141,7 +141,7 @@ TEST(ToolsReady, BundledStandInFindsThisMachinesCompiler)
 {
     const std::string tool = std::string(KESTRUNE_SOURCE_RESOURCES) + "/platform/xcode-select";
     ASSERT_TRUE(fs::exists(tool));
-    EXPECT_EQ(commandLineToolsReady(tool), fs::exists("/usr/bin/clang"));
+    EXPECT_EQ(compilerToolsInstalled(tool), fs::exists("/usr/bin/clang"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "platform/desktop_workspace.h"
 #include "engine/child_processes.h"
+#include "platform/desktop_opener.h"
 
 #include "private_bus.h"
 #include "process_probe.h"
@@ -144,10 +144,10 @@ TEST(DetachedLaunch, AnApplicationFolderIsStartedInASessionOfItsOwnWithNothingOf
     writeExecutable(app / "AppRun", reportingAppRun(report));
 
     RecordingOpener desktop;
-    DesktopWorkspace workspace(disconnectedBus(), desktop.opener());
+    FreedesktopOpener desktopOpener(disconnectedBus(), desktop.opener());
     {
         InstallerLikeProcess installer(temp.path() / "stray");
-        workspace.openFile(app.string());
+        desktopOpener.openFile(app.string());
     }
     // The middle process is reaped before openFile returns.
     EXPECT_TRUE(zombieChildren().empty());
@@ -192,8 +192,8 @@ TEST_P(DetachedLaunchFallsBackToTheDesktop, AndLeavesNoChildBehind)
     GetParam().make(app);
 
     RecordingOpener desktop;
-    DesktopWorkspace workspace(disconnectedBus(), desktop.opener());
-    workspace.openFile(app.string());
+    FreedesktopOpener desktopOpener(disconnectedBus(), desktop.opener());
+    desktopOpener.openFile(app.string());
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].toLocalFile().toStdString(), app.string());
     EXPECT_TRUE(zombieChildren().empty());

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "platform/desktop_workspace.h"
+#include "platform/desktop_opener.h"
 
 namespace kestrune::test {
 

@@ -19,7 +19,7 @@ using namespace kestrune;
 namespace {
 
 // The kit looks for logo.jpg beside the installed program; tests use the source tree's.
-const bool resourcesPointed = (setKitResourceFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES)), true);
+const bool resourcesPointed = (setPictureFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES)), true);
 
 QImage renderScene(QSizeF size, bool dawn, qreal scale)
 {

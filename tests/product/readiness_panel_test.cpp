@@ -35,10 +35,10 @@ TEST(DiskRow, LevelIsDecidedOnTheExactFigureTextShowsItRounded)
     EXPECT_EQ(diskLevel(std::nan("")), Level::bad);
 }
 
-TEST(XPMacChecks, ToolsMissingShowsButtonAndHintLast)
+TEST(ReadinessPanel, ToolsMissingShowsButtonAndHintLast)
 {
     int installs = 0;
-    XPMacChecks panel(false, 52, [&] { ++installs; });
+    ReadinessPanel panel(false, 52, [&] { ++installs; });
     const QList<QWidget*> items = panel.shownItems();
     ASSERT_EQ(items.size(), 4);
     auto* hint = dynamic_cast<TextBlock*>(items.last());
@@ -61,9 +61,9 @@ TEST(XPMacChecks, ToolsMissingShowsButtonAndHintLast)
     EXPECT_EQ(installs, 2) << "each press asks again";
 }
 
-TEST(XPMacChecks, ToolsInstalledLeavesThreeItemsAndNoGap)
+TEST(ReadinessPanel, ToolsInstalledLeavesThreeItemsAndNoGap)
 {
-    XPMacChecks panel(false, 3.96, {});
+    ReadinessPanel panel(false, 3.96, {});
     panel.setFixedWidth(488);
     const int heightMissing = panel.heightForWidth(488);
     panel.setFindings(true, 3.96);
@@ -84,9 +84,9 @@ TEST(XPMacChecks, ToolsInstalledLeavesThreeItemsAndNoGap)
 }
 
 // A part of the installer that is missing is the true cause: named, without an offer to install tools.
-TEST(XPMacChecks, AMissingPartOfTheInstallerIsNamedInTheToolsRow)
+TEST(ReadinessPanel, AMissingPartOfTheInstallerIsNamedInTheToolsRow)
 {
-    XPMacChecks panel(false, 100, {});
+    ReadinessPanel panel(false, 100, {});
     panel.setFindings(false, 100, QStringLiteral("/opt/kestrune/bin/../Resources"));
     const QList<QWidget*> items = panel.shownItems();
     ASSERT_EQ(items.size(), 3);
@@ -100,9 +100,9 @@ TEST(XPMacChecks, AMissingPartOfTheInstallerIsNamedInTheToolsRow)
     EXPECT_EQ(panel.shownItems().size(), 4) << "the tools' own finding comes back";
 }
 
-TEST(XPMacChecks, ShownPanelFollowsNewFindings)
+TEST(ReadinessPanel, ShownPanelFollowsNewFindings)
 {
-    XPMacChecks panel(false, 52, {});
+    ReadinessPanel panel(false, 52, {});
     panel.setFixedWidth(488);
     panel.show();
     panel.setFindings(true, 2.5);
@@ -119,9 +119,9 @@ TEST(XPMacChecks, ShownPanelFollowsNewFindings)
     EXPECT_EQ(symbol->symbol(), Symbol::checkmarkCircleFill);
 }
 
-TEST(XPMacChecks, HeadingNamesThisComputer)
+TEST(ReadinessPanel, HeadingNamesThisComputer)
 {
-    XPMacChecks panel(true, 52, {});
+    ReadinessPanel panel(true, 52, {});
     auto* heading = dynamic_cast<TextBlock*>(panel.shownItems().first());
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text(), platformText(PlatformWord::checksHeading));
@@ -129,10 +129,10 @@ TEST(XPMacChecks, HeadingNamesThisComputer)
 
 }  // namespace
 
-TEST(XPMacChecks, EachFindingIsATabStopThatSaysItsStateInWords)
+TEST(ReadinessPanel, EachFindingIsATabStopThatSaysItsStateInWords)
 {
     struct Case {
-        bool cltOK;
+        bool compilerToolsReady;
         double freeGB;
         const char* tools;
         const char* disk;
@@ -141,7 +141,7 @@ TEST(XPMacChecks, EachFindingIsATabStopThatSaysItsStateInWords)
         {Case {false, 0, "are missing", "Free disk space: 0 GB, about 4 GB are needed: not enough"},
             Case {true, 4.0, "are installed", "Free disk space: 4 GB, about 4 GB are needed: enough"},
             Case {true, 3.96, "are installed", "Free disk space: 4 GB, about 4 GB are needed: not enough"}}) {
-        XPMacChecks panel(c.cltOK, c.freeGB, [] {});
+        ReadinessPanel panel(c.compilerToolsReady, c.freeGB, [] {});
         for (XPStatusRow* row : {panel.toolsRow(), panel.diskRow()})
             EXPECT_TRUE(row->focusPolicy() & Qt::TabFocus);
         QAccessibleInterface* tools = QAccessible::queryAccessibleInterface(panel.toolsRow());
@@ -153,10 +153,10 @@ TEST(XPMacChecks, EachFindingIsATabStopThatSaysItsStateInWords)
     }
 }
 
-TEST(XPMacChecks, TheFocusStaysOnTheToolsRowWhenItsInstallButtonGoes)
+TEST(ReadinessPanel, TheFocusStaysOnTheToolsRowWhenItsInstallButtonGoes)
 {
     QWidget window;
-    auto* panel = new XPMacChecks(
+    auto* panel = new ReadinessPanel(
         false, 100, [] {}, &window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

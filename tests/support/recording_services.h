@@ -8,7 +8,7 @@
 
 namespace kestrune::test {
 
-class RecordingWorkspace final : public Workspace {
+class RecordingDesktopOpener final : public DesktopOpener {
 public:
     void openFile(const std::string& path) override { opened.push_back(path); }
     void openUrl(const std::string& url) override { urls.push_back(url); }
@@ -16,7 +16,7 @@ public:
     std::vector<std::string> opened, urls, revealed;
 };
 
-class RecordingPasteboard final : public Pasteboard {
+class RecordingClipboard final : public Clipboard {
 public:
     void setText(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;

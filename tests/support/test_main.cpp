@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     kestrune::loadKitFonts();
 #endif
 #ifdef KESTRUNE_TEST_PRODUCT
-    kestrune::setKitResourceFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES));
+    kestrune::setPictureFolder(QStringLiteral(KESTRUNE_TEST_RESOURCES));
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

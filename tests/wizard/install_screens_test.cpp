@@ -48,8 +48,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using test::RecordingPasteboard;
-using test::RecordingWorkspace;
+using test::RecordingClipboard;
+using test::RecordingDesktopOpener;
 
 const std::string sampleTitle = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
 // What follows the seconds: " s. Keep this window open; the computer stays awake …" here.
@@ -69,7 +69,7 @@ protected:
     {
         model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
-        model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &workspace_, &pasteboard_},
+        model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &desktopOpener_, &clipboard_},
             hooks, Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
@@ -101,8 +101,8 @@ protected:
     }
 
     LoopQueue queue_;
-    RecordingWorkspace workspace_;
-    RecordingPasteboard pasteboard_;
+    RecordingDesktopOpener desktopOpener_;
+    RecordingClipboard clipboard_;
     std::unique_ptr<WizardModel> model_;
     ScreenServices services_;
     std::vector<std::string> iconAsked_;
@@ -515,20 +515,20 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
 
     // The log is read on another thread; the copy lands through the main queue.
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    ASSERT_TRUE(queue_.runUntil([&] { return pasteboard_.texts.size() == 1; }));
-    EXPECT_EQ(pasteboard_.texts[0],
+    ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 1; }));
+    EXPECT_EQ(clipboard_.texts[0],
         "[The build log " + logFile() +
             " could not be read: this is the installer's own record of the latest output]\nfirst\nsecond");
 
     fs::create_directories(fs::path(logFile()).parent_path());
     std::ofstream(logFile()) << "the whole log\n";
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
-    ASSERT_TRUE(queue_.runUntil([&] { return pasteboard_.texts.size() == 2; }));
-    EXPECT_EQ(pasteboard_.texts[1], "the whole log\n");
+    ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 2; }));
+    EXPECT_EQ(clipboard_.texts[1], "the whole log\n");
     EXPECT_EQ(inst().logNotice(), "Log copied");
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(workspace_.revealed, std::vector<std::string> {logFile()});
+    EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {logFile()});
 }
 
 TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
@@ -678,14 +678,14 @@ class InstallPageInWindow : public ::testing::TestWithParam<const char*> { };
 TEST_P(InstallPageInWindow, RendersInsideTheRootView)
 {
     LoopQueue queue;
-    RecordingWorkspace workspace;
-    RecordingPasteboard pasteboard;
+    RecordingDesktopOpener desktopOpener;
+    RecordingClipboard clipboard;
     const std::string page = GetParam();
     const bool busy = page == "busy";
     Installer::Options options;
     options.environment = Environment {{"KSTI_PAGE", busy ? "install" : page}};
     options.resources = std::string(KESTRUNE_TEST_RESOURCES);
-    WizardModel model(queue, {nullptr, &workspace, &pasteboard},
+    WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
         {[] { return true; }, [] { return 100.0; }, [] {}}, options);
     const ScreenServices screens;
     ContentView view(model.state(), screens);

@@ -39,9 +39,9 @@ WizardOptions onPage(const std::string& page)
 TEST(WelcomePage, OffersToPlayAnInstalledApplication)
 {
     fs::create_directories(appPath());
-    RecordingWorkspace workspace;
+    RecordingDesktopOpener desktopOpener;
     WizardOptions options;
-    options.services.workspace = &workspace;
+    options.services.desktopOpener = &desktopOpener;
     {
         WizardFixture wizard(options);
         auto* welcome = shown<WelcomeScreen>(wizard);
@@ -49,7 +49,7 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
         EXPECT_FALSE(welcome->installedLine()->isHidden());
         EXPECT_FALSE(welcome->playButton()->isHidden());
         QTest::mouseClick(welcome->playButton(), Qt::LeftButton);
-        EXPECT_EQ(workspace.opened, std::vector<std::string> {appPath()});
+        EXPECT_EQ(desktopOpener.opened, std::vector<std::string> {appPath()});
         EXPECT_EQ(wizard.state().page(), Page::welcome) << "the wizard stays open where it was";
         EXPECT_EQ(wizard.machine.terminations, 0);
     }
@@ -185,14 +185,14 @@ TEST(ComponentsPage, TheChecksPanelFollowsTheMachine)
 {
     WizardFixture wizard(onPage("components"));
     auto* components = shown<ComponentsScreen>(wizard);
-    EXPECT_TRUE(components->macChecks()->cltOK());
-    EXPECT_EQ(components->macChecks()->installButton()->isHidden(), true);
+    EXPECT_TRUE(components->readinessPanel()->compilerToolsReady());
+    EXPECT_EQ(components->readinessPanel()->installButton()->isHidden(), true);
     wizard.machine.toolsReady = false;
     wizard.machine.freeGB = 2.5;
     wizard.state().timerTick();
     wizard.settle();
-    EXPECT_FALSE(components->macChecks()->cltOK());
-    EXPECT_EQ(components->macChecks()->freeGB(), 2.5);
+    EXPECT_FALSE(components->readinessPanel()->compilerToolsReady());
+    EXPECT_EQ(components->readinessPanel()->freeGB(), 2.5);
 }
 
 }  // namespace

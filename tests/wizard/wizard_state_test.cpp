@@ -132,7 +132,7 @@ TEST_F(WizardStateTest, TheMachineIsLookedAtOnTheWayToItsFindings)
     EXPECT_EQ(machine.toolChecks, 0);
     goTo(Page::components);
     EXPECT_EQ(machine.toolChecks, 1);
-    EXPECT_TRUE(state->cltOK());
+    EXPECT_TRUE(state->compilerToolsReady());
     EXPECT_EQ(state->freeGB(), 4.0);
     EXPECT_TRUE(state->canNext());
 }

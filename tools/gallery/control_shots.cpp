@@ -241,12 +241,12 @@ void addStatusRows(Shots& shots)
     shots.push_back(shoot("status-row-wrapped", wrapped));
     struct Panel {
         const char* name;
-        bool cltOK;
+        bool compilerToolsReady;
         double freeGB;
     };
     for (const Panel& panel :
         {Panel {"ready", true, 120.4}, Panel {"tools-missing", false, 52}, Panel {"disk-3.96", true, 3.96}}) {
-        auto* checks = new XPMacChecks(panel.cltOK, panel.freeGB, {});
+        auto* checks = new ReadinessPanel(panel.compilerToolsReady, panel.freeGB, {});
         checks->setFixedWidth(488);
         checks->setFixedHeight(
             checks->heightForWidth(488) > 0 ? checks->heightForWidth(488) : checks->sizeHint().height());

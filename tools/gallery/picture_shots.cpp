@@ -85,7 +85,7 @@ QImage wideSample()
 Shots pictureShots()
 {
     // The kit looks for logo.jpg beside the installed program; the gallery uses the source tree's.
-    setKitResourceFolder(QStringLiteral(KESTRUNE_SOURCE_RESOURCES));
+    setPictureFolder(QStringLiteral(KESTRUNE_SOURCE_RESOURCES));
 
     Shots shots;
 

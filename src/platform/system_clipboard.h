@@ -1,11 +1,11 @@
-// The engine's pasteboard on the desktop clipboard.
+// The engine's clipboard as the desktop's own: what Copy log puts there, other programs paste.
 #pragma once
 
 #include "engine/system_services.h"
 
 namespace kestrune {
 
-class ClipboardPasteboard final : public Pasteboard {
+class SystemClipboard final : public Clipboard {
 public:
     // Needs a QGuiApplication. Whatever the clipboard held before, in any format, is gone.
     void setText(const std::string& text) override;

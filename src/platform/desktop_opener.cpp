@@ -1,4 +1,4 @@
-#include "platform/desktop_workspace.h"
+#include "platform/desktop_opener.h"
 
 #include "engine/child_processes.h"
 #include "platform/file_uri.h"
@@ -17,25 +17,25 @@ bool openWithDesktop(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-DesktopWorkspace::DesktopWorkspace(QDBusConnection sessionBus, UrlOpener opener)
+FreedesktopOpener::FreedesktopOpener(QDBusConnection sessionBus, UrlOpener opener)
     : bus_(std::move(sessionBus)),
       opener_(std::move(opener))
 {
 }
 
-void DesktopWorkspace::openFile(const std::string& path)
+void FreedesktopOpener::openFile(const std::string& path)
 {
     if (const auto appRun = appRunIn(path); appRun && launchForUser(*appRun, path)) return;
     opener_(fileUrl(path));
 }
 
-void DesktopWorkspace::openUrl(const std::string& url)
+void FreedesktopOpener::openUrl(const std::string& url)
 {
     const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
     if (parsed.isValid()) opener_(parsed);
 }
 
-void DesktopWorkspace::reveal(const std::string& path)
+void FreedesktopOpener::reveal(const std::string& path)
 {
     if (!bus_.isConnected()) {
         openContainingFolder(path);
@@ -55,7 +55,7 @@ void DesktopWorkspace::reveal(const std::string& path)
         });
 }
 
-void DesktopWorkspace::openContainingFolder(const std::string& path)
+void FreedesktopOpener::openContainingFolder(const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     opener_(fileUrl(folder.empty() ? "." : folder));

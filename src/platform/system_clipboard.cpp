@@ -1,4 +1,4 @@
-#include "platform/clipboard_pasteboard.h"
+#include "platform/system_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 
 namespace kestrune {
 
-void ClipboardPasteboard::setText(const std::string& text)
+void SystemClipboard::setText(const std::string& text)
 {
     // setText replaces the whole mime data, not just its text part.
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);

@@ -19,10 +19,10 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 // QDesktopServices::openUrl.
 bool openWithDesktop(const QUrl& url);
 
-class DesktopWorkspace final : public Workspace {
+class FreedesktopOpener final : public DesktopOpener {
 public:
     // `sessionBus` and `opener` are swapped for private ones in tests.
-    explicit DesktopWorkspace(
+    explicit FreedesktopOpener(
         QDBusConnection sessionBus = sessionBusIfAny(), UrlOpener opener = openWithDesktop);
 
     // An application folder (one that holds an executable AppRun) is started, detached from us, so

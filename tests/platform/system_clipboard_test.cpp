@@ -1,4 +1,4 @@
-#include "platform/clipboard_pasteboard.h"
+#include "platform/system_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@ QClipboard& clipboard()
     return *QGuiApplication::clipboard();
 }
 
-TEST(ClipboardPasteboard, ReplacesEveryFormatTheClipboardHeld)
+TEST(SystemClipboard, ReplacesEveryFormatTheClipboardHeld)
 {
     auto* rich = new QMimeData;
     rich->setHtml(QStringLiteral("<b>old</b>"));
@@ -23,7 +23,7 @@ TEST(ClipboardPasteboard, ReplacesEveryFormatTheClipboardHeld)
     rich->setUrls({QUrl(QStringLiteral("file:///old"))});
     clipboard().setMimeData(rich);
 
-    ClipboardPasteboard().setText("[7/13] Analysing\nlithtech.exe  import+analysis 112s");
+    SystemClipboard().setText("[7/13] Analysing\nlithtech.exe  import+analysis 112s");
 
     const QMimeData* now = clipboard().mimeData();
     ASSERT_NE(now, nullptr);
@@ -32,16 +32,16 @@ TEST(ClipboardPasteboard, ReplacesEveryFormatTheClipboardHeld)
     EXPECT_FALSE(now->hasUrls());
 }
 
-TEST(ClipboardPasteboard, TakesTheTextAsUtf8)
+TEST(SystemClipboard, TakesTheTextAsUtf8)
 {
-    ClipboardPasteboard().setText("Kästrüne \xe2\x80\x94 \xe6\x97\xa5\xe6\x9c\xac");
+    SystemClipboard().setText("Kästrüne \xe2\x80\x94 \xe6\x97\xa5\xe6\x9c\xac");
     EXPECT_EQ(clipboard().text(), QStringLiteral("Kästrüne — 日本"));
 }
 
-TEST(ClipboardPasteboard, EmptyTextLeavesAnEmptyClipboard)
+TEST(SystemClipboard, EmptyTextLeavesAnEmptyClipboard)
 {
-    ClipboardPasteboard().setText("something");
-    ClipboardPasteboard().setText("");
+    SystemClipboard().setText("something");
+    SystemClipboard().setText("");
     EXPECT_EQ(clipboard().text(), QString());
 }
 

@@ -1,5 +1,5 @@
 // One short-lived pgrep per process of the tree, started and awaited one after another.
-#include "engine/process_tree.h"
+#include "engine/pgrep_walk.h"
 
 #include <charconv>
 #include <climits>

@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
+#include "engine/pgrep_walk.h"
 #include "engine/process_table.h"
-#include "engine/process_tree.h"
 
 namespace kestrune {
 namespace {
 
-class ProcessTree : public ::testing::Test {
+class PgrepWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,14 +40,14 @@ protected:
     std::string fakePgrep_;
 };
 
-TEST_F(ProcessTree, SubtreesDeepestFirstThenTheDirectChildren)
+TEST_F(PgrepWalk, SubtreesDeepestFirstThenTheDirectChildren)
 {
     EXPECT_EQ(descendants(100, fakePgrep_), (std::vector<pid_t> {210, 311, 310, 320, 200, 300}));
     EXPECT_EQ(descendants(310, fakePgrep_), (std::vector<pid_t> {311}));
     EXPECT_EQ(descendants(999, fakePgrep_), std::vector<pid_t> {});
 }
 
-TEST_F(ProcessTree, MissingPgrepMeansNoChildren)
+TEST_F(PgrepWalk, MissingPgrepMeansNoChildren)
 {
     EXPECT_EQ(descendants(100, "/nonexistent/pgrep"), std::vector<pid_t> {});
 }
@@ -59,7 +59,7 @@ TEST(ProcessIds, ReadOneDecimalNumberALine)
     EXPECT_EQ(readProcessIds(""), std::vector<pid_t> {});
 }
 
-TEST(ProcessTreeReal, FindsTheChildrenOfThisProcess)
+TEST(PgrepWalkReal, FindsTheChildrenOfThisProcess)
 {
     const pid_t child = fork();
     if (child == 0) {

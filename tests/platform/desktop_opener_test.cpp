@@ -1,4 +1,4 @@
-#include "platform/desktop_workspace.h"
+#include "platform/desktop_opener.h"
 
 #include "private_bus.h"
 #include "recording_opener.h"
@@ -19,35 +19,35 @@ using test::waitUntil;
 const QString fileManager = QStringLiteral("org.freedesktop.FileManager1");
 const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
 
-TEST(DesktopWorkspace, OpensAFileOrFolderAsAFileUrl)
+TEST(FreedesktopOpener, OpensAFileOrFolderAsAFileUrl)
 {
     RecordingOpener desktop;
-    DesktopWorkspace workspace(disconnectedBus(), desktop.opener());
-    workspace.openFile("/home/you/Applications/Kestrune Native");
+    FreedesktopOpener desktopOpener(disconnectedBus(), desktop.opener());
+    desktopOpener.openFile("/home/you/Applications/Kestrune Native");
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].toEncoded(), QByteArray("file:///home/you/Applications/Kestrune%20Native"));
     EXPECT_EQ(desktop.opened[0].toLocalFile(), QStringLiteral("/home/you/Applications/Kestrune Native"));
 }
 
-TEST(DesktopWorkspace, OpensAWebAddressAsGiven)
+TEST(FreedesktopOpener, OpensAWebAddressAsGiven)
 {
     RecordingOpener desktop;
-    DesktopWorkspace workspace(disconnectedBus(), desktop.opener());
-    workspace.openUrl("https://github.com/kestrune/kestrune-native");
+    FreedesktopOpener desktopOpener(disconnectedBus(), desktop.opener());
+    desktopOpener.openUrl("https://github.com/kestrune/kestrune-native");
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], QUrl(QStringLiteral("https://github.com/kestrune/kestrune-native")));
 }
 
-TEST(DesktopWorkspace, WithNoSessionBusRevealOpensTheContainingFolder)
+TEST(FreedesktopOpener, WithNoSessionBusRevealOpensTheContainingFolder)
 {
     RecordingOpener desktop;
-    DesktopWorkspace workspace(disconnectedBus(), desktop.opener());
-    workspace.reveal("/home/you/Kestrune Native/build.log");
+    FreedesktopOpener desktopOpener(disconnectedBus(), desktop.opener());
+    desktopOpener.reveal("/home/you/Kestrune Native/build.log");
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].toLocalFile(), QStringLiteral("/home/you/Kestrune Native"));
 }
 
-class DesktopWorkspaceOnPrivateBus : public ::testing::Test {
+class FreedesktopOpenerOnPrivateBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -68,14 +68,14 @@ protected:
     PrivateBus bus;
 };
 
-TEST_F(DesktopWorkspaceOnPrivateBus, RevealAsksTheFileManagerToShowTheFile)
+TEST_F(FreedesktopOpenerOnPrivateBus, RevealAsksTheFileManagerToShowTheFile)
 {
     auto mock = startFileManager();
     ASSERT_TRUE(mock->ready()) << mock->output().toStdString();
 
     RecordingOpener desktop;
-    DesktopWorkspace workspace(bus.connection(), desktop.opener());
-    workspace.reveal("/home/you/Application Support/Kestrune #1/build 100%.log");
+    FreedesktopOpener desktopOpener(bus.connection(), desktop.opener());
+    desktopOpener.reveal("/home/you/Application Support/Kestrune #1/build 100%.log");
 
     QList<QVariantList> calls;
     ASSERT_TRUE(waitUntil([&] {
@@ -94,26 +94,26 @@ TEST_F(DesktopWorkspaceOnPrivateBus, RevealAsksTheFileManagerToShowTheFile)
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-TEST_F(DesktopWorkspaceOnPrivateBus, WithNoFileManagerRevealOpensTheContainingFolder)
+TEST_F(FreedesktopOpenerOnPrivateBus, WithNoFileManagerRevealOpensTheContainingFolder)
 {
     RecordingOpener desktop;
-    DesktopWorkspace workspace(bus.connection(), desktop.opener());
-    workspace.reveal("/home/you/Kestrune Native/build.log");
+    FreedesktopOpener desktopOpener(bus.connection(), desktop.opener());
+    desktopOpener.reveal("/home/you/Kestrune Native/build.log");
 
     ASSERT_TRUE(waitUntil([&] { return !desktop.opened.empty(); }));
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0].toLocalFile(), QStringLiteral("/home/you/Kestrune Native"));
 }
 
-TEST_F(DesktopWorkspaceOnPrivateBus, AFileManagerThatFailsIsReplacedByTheContainingFolder)
+TEST_F(FreedesktopOpenerOnPrivateBus, AFileManagerThatFailsIsReplacedByTheContainingFolder)
 {
     auto mock = startFileManager(QStringLiteral(
         "raise dbus.exceptions.DBusException('no window', name='org.freedesktop.DBus.Error.Failed')"));
     ASSERT_TRUE(mock->ready()) << mock->output().toStdString();
 
     RecordingOpener desktop;
-    DesktopWorkspace workspace(bus.connection(), desktop.opener());
-    workspace.reveal("/var/log/kestrune/build.log");
+    FreedesktopOpener desktopOpener(bus.connection(), desktop.opener());
+    desktopOpener.reveal("/var/log/kestrune/build.log");
 
     ASSERT_TRUE(waitUntil([&] { return !desktop.opened.empty(); }));
     EXPECT_EQ(desktop.opened[0].toLocalFile(), QStringLiteral("/var/log/kestrune"));
@@ -123,14 +123,14 @@ TEST_F(DesktopWorkspaceOnPrivateBus, AFileManagerThatFailsIsReplacedByTheContain
         1);
 }
 
-TEST_F(DesktopWorkspaceOnPrivateBus, AnAnswerArrivingAfterTheWorkspaceIsGoneIsIgnored)
+TEST_F(FreedesktopOpenerOnPrivateBus, AnAnswerArrivingAfterTheOpenerIsGoneIsIgnored)
 {
     RecordingOpener desktop;
     {
-        DesktopWorkspace workspace(bus.connection(), desktop.opener());
-        workspace.reveal("/home/you/Kestrune Native/build.log");
+        FreedesktopOpener desktopOpener(bus.connection(), desktop.opener());
+        desktopOpener.reveal("/home/you/Kestrune Native/build.log");
     }
-    // Had the pending call outlived its workspace, its error reply would call into freed memory.
+    // Had the pending call outlived its desktopOpener, its error reply would call into freed memory.
     waitUntil([] { return false; }, 500);
     EXPECT_TRUE(desktop.opened.empty());
 }
