@@ -400,8 +400,7 @@ TEST_F(BuildRunnerTest, LateWordOfAnEarlierKeeperLeavesTheNextBuildCancellable)
         run("exit_status.sh", {{"FIXTURE_STATUS", "0"}});
         start("report_on_term.sh");
         ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "ready"); }));
-        std::this_thread::sleep_for(50ms);
-        queue.runUntil([] { return false; }, 50ms);
+        queue.runUntil([] { return false; }, 100ms);  // the earlier keeper's word arrives and is handled
         runner->cancel();
         runToEnd();
         ASSERT_EQ(runner->phase(), Phase::idle()) << "round " << round;
