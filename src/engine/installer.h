@@ -24,6 +24,9 @@ namespace kestrune {
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
     const std::optional<std::string>& source);
 
+// Why a build could not have the lock (heldElsewhere or refused), as the user reads it.
+std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem);
+
 class Installer : public Observable {
 public:
     struct Options {
