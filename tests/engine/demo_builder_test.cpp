@@ -400,6 +400,7 @@ TEST(DemoBuilderAsRoot, WithoutItsLogInItsFolderItReportsAndChangesNothing)
     const Case cases[] = {
         {"read-only-home", "The build cannot write its support folder"},
         {"log-folder-is-a-link-to-dev", "The build's log folder leads outside its support folder"},
+        {"work-folder-is-a-link-to-dev", "The build's working folder leads outside its support folder"},
         {"device-at-the-log", "Something that is not a log stands where the build writes its log"},
     };
     for (const Case& c : cases) {

@@ -144,6 +144,10 @@ open_log() {
   support_real="$(resolved "$SUPPORT_DIR")"
   lies_inside "$support_real" "$(resolved "$log_dir")" ||
     fail "The build's log folder leads outside its support folder, so the build does not write there:" "$log_dir"
+  # The working folder is emptied and rewritten: a link there would lead the removals elsewhere.
+  lies_inside "$support_real" "$(resolved "$WORK_DIR")" && [ ! -L "$WORK_DIR" ] ||
+    fail "The build's working folder leads outside its support folder, so the build does not write there:" \
+      "$WORK_DIR"
   if [ -L "$LOG_FILE" ] || [ -f "$LOG_FILE" ]; then rm -f -- "$LOG_FILE" 2>/dev/null; fi
   if [ -e "$LOG_FILE" ] || [ -L "$LOG_FILE" ]; then
     fail "Something that is not a log stands where the build writes its log, and it is left alone:" "$LOG_FILE"
@@ -238,7 +242,7 @@ step 3 "Copying the game into the working folder"
 if [ "$(resolved "$source_dir")" = "$(resolved "$GAME_COPY")" ]; then
   say "The chosen game folder is the game copy; it is used in place."
 else
-  rm -rf "$GAME_COPY"
+  rm -rf "$GAME_COPY" || fail "The earlier copy of the game could not be removed:" "$GAME_COPY"
   mkdir -p "$GAME_COPY"
   cp -R "$source_dir/." "$GAME_COPY/" 2>> "$LOG_FILE" || fail "The game could not be copied into:" "$GAME_COPY"
 fi
@@ -339,7 +343,8 @@ pause 1
 
 step 13 "Installing into your Applications folder"
 mkdir -p "$(dirname "$APP_PATH")"
-rm -rf "$APP_PATH"
+# Only once the old one is gone: mv would put the new one inside a folder left there.
+rm -rf "$APP_PATH" || fail "The earlier application could not be removed:" "$APP_PATH"
 mv "$bundle" "$APP_PATH" || fail "The application could not be placed at:" "$APP_PATH"
 pause 1
 

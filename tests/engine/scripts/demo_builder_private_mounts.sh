@@ -5,7 +5,8 @@
 # folder, and leaves in WORK: output (what it printed), status (its exit status) and changes (the
 # difference of /dev and the home before and after). Exits 77 when the mounts cannot be made.
 # Usage: demo_builder_private_mounts.sh BUILDER WORK CASE
-#   CASE: read-only-home | log-folder-is-a-link-to-dev | device-at-the-log
+#   CASE: read-only-home | log-folder-is-a-link-to-dev | work-folder-is-a-link-to-dev |
+#         device-at-the-log
 set -u
 builder="$1" work="$2" case="$3"
 home="$work/home"
@@ -22,6 +23,7 @@ case "$case" in
     { mount --bind "$home" "$home" && mount -o remount,bind,ro "$home"; } || exit 77
     ;;
   log-folder-is-a-link-to-dev) ln -s /dev "$support/logs" ;;
+  work-folder-is-a-link-to-dev) mkdir -p "$support/logs" && ln -s /dev "$support/work" ;;
   device-at-the-log)
     mkdir -p "$support/logs"
     mknod -m 666 "$support/logs/build.log" c 1 3 || exit 77
