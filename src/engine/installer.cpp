@@ -11,8 +11,6 @@
 
 namespace kestrune {
 
-namespace {
-
 std::string lockProblemInWords(const BuildLock::Problem& problem)
 {
     using Kind = BuildLock::Problem::Kind;
@@ -35,8 +33,6 @@ std::string lockProblemInWords(const BuildLock::Problem& problem)
     }
     return path + " cannot be used";
 }
-
-}  // namespace
 
 std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
 {
