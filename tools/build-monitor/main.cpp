@@ -3,7 +3,8 @@
 // Runs SCRIPT exactly as the installer would (through BuildRunner, with the environment the
 // installer composes) and, when the build has ended, prints one JSON object on standard output:
 // phase, message, status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's
-// outcome, 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
+// outcome (a build that cannot have the installer's build lock is such an outcome: failed, with
+// the reason), 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
 // who want to see what the wizard will make of their script. --help and --version as usual.
 #include <pthread.h>
 #include <signal.h>
