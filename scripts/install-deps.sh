@@ -12,7 +12,7 @@ packages=(
   dbus python3 python3-dbusmock python3-dbus
   at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher pulseaudio
   clang libfuzzer-14-dev libclang-rt-14-dev
-  help2man dpkg-dev file lintian desktop-file-utils appstream
+  help2man dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin util-linux
 )
 
 missing=()

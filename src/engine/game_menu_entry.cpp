@@ -1,11 +1,14 @@
 #include "engine/game_menu_entry.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace kestrune {
@@ -41,17 +44,47 @@ fs::path iconPath(const fs::path& dataHome, unsigned edge)
     return dataHome / "icons/hicolor" / size / "apps" / (std::string(gameEntryId) + ".png");
 }
 
-// Replaces `target` as a whole: written beside it, then renamed over it.
-void replaceFile(const fs::path& target, const std::string& text)
+[[noreturn]] void failWith(const char* what, const fs::path& path, int error)
+{
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+// Replaces `target` as a whole: written to a file of its own beside it, then renamed over it.
+// The new file is made exclusively and never through a link, so nothing at its name (a link
+// above all) is ever written into; one left by an interrupted write is removed first.
+void replaceFile(const fs::path& target, std::string_view bytes)
 {
     const fs::path temporary = target.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            throw fs::filesystem_error("cannot write", temporary, std::make_error_code(std::errc::io_error));
+    std::error_code ignored;
+    fs::remove(temporary, ignored);  // a link itself, never what it points to
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) failWith("cannot create", temporary, errno);
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            close(fd);
+            fs::remove(temporary, ignored);
+            failWith("cannot write", temporary, error);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(fd) != 0) {
+        const int error = errno;
+        fs::remove(temporary, ignored);
+        failWith("cannot write", temporary, error);
     }
     fs::rename(temporary, target);
+}
+
+std::string fileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in && !in.eof()) failWith("cannot read", file, EIO);
+    return bytes.str();
 }
 
 // The game's icon in the theme, at the .DirIcon's own size only: an icon left at another size
@@ -64,7 +97,7 @@ bool placeIcon(const fs::path& appFolder, const fs::path& dataHome)
     if (!edge || std::ranges::find(themeSizes, *edge) == themeSizes.end()) return false;
     const fs::path target = iconPath(dataHome, *edge);
     fs::create_directories(target.parent_path());
-    fs::copy_file(dirIcon, target, fs::copy_options::overwrite_existing);
+    replaceFile(target, fileBytes(dirIcon));
     return true;
 }
 
@@ -115,7 +148,10 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon)
         "Name=Kestrune Native\n"
         "Comment=The game Kestrune, built for this computer by the Kestrune Native Installer\n";
     entry += "TryExec=" + desktopString(appRun) + "\n";
-    entry += "Exec=" + execArgument(appRun) + "\n";
+    // GLib looks for the program named first in Exec before it undoes the doubled %, so a path
+    // with a % in it would not be found: env, found on PATH, runs it for GLib as for the others.
+    const bool percent = appRun.find('%') != std::string::npos;
+    entry += "Exec=" + std::string(percent ? "env " : "") + execArgument(appRun) + "\n";
     if (withIcon) entry += "Icon=" + std::string(gameEntryId) + "\n";
     entry += "Terminal=false\n"
              "Categories=Game;\n";

@@ -21,8 +21,9 @@ std::string execArgument(std::string_view path);
 // A string value of a desktop entry: backslash, line feed, tab and carriage return escaped.
 std::string desktopString(std::string_view text);
 
-// The entry's text for the application folder `appFolder`: Exec runs its AppRun, TryExec hides
-// the entry once the game is gone, Icon names the game's icon when there is one.
+// The entry's text for the application folder `appFolder`: Exec runs its AppRun (through env when
+// the path holds a %), TryExec hides the entry once the game is gone, Icon names the game's icon
+// when there is one.
 std::string gameDesktopEntry(std::string_view appFolder, bool withIcon);
 
 // Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,

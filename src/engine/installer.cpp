@@ -1,5 +1,7 @@
 #include "engine/installer.h"
 
+#include <system_error>
+
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
@@ -9,12 +11,38 @@
 
 namespace kestrune {
 
-namespace {
+std::string lockProblemInWords(const BuildLock::Problem& problem)
+{
+    using Kind = BuildLock::Problem::Kind;
+    const std::string& path = problem.path;
+    switch (problem.kind) {
+    case Kind::folder:
+        return path + " is a folder";
+    case Kind::symbolicLink:
+        return path + " is a symbolic link";
+    case Kind::notRegularFile:
+        return path + " is not a regular file";
+    case Kind::foreignOwner:
+        return path + " is owned by " + problem.owner;
+    case Kind::cannotOpen:
+        return path + " cannot be opened (" + std::generic_category().message(problem.error) + ")";
+    case Kind::cannotLock:
+        return path + " cannot be locked (" + std::generic_category().message(problem.error) + ")";
+    case Kind::none:
+        break;
+    }
+    return path + " cannot be used";
+}
 
-// Held by the running build, in the support folder: one build per user at a time.
-constexpr const char* buildLockInSupport = "/build.lock";
-
-}  // namespace
+std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
+{
+    if (outcome == BuildLock::Outcome::heldElsewhere)
+        return "Another Kestrune Native Installer is already building for this user, and only one build can "
+               "run at a time.";
+    return "The build cannot start: the lock that keeps two builds from running at once cannot be taken, "
+           "because " +
+        lockProblemInWords(problem) + ". Remove it or put it right, then try again.";
+}
 
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
     const std::optional<std::string>& source)
@@ -148,10 +176,14 @@ void Installer::start(const std::optional<std::string>& source)
             "The installer is incomplete: its build script is not a readable file (" + script + ")."));
         return;
     }
-    if (buildLock_.take(supportDir() + buildLockInSupport) == BuildLock::Outcome::heldElsewhere) {
-        runner_->setPhase(Phase::failed(
-            "Another Kestrune Native Installer is already building for this user, and only one build can "
-            "run at a time. Follow that build in its own window, or click Cancel to quit this one."));
+    const BuildLock::Outcome lock = buildLock_.take(buildLockPathFor(environment(), supportDir()));
+    if (lock == BuildLock::Outcome::heldElsewhere) {
+        runner_->setPhase(Phase::failed(lockRefusalMessage(lock, buildLock_.problem()) +
+            " Follow that build in its own window, or click Cancel to quit this one."));
+        return;
+    }
+    if (lock != BuildLock::Outcome::taken) {
+        runner_->setPhase(Phase::failed(lockRefusalMessage(lock, buildLock_.problem())));
         return;
     }
 

@@ -24,6 +24,11 @@ namespace kestrune {
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
     const std::optional<std::string>& source);
 
+// What is wrong with a refused lock, as a clause: "/run/user/1000/kestrune-native-build.lock is a folder".
+std::string lockProblemInWords(const BuildLock::Problem& problem);
+// Why a build could not have the lock (heldElsewhere or refused), as the user reads it.
+std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem);
+
 class Installer : public Observable {
 public:
     struct Options {

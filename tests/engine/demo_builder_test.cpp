@@ -1,11 +1,14 @@
 // The demo builder, run through the real runner: it keeps the builder's side of the bargain
-// (source check, log, game copy, thirteen steps, report, status, a tree that cancels cleanly).
+// (source check, log, game copy, thirteen steps, report, status, a tree that cancels cleanly), and
+// as root it touches nothing outside its folders when its log cannot be had.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -14,7 +17,9 @@
 #include "engine/builder_contract.h"
 #include "engine/installer.h"
 #include "engine/pgrep_walk.h"
+#include "file_text.h"
 #include "process_probe.h"
+#include "temp_folder.h"
 #include "test_main_queue.h"
 
 namespace kestrune {
@@ -378,6 +383,42 @@ TEST_F(DemoBuilder, CancelDuringTheParallelStepStopsEveryWorker)
     EXPECT_NE(readFile(supportDir().string() + std::string(contract::logFileInSupport))
                   .find("Stopped on request during step 7"),
         std::string::npos);
+}
+
+// As root, where nothing of /dev is the machine's (a private mount namespace with a tmpfs there):
+// a builder that cannot have its log in its support folder stops at once with a report, and
+// changes nothing, neither in /dev nor in the home.
+TEST(DemoBuilderAsRoot, WithoutItsLogInItsFolderItReportsAndChangesNothing)
+{
+    if (geteuid() != 0 || std::system("unshare -m --propagation private true 2>/dev/null") != 0)
+        GTEST_SKIP() << "unshare -m is not permitted here";
+    const std::string helper = std::string(KESTRUNE_TEST_SCRIPTS) + "/demo_builder_private_mounts.sh";
+    struct Case {
+        const char* setup;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"read-only-home", "The build cannot write its support folder"},
+        {"log-folder-is-a-link-to-dev", "The build's log folder leads outside its support folder"},
+        {"work-folder-is-a-link-to-dev", "The build's working folder leads outside its support folder"},
+        {"device-at-the-log", "Something that is not a log stands where the build writes its log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        test::TempFolder work;
+        const std::string command = "unshare -m --propagation private /bin/bash '" + helper + "' '" +
+            KESTRUNE_DEMO_BUILDER + "' '" + work.path().string() + "' " + c.setup;
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "the private mounts cannot be made";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(test::fileText(work.path() / "status"), "1\n");
+        const std::string output = test::fileText(work.path() / "output");
+        EXPECT_TRUE(
+            output.starts_with(std::string("The build stopped at step 0 of 13: Starting\n  ") + c.says))
+            << output;
+        EXPECT_EQ(test::fileText(work.path() / "changes"), "");
+    }
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-// The built game's menu entry: the Exec quoting for awkward paths (checked by a real shell and by
-// desktop-file-validate), and what is written, replaced or left alone on disk.
+// The built game's menu entry: the Exec quoting for awkward paths (checked by a real shell, by
+// desktop-file-validate and by GLib's launcher), and what is written, replaced or left alone on disk.
 #include "engine/game_menu_entry.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "file_text.h"
 #include "temp_folder.h"
@@ -219,4 +221,68 @@ TEST(DataHome, IsXdgDataHomeWhenAbsoluteElseInTheHomeFolder)
     EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", "relative/data"}}, "/home/you"), "/home/you/.local/share");
     EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", ""}}, "/home/you"), "/home/you/.local/share");
     EXPECT_EQ(dataHomeFor({}, "/home/you"), "/home/you/.local/share");
+}
+
+// What stands at the name a new entry or icon is written under (a link to another file, or a
+// file left by an interrupted write) is removed, never written through.
+TEST(GameMenuEntry, ALinkOrALeftOverAtTheNewFilesNameIsNeverWrittenThrough)
+{
+    struct Case {
+        const char* what;
+        bool link;
+    };
+    for (const Case c : {Case {"a link", true}, Case {"a left-over file", false}}) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder temp;
+        const fs::path app = temp.path() / "Kestrune Native.app";
+        makeAppFolder(app, pngHeader(48, 48));
+        const fs::path dataHome = temp.path() / "data";
+        const fs::path entry = dataHome / "applications/io.github.kestrune.KestruneNative.desktop";
+        const fs::path icon = dataHome / "icons/hicolor/48x48/apps/io.github.kestrune.KestruneNative.png";
+        const fs::path precious = temp.path() / "precious";
+        std::ofstream(precious) << "keep me\n";
+        for (const fs::path& target : {entry, icon}) {
+            const fs::path stale = target.string() + ".new";
+            fs::create_directories(stale.parent_path());
+            if (c.link)
+                fs::create_symlink(precious, stale);
+            else
+                std::ofstream(stale) << "half written";
+        }
+
+        const MenuEntryOutcome outcome = addGameToMenu(app.string(), dataHome.string());
+        ASSERT_EQ(outcome.kind, MenuEntryOutcome::Kind::written) << outcome.reason;
+        EXPECT_EQ(fileText(precious), "keep me\n");
+        EXPECT_EQ(fileText(entry), gameDesktopEntry(app.string(), true));
+        EXPECT_EQ(fileText(icon), pngHeader(48, 48));
+        for (const fs::path& target : {entry, icon}) {
+            EXPECT_FALSE(fs::is_symlink(target)) << target;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + ".new"))) << target;
+        }
+    }
+}
+
+// GLib's launcher (gio launch, as GNOME's menu starts an entry) runs the game from each awkward
+// path, a % in it included.
+TEST(GameMenuEntry, GLibsLauncherStartsTheGameFromEveryAwkwardPath)
+{
+    for (const char* awkward : awkwardPaths) {
+        SCOPED_TRACE(awkward);
+        test::TempFolder temp;
+        const fs::path app = temp.path().string() + awkward;
+        makeAppFolder(app);
+        std::ofstream(app / "AppRun")
+            << "#!/bin/sh\nprintf '%s' \"$0\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.ran\"\n";
+        const fs::path dataHome = temp.path() / "data";
+        const MenuEntryOutcome outcome = addGameToMenu(app.string(), dataHome.string());
+        ASSERT_EQ(outcome.kind, MenuEntryOutcome::Kind::written) << outcome.reason;
+
+        std::string output;
+        EXPECT_EQ(run("gio launch " + shellQuoted(outcome.entryPath), output), 0) << output;
+        const fs::path ran = app / "AppRun.ran";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!fs::exists(ran) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(fileText(ran), (app / "AppRun").string());
+    }
 }

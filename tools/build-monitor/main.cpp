@@ -3,7 +3,8 @@
 // Runs SCRIPT exactly as the installer would (through BuildRunner, with the environment the
 // installer composes) and, when the build has ended, prints one JSON object on standard output:
 // phase, message, status, step, steps, stepTitle, lines, tail. Exits 0 whatever the build's
-// outcome, 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
+// outcome (a build that cannot have the installer's build lock is such an outcome: failed, with
+// the reason), 2 on bad arguments or when it has no bundle Resources beside it. For builder authors
 // who want to see what the wizard will make of their script. --help and --version as usual.
 #include <pthread.h>
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/build_lock.h"
 #include "engine/build_runner.h"
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
@@ -29,6 +31,7 @@
 #include "engine/environment.h"
 #include "engine/file_checks.h"
 #include "engine/installer.h"
+#include "engine/locations.h"
 #include "engine/loop_queue.h"
 #include "json.h"
 
@@ -188,6 +191,15 @@ int main(int argc, char** argv)
 
     LoopQueue queue;
     BuildRunner runner(queue);
+    const Environment environment = processEnvironment();
+    // The installer's own lock: this and a window never build at once.
+    BuildLock lock;
+    if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
+        outcome != BuildLock::Outcome::taken) {
+        runner.setPhase(Phase::failed(lockRefusalMessage(outcome, lock.problem())));
+        std::cout << outcomeJson(runner) << std::endl;
+        return 0;
+    }
     // Stops for exit under way; the outcome waits for them, so that none outlives the queue.
     int stopsRunning = 0;
     int signalsHeard = 0;
@@ -209,7 +221,7 @@ int main(int argc, char** argv)
 
     const auto startedAt = LoopQueue::Clock::now();
     runner.start(arguments.script,
-        composeScriptEnvironment(processEnvironment(), *resources, arguments.movies, arguments.source));
+        composeScriptEnvironment(environment, *resources, arguments.movies, arguments.source));
 
     std::optional<LoopQueue::Clock::time_point> cancelAt;
     if (arguments.cancelAfter)

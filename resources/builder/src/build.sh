@@ -19,7 +19,8 @@
 #   KSTN_DEMO_FAIL_AT       the step number at which to stop with a failure report (default none)
 #
 # It writes only under the support folder and the application folder in $HOME, and never removes
-# the folder it was given: paths are compared with their links resolved.
+# the folder it was given: paths are compared with their links resolved. When it cannot write its
+# support folder it stops at once with a report; it never writes or removes anything elsewhere.
 
 set -u
 
@@ -27,8 +28,9 @@ STEPS=13
 STEP=0
 TITLE="Starting"
 
+# As the installer finds it: $HOME when absolute, else the password database's entry.
 home="${HOME:-}"
-[ -n "$home" ] || home="$(getent passwd "$(id -u)" | cut -d: -f6)"
+case "$home" in /*) ;; *) home="$(getent passwd "$(id -u)" | cut -d: -f6)" ;; esac
 while [ "${#home}" -gt 1 ] && [ "${home%/}" != "$home" ]; do home="${home%/}"; done
 SUPPORT_DIR="$home/Library/Application Support/Kestrune Native"
 GAME_COPY="$SUPPORT_DIR/game"
@@ -43,16 +45,12 @@ fail_at="${KSTN_DEMO_FAIL_AT:-0}"
 [[ "$fail_at" =~ ^[0-9]+$ ]] || fail_at=0
 innoextract="${KSTN_INNOEXTRACT:-$(command -v innoextract || true)}"
 
-mkdir -p "$(dirname "$LOG_FILE")" 2>/dev/null || LOG_FILE=/dev/null
-# The log is always a new file: whatever is left at its path (a symbolic link above all) is
-# removed, never followed, and noclobber makes the creation fail rather than open something that
-# took its place meanwhile.
-rm -f -- "$LOG_FILE" 2>/dev/null
-( set -o noclobber; : > "$LOG_FILE" ) 2>/dev/null || LOG_FILE=/dev/null
+# Set once the log is open; until then (and when it cannot be) nothing is logged.
+have_log=0
 
 # --- output ----------------------------------------------------------------------------------
 
-log() { printf '%s %s\n' "$(date '+%H:%M:%S')" "$*" >> "$LOG_FILE"; }
+log() { [ "$have_log" = 1 ] && printf '%s %s\n' "$(date '+%H:%M:%S')" "$*" >> "$LOG_FILE"; return 0; }
 say() { printf '%s\n' "$*"; log "$*"; }
 
 # A fraction of a step's time, for steps that print several lines.
@@ -74,8 +72,10 @@ fail() {
   local line
   for line in "$@" "This is the demo builder: it builds no game."; do echo "  $line"; done
   echo
-  echo "  Full log: $LOG_FILE"
-  echo "  If you ask for help, send this log along with your question."
+  if [ "$have_log" = 1 ]; then
+    echo "  Full log: $LOG_FILE"
+    echo "  If you ask for help, send this log along with your question."
+  fi
   exit 1
 }
 
@@ -129,7 +129,37 @@ check_source_place() {
   fi
 }
 
+# The log is always a new file in the support folder. What is left at its path is removed only
+# when it is a regular file or a symbolic link (the link itself, never what it points to), and only
+# when the log's folder lies inside the support folder; anything else there (a device, a FIFO, a
+# folder) stays and stops the build. noclobber makes bash create the file exclusively.
+open_log() {
+  local log_dir support_real
+  log_dir="$(dirname "$LOG_FILE")"
+  [[ "$home" == /* ]] || fail "The build cannot find your home folder, so it has nowhere to work." \
+    "HOME is not an absolute path and the password database names none."
+  mkdir -p -- "$log_dir" 2>/dev/null && [ -w "$log_dir" ] ||
+    fail "The build cannot write its support folder, so it cannot keep its log or its copy of the game:" \
+      "$SUPPORT_DIR"
+  support_real="$(resolved "$SUPPORT_DIR")"
+  lies_inside "$support_real" "$(resolved "$log_dir")" ||
+    fail "The build's log folder leads outside its support folder, so the build does not write there:" "$log_dir"
+  # The working folder is emptied and rewritten: a link there would lead the removals elsewhere.
+  lies_inside "$support_real" "$(resolved "$WORK_DIR")" && [ ! -L "$WORK_DIR" ] ||
+    fail "The build's working folder leads outside its support folder, so the build does not write there:" \
+      "$WORK_DIR"
+  if [ -L "$LOG_FILE" ] || [ -f "$LOG_FILE" ]; then rm -f -- "$LOG_FILE" 2>/dev/null; fi
+  if [ -e "$LOG_FILE" ] || [ -L "$LOG_FILE" ]; then
+    fail "Something that is not a log stands where the build writes its log, and it is left alone:" "$LOG_FILE"
+  fi
+  ( set -o noclobber; : > "$LOG_FILE" ) 2>/dev/null ||
+    fail "The build cannot write its log in its support folder:" "$LOG_FILE"
+  have_log=1
+}
+
 # --- the build ---------------------------------------------------------------------------------
+
+open_log
 
 # Support reads the log from the top: which release of the wizard ran this build comes first.
 printf 'kestrune-installer %s\n' "${KSTN_INSTALLER_VERSION:-(version not given)}" >> "$LOG_FILE"
@@ -212,7 +242,7 @@ step 3 "Copying the game into the working folder"
 if [ "$(resolved "$source_dir")" = "$(resolved "$GAME_COPY")" ]; then
   say "The chosen game folder is the game copy; it is used in place."
 else
-  rm -rf "$GAME_COPY"
+  rm -rf "$GAME_COPY" || fail "The earlier copy of the game could not be removed:" "$GAME_COPY"
   mkdir -p "$GAME_COPY"
   cp -R "$source_dir/." "$GAME_COPY/" 2>> "$LOG_FILE" || fail "The game could not be copied into:" "$GAME_COPY"
 fi
@@ -313,7 +343,8 @@ pause 1
 
 step 13 "Installing into your Applications folder"
 mkdir -p "$(dirname "$APP_PATH")"
-rm -rf "$APP_PATH"
+# Only once the old one is gone: mv would put the new one inside a folder left there.
+rm -rf "$APP_PATH" || fail "The earlier application could not be removed:" "$APP_PATH"
 mv "$bundle" "$APP_PATH" || fail "The application could not be placed at:" "$APP_PATH"
 pause 1
 
