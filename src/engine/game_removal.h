@@ -54,6 +54,12 @@ public:
     virtual bool moveToTrash(const std::string& path) = 0;
 };
 
+// A trash that takes nothing, for pictures of the pages, where nothing is ever removed.
+class NoTrash final : public Trash {
+public:
+    bool moveToTrash(const std::string&) override { return false; }
+};
+
 struct RemovalOutcome {
     std::vector<RemovalPart> trashed;  // in the trash now, where the user can get them back
     std::vector<RemovalPart> deleted;  // deleted for good

@@ -16,6 +16,11 @@ constexpr const char* buildLockInSupport = "/build.lock";
 
 }  // namespace
 
+std::string buildLockPath()
+{
+    return supportDir() + buildLockInSupport;
+}
+
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
     const std::optional<std::string>& source)
 {
@@ -73,7 +78,7 @@ void Installer::addBuiltGameToMenu()
 {
 #ifndef __APPLE__
     if (!phase().isDone()) return;
-    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHomeFor(environment(), home()));
+    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHome());
     std::string note;
     if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
         note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
@@ -115,6 +120,11 @@ std::string Installer::resources() const
     return found ? *found : executableFolder() + "/../Resources";
 }
 
+std::string Installer::dataHome() const
+{
+    return dataHomeFor(environment(), home());
+}
+
 std::string Installer::missingPart() const
 {
     const std::string folder = resources();
@@ -148,7 +158,7 @@ void Installer::start(const std::optional<std::string>& source)
             "The installer is incomplete: its build script is not a readable file (" + script + ")."));
         return;
     }
-    if (buildLock_.take(supportDir() + buildLockInSupport) == BuildLock::Outcome::heldElsewhere) {
+    if (buildLock_.take(buildLockPath()) == BuildLock::Outcome::heldElsewhere) {
         runner_->setPhase(Phase::failed(
             "Another Kestrune Native Installer is already building for this user, and only one build can "
             "run at a time. Follow that build in its own window, or click Cancel to quit this one."));

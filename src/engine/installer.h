@@ -24,6 +24,9 @@ namespace kestrune {
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
     const std::optional<std::string>& source);
 
+// The build lock's file: one build per user at a time, and nothing removed during one.
+std::string buildLockPath();
+
 class Installer : public Observable {
 public:
     struct Options {
@@ -64,6 +67,8 @@ public:
     // The first part of the bundle that a build needs and that is missing (the Resources folder,
     // the toolchain selector, the build script), as a path; empty when none is missing.
     std::string missingPart() const;
+    // The user's data folder, where the game's menu entry and its icons go.
+    std::string dataHome() const;
 
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();

@@ -12,6 +12,7 @@
 
 #include "engine/builder_contract.h"
 #include "engine/environment.h"
+#include "engine/game_removal.h"
 #include "engine/installer.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
@@ -44,6 +45,9 @@ enum class ButtonAction {
     leaveFailed,  // from the failed screen back to the source page
     tryAgain,     // runs the build again with the same choice
     killBuild,    // kills a build whose stop takes long
+    removeGame,   // takes the built game away, as listed on the removal page
+    deleteLeft,   // deletes for good what no trash could take
+    keepLeft,     // keeps what no trash could take
 };
 
 // Where the stop of a build's processes stands: none under way, under way, or under way for long.
@@ -62,11 +66,15 @@ struct WizardButton {
 std::vector<WizardButton> buttonRowFor(
     Page page, Phase::Kind phase, bool canNext, BuildStop stop = BuildStop::none);
 
+// The removal page's row for where the removal stands; Remove is enabled when `canRemove`.
+std::vector<WizardButton> removalRowFor(GameRemoval::Stage stage, bool canRemove);
+
 // The wizard's links to the machine, swapped in tests.
 struct WizardHooks {
     std::function<bool()> toolsReady;  // the compiler toolchain is installed
     std::function<double()> freeGB;    // free space on the home volume, in 2^30 bytes
     std::function<void()> terminate;   // ends the program at once, without a question
+    Trash* trash = nullptr;            // where removed files go; none: nothing can be removed
 };
 
 class WizardState : public Observable {
@@ -80,6 +88,8 @@ public:
     ~WizardState() override;
 
     Installer& installer() const { return inst_; }
+    // The removal the removal page shows; none before that page first opens (or without a trash).
+    GameRemoval* removal() const { return removal_.get(); }
 
     // Published fields.
     Page page() const { return page_; }
@@ -114,6 +124,8 @@ public:
     void recheckMachine();
     // Starts the build from the chosen source, or from the game already here.
     void startBuild();
+    // Opens the removal page, which lists what there is to remove afresh.
+    void openRemoval();
 
     // The button row as it stands, and what pressing one of its actions does.
     std::vector<WizardButton> buttons() const;
@@ -141,6 +153,7 @@ private:
     void setPath(std::string path);
     void installerChanged();
     void reactToPhase();
+    void removalChanged();
 
     Installer& inst_;
     MainQueue& queue_;
@@ -161,6 +174,8 @@ private:
     Phase lastPhase_;
     bool phaseCheckPosted_ = false;
     Subscription installerWatch_;
+    std::unique_ptr<GameRemoval> removal_;
+    Subscription removalWatch_;
     std::shared_ptr<WizardState*> self_;  // posted checks hold this weakly
 };
 
