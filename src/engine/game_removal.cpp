@@ -88,6 +88,13 @@ std::uint64_t RemovalOutcome::deletedBytes() const
     return total;
 }
 
+std::string stableInstallerPath(const std::string& executable, const std::string& home)
+{
+    const bool systems = executable.starts_with("/usr/") || executable.starts_with("/opt/");
+    if (!systems || within(executable, home) || executable.find("/../") != std::string::npos) return {};
+    return executable;
+}
+
 bool entryRunsApp(std::string_view entryText, const std::string& appPath)
 {
     const std::string wanted = execArgument(appPath + "/AppRun");

@@ -46,6 +46,11 @@ bool entryRunsApp(std::string_view entryText, const std::string& appPath);
 // Only what exists is listed; an item with nothing in it is left out.
 std::vector<RemovalItem> removalListFor(const RemovalPlaces& places);
 
+// The installer's own path, for the game's menu entry to start it with --remove: only a program
+// the system's packages installed (under /usr or /opt, outside the home folder) stays where it
+// is; a bundle run from a download folder may be gone tomorrow. Empty when it is not such a one.
+std::string stableInstallerPath(const std::string& executable, const std::string& home);
+
 // The desktop's trash. Called off the main thread.
 class Trash {
 public:

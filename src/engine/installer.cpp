@@ -1,9 +1,12 @@
 #include "engine/installer.h"
 
+#include <filesystem>
+
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
 #include "engine/game_menu_entry.h"
+#include "engine/game_removal.h"
 #include "engine/locations.h"
 #include "engine/release.h"
 
@@ -78,7 +81,10 @@ void Installer::addBuiltGameToMenu()
 {
 #ifndef __APPLE__
     if (!phase().isDone()) return;
-    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHome());
+    // The entry offers to remove the game only where the installer will still be found.
+    std::error_code unknown;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
+    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHome(), stableInstallerPath(self, home()));
     std::string note;
     if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
         note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";

@@ -258,6 +258,38 @@ TEST(GameRemoval, ABuildCannotTakeTheLockWhileTheRemovalHoldsIt)
     EXPECT_EQ(removal.outcome().kept.size(), 6u);
 }
 
+TEST(GameRemoval, OnlyAPackagedInstallerIsOfferedInTheGamesMenuEntry)
+{
+    struct Case {
+        std::string executable;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/lib/kestrune-native-installer/bin/kestrune-installer",
+            "/usr/lib/kestrune-native-installer/bin/kestrune-installer"},
+        {"/opt/kestrune/bin/kestrune-installer", "/opt/kestrune/bin/kestrune-installer"},
+        {"/home/you/Downloads/kestrune/bin/kestrune-installer", ""},
+        {"/tmp/.mount_kestrune/bin/kestrune-installer", ""},
+        {"/usr/../home/you/kestrune-installer", ""},
+        {"/usr/home/you/bin/kestrune-installer", ""},  // a home folder under /usr is still a home
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stableInstallerPath(c.executable, "/usr/home/you"), c.expected) << c.executable;
+
+    const std::string app = "/home/you/Applications/Kestrune Native.app";
+    const std::string entry = gameDesktopEntry(app, true, "/usr/lib/k i/kestrune-installer");
+    EXPECT_NE(entry.find("Actions=remove;\n"), std::string::npos);
+    EXPECT_NE(
+        entry.find(
+            "[Desktop Action remove]\nName=Remove Kestrune Native\nExec=\"/usr/lib/k i/kestrune-installer\" "
+            "--remove\n"),
+        std::string::npos);
+    // The action's own Exec does not make another program's entry look like ours, nor ours not.
+    EXPECT_TRUE(entryRunsApp(entry, app));
+    EXPECT_EQ(gameDesktopEntry(app, true).find("Actions="), std::string::npos);
+}
+
 // A small disk of its own where no trash can be made: the trash's folder name is taken by a file.
 class DiskWithoutTrash : public ::testing::Test {
 protected:
