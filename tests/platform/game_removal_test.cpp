@@ -290,6 +290,45 @@ TEST(GameRemoval, OnlyAPackagedInstallerIsOfferedInTheGamesMenuEntry)
     EXPECT_EQ(gameDesktopEntry(app, true).find("Actions="), std::string::npos);
 }
 
+// Where the home trash cannot be made, nothing lands beside the program instead: the entry stays.
+TEST(FreedesktopTrash, ATrashThatCannotBeMadeTakesNothing)
+{
+    test::TempFolder folder;
+    const fs::path dataHome = folder.path() / "data";
+    write(dataHome / "Trash", "a file where the trash would go");
+    write(folder.path() / "game/AppRun", "x");
+    const fs::path cwd = folder.path() / "cwd";
+    fs::create_directories(cwd);
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd);
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    FreedesktopTrash trash;
+    const bool moved = trash.moveToTrash((folder.path() / "game").string());
+    ::unsetenv("XDG_DATA_HOME");
+    fs::current_path(before);
+    if (moved) {
+        // A Qt that finds another trash for it: then it must be a real one, not the working folder.
+        EXPECT_FALSE(fs::exists(folder.path() / "game"));
+    } else {
+        EXPECT_TRUE(fs::exists(folder.path() / "game/AppRun"));
+    }
+    EXPECT_TRUE(fs::is_empty(cwd)) << "the trash went into the working folder";
+}
+
+// A data folder that does not exist yet is made, and its trash holds what was removed.
+TEST(FreedesktopTrash, MakesTheDataFolderForTheHomeTrash)
+{
+    test::TempFolder folder;
+    const fs::path dataHome = folder.path() / "new/data";
+    write(folder.path() / "game/AppRun", "x");
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    FreedesktopTrash trash;
+    EXPECT_TRUE(trash.moveToTrash((folder.path() / "game").string()));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(fs::exists(dataHome / "Trash/files/game/AppRun"));
+    EXPECT_TRUE(fs::exists(dataHome / "Trash/info/game.trashinfo"));
+}
+
 // A small disk of its own where no trash can be made: the trash's folder name is taken by a file.
 class DiskWithoutTrash : public ::testing::Test {
 protected:
