@@ -1,5 +1,6 @@
 #include "wizard/remove_screen.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLocale>
 
@@ -143,6 +144,17 @@ void RemoveScreen::refresh()
         workingCheck_->update();
     }
     report_->setText(reportText());
+    // The list arrives after the page: the focus, left on the row meanwhile, moves to the page's
+    // control, so that the keyboard and a screen reader meet the list where it is.
+    const auto stage = removal ? removal->stage() : GameRemoval::Stage::measuring;
+    if (stage != shownStage_) {
+        const bool arrived =
+            shownStage_ == GameRemoval::Stage::measuring && stage == GameRemoval::Stage::listed;
+        shownStage_ = stage;
+        if (arrived && !workingCheck_->isHidden() && !isAncestorOf(QApplication::focusWidget()) &&
+            isVisible())
+            workingCheck_->setFocus(Qt::OtherFocusReason);
+    }
 
     // The list and its sizes are what a screen reader says as the focus enters the page.
     QStringList purpose {subtitle_, purpose_};

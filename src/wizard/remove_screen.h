@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/game_removal.h"
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {
@@ -41,6 +42,7 @@ private:
     TextBlock* workingNote_;
     TextBlock* report_;
     bool shownWorking_ = true;
+    GameRemoval::Stage shownStage_ = GameRemoval::Stage::measuring;
 };
 
 }  // namespace kestrune
