@@ -11,8 +11,8 @@ FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
     if (!kstiPage) return {pageList().front().id, false};
     for (const PageDescriptor& entry : pageList())
         for (const PagePreview& preview : entry.previews)
-            if (preview.name == *kstiPage) return {entry.id, true, preview.sample};
-    return {pageList().front().id, true};
+            if (preview.name == *kstiPage) return {entry.id, true, preview.sample, true};
+    return {pageList().front().id, true, nullptr, true};
 }
 
 std::optional<std::string> kstiPageIn(const Environment& environment)
@@ -107,6 +107,7 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
       hooks_(std::move(hooks)),
       page_(first.page),
       accepted_(first.accepted),
+      preview_(first.preview),
       self_(std::make_shared<WizardState*>(this))
 {
     missingPart_ = inst_.missingPart();
@@ -272,6 +273,11 @@ void WizardState::press(ButtonAction action)
 
 void WizardState::close()
 {
+    // A removal under way ends first: stopped half-way, it would leave parts nobody named.
+    if (removal_ && removal_->stage() == GameRemoval::Stage::removing) {
+        quitAfterRemoval_ = true;
+        return;
+    }
     if (inst_.phase().isRunning()) inst_.cancel();
     if (hooks_.terminate) hooks_.terminate();
 }
@@ -328,9 +334,8 @@ void WizardState::openRemoval()
     if (inst_.phase().isRunning() || inst_.stopping()) return;
     removalWatch_.reset();
     removal_.reset();
-    if (hooks_.trash) {
-        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(),
-            buildLockPath(), {wineGame()}};
+    if (hooks_.trash && !preview_) {
+        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), buildLockPath(), {wineGame()}};
         if (!path_.empty()) places.untouchable.push_back(path_);
         if (inst_.chosen()) places.untouchable.push_back(*inst_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));
@@ -346,8 +351,14 @@ void WizardState::removalChanged()
     std::weak_ptr<WizardState*> weakSelf = self_;
     queue_.post([weakSelf] {
         auto self = weakSelf.lock();
-        if (self && (*self)->removal_ && (*self)->removal_->stage() == GameRemoval::Stage::finished)
-            (*self)->inst_.refresh();
+        if (!self || !(*self)->removal_) return;
+        WizardState& state = **self;
+        const GameRemoval::Stage stage = state.removal_->stage();
+        if (stage == GameRemoval::Stage::finished) state.inst_.refresh();
+        if (state.quitAfterRemoval_ && stage != GameRemoval::Stage::removing) {
+            state.quitAfterRemoval_ = false;
+            if (state.hooks_.terminate) state.hooks_.terminate();
+        }
     });
 }
 

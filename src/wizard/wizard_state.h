@@ -28,6 +28,8 @@ struct FirstPage {
     Page page;
     bool accepted;
     PreviewSample sample = nullptr;
+    // A preview shows the pages and never acts on what is installed: it removes nothing.
+    bool preview = false;
 };
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
 
@@ -132,7 +134,7 @@ public:
     void press(ButtonAction action);
 
     // The title bar's close button, and any other closing of the window: stops a running
-    // build, then ends the program.
+    // build, then ends the program; a removal under way is let finish first.
     void close();
 
     // The one-second timer: renews the clock and, on a page that watches the machine, re-checks it.
@@ -161,6 +163,8 @@ private:
 
     Page page_;
     bool accepted_;
+    bool preview_;
+    bool quitAfterRemoval_ = false;
     bool useExisting_ = false;
     std::string path_;
     bool launch_ = true;

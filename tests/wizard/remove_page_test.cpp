@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/environment.h"
 #include "engine/game_menu_entry.h"
@@ -31,8 +32,10 @@ void write(const fs::path& file, const std::string& text)
 // Takes what it is given into a folder of its own, as a trash would.
 struct FolderTrash final : Trash {
     fs::path folder;
+    std::shared_future<void> gate;  // when set, each move waits for it
     bool moveToTrash(const std::string& path) override
     {
+        if (gate.valid()) gate.wait();
         fs::create_directories(folder);
         std::error_code error;
         fs::rename(path, folder / fs::path(path).filename(), error);
@@ -135,6 +138,43 @@ TEST_F(RemovePageTest, UntickedWorkingFilesStayAndEscapeQuits)
     EXPECT_TRUE(fs::exists(fs::path(supportDir()) / "tools/ffmpeg"));
     QTest::keyClick(wizard->view.get(), Qt::Key_Escape);
     EXPECT_EQ(wizard->machine.terminations, 1);
+}
+
+// Closing the window while the removal moves things waits for it: nothing is left half-done.
+TEST_F(RemovePageTest, ClosingDuringTheRemovalEndsTheProgramOnceItIsDone)
+{
+    toRemovePage();
+    std::promise<void> release;
+    trash.gate = release.get_future().share();
+    QTest::keyClick(wizard->view.get(), Qt::Key_Return);
+    ASSERT_TRUE(
+        wizard->waitFor([&] { return wizard->state().removal()->stage() == GameRemoval::Stage::removing; }));
+    wizard->state().close();
+    wizard->settle();
+    EXPECT_EQ(wizard->machine.terminations, 0);
+    release.set_value();
+    ASSERT_TRUE(wizard->waitFor([&] { return wizard->machine.terminations == 1; }));
+    EXPECT_EQ(wizard->state().removal()->stage(), GameRemoval::Stage::finished);
+    EXPECT_FALSE(fs::exists(appPath()));
+}
+
+// A preview of the page shows it, and removes nothing.
+TEST(RemovePagePreview, RemovesNothing)
+{
+    fs::create_directories(appPath());
+    FolderTrash trash;
+    trash.folder = fs::path(home()) / "trash";
+    WizardOptions options;
+    options.environment = {{"KSTI_PAGE", "remove"}};
+    options.trash = &trash;
+    WizardFixture wizard(options);
+    wizard.settle();
+    EXPECT_EQ(wizard.state().page(), Page::remove);
+    EXPECT_EQ(wizard.state().removal(), nullptr);
+    EXPECT_FALSE(wizard.state().canNext());
+    wizard.state().press(ButtonAction::removeGame);
+    EXPECT_TRUE(fs::exists(appPath()));
+    fs::remove_all(appPath());
 }
 
 }  // namespace
