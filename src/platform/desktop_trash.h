@@ -1,4 +1,4 @@
-// The desktop's trash, as the freedesktop.org Trash specification has it: the home trash for
+// The desktop's trash, as freedesktop.org lays it out: the home trash for
 // what lies on the home's disk, a trash folder at the top of any other disk that has one.
 #pragma once
 
