@@ -4,7 +4,8 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::array<OptionHelp, 4> options {{
+constexpr std::array<OptionHelp, 5> options {{
+    {"--remove", "", "open the wizard on its page for removing the built game"},
     {"--render-page", "PATH",
         "draw the wizard's first screen (or KSTI_PAGE's) into a PNG\nfile, 1040 x 800 pixels, and exit"},
     {"--render-icon", "PATH", "draw the application icon into a PNG file and exit"},

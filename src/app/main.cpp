@@ -1,6 +1,7 @@
 // Entry point of the installer: --help and --version answer and end; a render option draws a
 // picture and ends; "--list-previews" names the values of KSTI_PAGE that open each screen, one a
-// line; otherwise it opens the wizard's window. An unknown option ends it before any window.
+// line; otherwise it opens the wizard's window, on its removal page with "--remove". An unknown
+// option ends it before any window.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -40,5 +41,6 @@ int main(int argc, char** argv)
             std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
         return 0;
     }
-    return kestrune::runWizard(argv[0]);
+    const bool remove = std::ranges::find(arguments, "--remove") != arguments.end();
+    return kestrune::runWizard(argv[0], remove);
 }

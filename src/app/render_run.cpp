@@ -27,11 +27,11 @@ void quietOutput(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 // The wizard's first screen as the program would show it, on the real machine but with no
-// desktop services: nothing is built, opened or kept awake.
+// desktop services: nothing is built, opened, removed or kept awake.
 class RenderedWizard {
 public:
     explicit RenderedWizard(MainQueue& queue)
-        : model_(queue, {}, machineHooks([] {})),
+        : model_(queue, {}, machineHooks([] {}, &trash_)),
           screens_(desktopScreens(desktopOpener_)),
           view_(model_.state(), screens_)
     {
@@ -41,6 +41,7 @@ public:
 
 private:
     NoDesktopOpener desktopOpener_;
+    NoTrash trash_;
     WizardModel model_;
     ScreenServices screens_;
     ContentView view_;

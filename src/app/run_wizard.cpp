@@ -19,7 +19,7 @@
 
 namespace kestrune {
 
-int runWizard(const char* programPath)
+int runWizard(const char* programPath, bool remove)
 {
     // Qt is given no arguments of ours: the command line holds nothing for it.
     int argc = 1;
@@ -43,13 +43,16 @@ int runWizard(const char* programPath)
     const ScreenServices screens = desktopScreens(*services.view().desktopOpener);
     // Finish, Cancel and the close button end the program through the window, once it is there.
     InstallerWindow* shown = nullptr;
-    WizardModel model(queue, services.view(), machineHooks([&shown] {
-        if (shown)
-            shown->terminate();
-        else
-            QCoreApplication::quit();
-    }),
-        options);
+    WizardModel model(queue, services.view(),
+        machineHooks(
+            [&shown] {
+                if (shown)
+                    shown->terminate();
+                else
+                    QCoreApplication::quit();
+            },
+            services.trash()),
+        options, remove);
     BuildRunner& runner = model.installer().runner();
     logo.wait();
     InstallerWindow window(model.state(), screens, runner);

@@ -5,6 +5,7 @@
 namespace kestrune {
 
 // Runs until the wizard ends; answers with the process's exit status.
-int runWizard(const char* programPath);
+// `remove`: the wizard opens on its page for removing the built game.
+int runWizard(const char* programPath, bool remove = false);
 
 }  // namespace kestrune

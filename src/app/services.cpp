@@ -9,6 +9,7 @@
 #include "platform/application_icon.h"
 #include "platform/desktop_keep_awake.h"
 #include "platform/desktop_opener.h"
+#include "platform/desktop_trash.h"
 #include "platform/session_bus.h"
 #include "platform/source_chooser.h"
 #include "platform/system_clipboard.h"
@@ -53,15 +54,17 @@ private:
 DesktopServices::DesktopServices()
     : keepAwake_(std::make_unique<LazyKeepAwake>()),
       desktopOpener_(std::make_unique<LazyDesktopOpener>()),
-      clipboard_(std::make_unique<SystemClipboard>())
+      clipboard_(std::make_unique<SystemClipboard>()),
+      trash_(std::make_unique<FreedesktopTrash>())
 {
 }
 
 DesktopServices::~DesktopServices() = default;
 
-WizardHooks machineHooks(std::function<void()> terminate)
+WizardHooks machineHooks(std::function<void()> terminate, Trash* trash)
 {
-    return {[] { return compilerToolsInstalled(); }, [] { return freeDiskGB(); }, std::move(terminate)};
+    return {
+        [] { return compilerToolsInstalled(); }, [] { return freeDiskGB(); }, std::move(terminate), trash};
 }
 
 ScreenServices desktopScreens(DesktopOpener& desktopOpener)

@@ -19,16 +19,18 @@ public:
     ~DesktopServices();
 
     SystemServices view() const { return {keepAwake_.get(), desktopOpener_.get(), clipboard_.get()}; }
+    Trash* trash() const { return trash_.get(); }
 
 private:
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<DesktopOpener> desktopOpener_;
     std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<Trash> trash_;
 };
 
 // The machine as the wizard asks it: is the toolchain there, how much room is free.
-// `terminate` ends the program.
-WizardHooks machineHooks(std::function<void()> terminate);
+// `terminate` ends the program; removed files go to `trash`, which must outlive the hooks.
+WizardHooks machineHooks(std::function<void()> terminate, Trash* trash = nullptr);
 
 // The desktop's file chooser, the icons of application folders and the toolchain's installer;
 // links open through `desktopOpener`, which must outlive what is returned.

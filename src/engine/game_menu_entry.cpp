@@ -139,7 +139,7 @@ std::string execArgument(std::string_view path)
     return desktopString(quoted);
 }
 
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon)
+std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::string_view remover)
 {
     const std::string appRun = std::string(appFolder) + "/AppRun";
     std::string entry =
@@ -155,6 +155,13 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon)
     if (withIcon) entry += "Icon=" + std::string(gameEntryId) + "\n";
     entry += "Terminal=false\n"
              "Categories=Game;\n";
+    if (!remover.empty()) {
+        entry += "Actions=remove;\n"
+                 "\n"
+                 "[Desktop Action remove]\n"
+                 "Name=Remove Kestrune Native\n";
+        entry += "Exec=" + execArgument(remover) + " --remove\n";
+    }
     return entry;
 }
 
@@ -165,7 +172,8 @@ std::string dataHomeFor(const Environment& environment, const std::string& home)
     return home + "/.local/share";
 }
 
-MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome)
+MenuEntryOutcome addGameToMenu(
+    const std::string& appFolder, const std::string& dataHome, std::string_view remover)
 {
     const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
     MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}};
@@ -178,7 +186,7 @@ MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& 
     try {
         const bool withIcon = placeIcon(appFolder, dataHome);
         fs::create_directories(entryPath.parent_path());
-        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon));
+        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon, remover));
         outcome.kind = MenuEntryOutcome::Kind::written;
     } catch (const fs::filesystem_error& failure) {
         outcome.reason = failure.code().message();

@@ -23,8 +23,9 @@ std::string desktopString(std::string_view text);
 
 // The entry's text for the application folder `appFolder`: Exec runs its AppRun (through env when
 // the path holds a %), TryExec hides the entry once the game is gone, Icon names the game's icon
-// when there is one.
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon);
+// when there is one. With a `remover` (the installer's own path), the entry also offers the action
+// that removes the game.
+std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::string_view remover = {});
 
 // Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,
 // else `home` + "/.local/share".
@@ -40,6 +41,7 @@ struct MenuEntryOutcome {
 // Writes (or replaces) the game's entry under `dataHome`/applications when `appFolder` holds an
 // executable AppRun, and copies the folder's .DirIcon into `dataHome`/icons/hicolor when it is
 // a square PNG of one of the theme's sizes. Nothing is written without AppRun.
-MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome);
+MenuEntryOutcome addGameToMenu(
+    const std::string& appFolder, const std::string& dataHome, std::string_view remover = {});
 
 }  // namespace kestrune

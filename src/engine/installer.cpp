@@ -1,11 +1,13 @@
 #include "engine/installer.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
 #include "engine/game_menu_entry.h"
+#include "engine/game_removal.h"
 #include "engine/locations.h"
 #include "engine/release.h"
 
@@ -95,13 +97,21 @@ Environment Installer::environment() const
     return options_.environment ? *options_.environment : processEnvironment();
 }
 
+std::string Installer::buildLockPath() const
+{
+    return buildLockPathFor(environment(), supportDir());
+}
+
 // On Linux a built game is found through the applications menu; on macOS the Applications
 // folder is that menu already.
 void Installer::addBuiltGameToMenu()
 {
 #ifndef __APPLE__
     if (!phase().isDone()) return;
-    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHomeFor(environment(), home()));
+    // The entry offers to remove the game only where the installer will still be found.
+    std::error_code unknown;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
+    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHome(), stableInstallerPath(self, home()));
     std::string note;
     if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
         note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
@@ -143,6 +153,11 @@ std::string Installer::resources() const
     return found ? *found : executableFolder() + "/../Resources";
 }
 
+std::string Installer::dataHome() const
+{
+    return dataHomeFor(environment(), home());
+}
+
 std::string Installer::missingPart() const
 {
     const std::string folder = resources();
@@ -176,7 +191,7 @@ void Installer::start(const std::optional<std::string>& source)
             "The installer is incomplete: its build script is not a readable file (" + script + ")."));
         return;
     }
-    const BuildLock::Outcome lock = buildLock_.take(buildLockPathFor(environment(), supportDir()));
+    const BuildLock::Outcome lock = buildLock_.take(buildLockPath());
     if (lock == BuildLock::Outcome::heldElsewhere) {
         runner_->setPhase(Phase::failed(lockRefusalMessage(lock, buildLock_.problem()) +
             " Follow that build in its own window, or click Cancel to quit this one."));

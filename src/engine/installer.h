@@ -69,6 +69,10 @@ public:
     // The first part of the bundle that a build needs and that is missing (the Resources folder,
     // the toolchain selector, the build script), as a path; empty when none is missing.
     std::string missingPart() const;
+    // The user's data folder, where the game's menu entry and its icons go.
+    std::string dataHome() const;
+    // The build lock's file: one build per user at a time, and nothing removed during one.
+    std::string buildLockPath() const;
 
     // Re-examines the disk: is a game present, is the built application installed.
     void refresh();

@@ -12,6 +12,7 @@
 #include "wizard/finished_screen.h"
 #include "wizard/installing_screen.h"
 #include "wizard/license_screen.h"
+#include "wizard/remove_screen.h"
 #include "wizard/select_screen.h"
 #include "wizard/welcome_screen.h"
 #include "wizard/wizard_state.h"
@@ -77,13 +78,14 @@ constexpr std::array<PagePreview, 1> welcomePreviews {{{"welcome"}}};
 constexpr std::array<PagePreview, 1> licensePreviews {{{"license"}}};
 constexpr std::array<PagePreview, 1> selectPreviews {{{"select"}}};
 constexpr std::array<PagePreview, 1> componentsPreviews {{{"components"}}};
+constexpr std::array<PagePreview, 1> removePreviews {{{"remove"}}};
 constexpr std::array<PagePreview, 3> installPreviews {{
     {"install", &sampleBuildUnderWay},
     {"done", &sampleBuildDone},
     {"failed", &sampleBuildFailed},
 }};
 
-const std::array<PageDescriptor, 5> pages {{
+const std::array<PageDescriptor, 6> pages {{
     {.id = Page::welcome, .previews = welcomePreviews, .screen = &always<WelcomeScreen>},
     {.id = Page::license,
         .previews = licensePreviews,
@@ -103,6 +105,7 @@ const std::array<PageDescriptor, 5> pages {{
             },
         .watchesMachine = true},
     {.id = Page::install, .previews = installPreviews, .screen = &buildScreen, .isBuildPage = true},
+    {.id = Page::remove, .previews = removePreviews, .screen = &always<RemoveScreen>, .besideTheWalk = true},
 }};
 
 }  // namespace
@@ -139,10 +142,19 @@ const PageDescriptor& firstPageWith(bool PageDescriptor::*rule)
     return pages.front();
 }
 
+std::vector<Page> walkPages()
+{
+    std::vector<Page> walk;
+    for (const PageDescriptor& entry : pages)
+        if (!entry.besideTheWalk) walk.push_back(entry.id);
+    return walk;
+}
+
 bool leadsToBuild(Page page)
 {
     const std::size_t next = placeOf(page) + 1;
-    return !pageEntry(page).isBuildPage && next < pages.size() && pages[next].isBuildPage;
+    return !pageEntry(page).isBuildPage && !pageEntry(page).besideTheWalk && next < pages.size() &&
+        pages[next].isBuildPage;
 }
 
 }  // namespace kestrune

@@ -16,7 +16,7 @@ struct ScreenServices;
 class WizardScreen;
 class WizardState;
 
-enum class Page { welcome, license, select, components, install };
+enum class Page { welcome, license, select, components, install, remove };
 
 // Makes a new screen drawn from the state; the caller takes ownership.
 using ScreenMaker = WizardScreen* (*)(WizardState& state, const ScreenServices& services);
@@ -55,6 +55,9 @@ struct PageDescriptor {
     // The page that shows the machine's findings (tools, free space, the bundle's parts): they are
     // looked at again on arriving here forward and at every tick while it shows.
     bool watchesMachine = false;
+    // A page beside the walk, reached from the first page (or the command line): Next never
+    // arrives at it, and its Back returns to the first page.
+    bool besideTheWalk = false;
 };
 
 // Every page, in the order the user meets them.
@@ -72,6 +75,9 @@ std::size_t placeOf(Page page);
 // The first page that follows the rule, e.g. firstPageWith(&PageDescriptor::takesSource); the
 // first page of all when none does.
 const PageDescriptor& firstPageWith(bool PageDescriptor::*rule);
+
+// The pages of the walk, in order, without those beside it.
+std::vector<Page> walkPages();
 
 // Whether the page's forward button leads to the build page.
 bool leadsToBuild(Page page);

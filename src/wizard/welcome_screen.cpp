@@ -38,7 +38,20 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     stack->addWidget(installedLine_);
     // Opens the built application; the wizard stays open.
     playButton_ = new XPButton(tr("Play Kestrune Native"), false, [&state] { state.installer().playGame(); });
-    stack->addWidget(playButton_, 0, Qt::AlignLeft);
+    removeButton_ = new XPButton(tr("Remove…"), false, [&state] { state.openRemoval(); });
+    // The two buttons share one row, shown and hidden with the installed line: without the game
+    // the page is as it always was.
+    installedButtons_ = new QWidget;
+    auto* buttons = new QHBoxLayout(installedButtons_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addWidget(playButton_);
+    buttons->addWidget(removeButton_);
+    buttons->addStretch(1);
+    stack->addWidget(installedButtons_);
+    rebuildLine_ =
+        spacedAbove(paragraph(tr("Next builds the game again and replaces the one installed."), tahoma()), 4);
+    stack->addWidget(rebuildLine_);
     stack->addStretch(1);
     stack->addWidget(paragraph(next, tahoma()));
     describeScreen(this, title, {intro, needs, next});
@@ -57,7 +70,10 @@ void WelcomeScreen::refresh()
 {
     const bool installed = state_.installer().appInstalled();
     showIf(installedLine_, installed);
+    showIf(rebuildLine_, installed);
+    showIf(installedButtons_, installed);
     showIf(playButton_, installed);
+    showIf(removeButton_, installed);
 }
 
 }  // namespace kestrune

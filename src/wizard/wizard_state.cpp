@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/locations.h"
+
 namespace kestrune {
 
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
@@ -9,8 +11,8 @@ FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
     if (!kstiPage) return {pageList().front().id, false};
     for (const PageDescriptor& entry : pageList())
         for (const PagePreview& preview : entry.previews)
-            if (preview.name == *kstiPage) return {entry.id, true, preview.sample};
-    return {pageList().front().id, true};
+            if (preview.name == *kstiPage) return {entry.id, true, preview.sample, true};
+    return {pageList().front().id, true, nullptr, true};
 }
 
 std::optional<std::string> kstiPageIn(const Environment& environment)
@@ -20,9 +22,45 @@ std::optional<std::string> kstiPageIn(const Environment& environment)
     return found->second;
 }
 
+std::vector<WizardButton> removalRowFor(GameRemoval::Stage stage, bool canRemove)
+{
+    using Stage = GameRemoval::Stage;
+    switch (stage) {
+    case Stage::measuring:
+    case Stage::listed:
+    case Stage::refused:
+        return {
+            {"< Back", false, true, ButtonAction::back},
+            {"Remove", true, canRemove, ButtonAction::removeGame},
+            {"Cancel", false, true, ButtonAction::quit},
+        };
+    case Stage::removing:
+        // Short, and stopped half-way it would leave parts nobody named.
+        return {
+            {"< Back", false, false, ButtonAction::none},
+            {"Remove", true, false, ButtonAction::none},
+            {"Cancel", false, false, ButtonAction::none},
+        };
+    case Stage::askingToDelete:
+        // What cannot be got back is never the default.
+        return {
+            {"Delete", false, true, ButtonAction::deleteLeft},
+            {"Keep", true, true, ButtonAction::keepLeft},
+            {"Cancel", false, true, ButtonAction::quit},
+        };
+    case Stage::finished:
+        return {
+            {"< Back", false, true, ButtonAction::back},
+            {"Finish", true, true, ButtonAction::quit},
+        };
+    }
+    return {};
+}
+
 std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext, BuildStop stop)
 {
     const bool stopping = stop != BuildStop::none;
+    if (pageEntry(page).besideTheWalk) return removalRowFor(GameRemoval::Stage::listed, canNext);
     if (!pageEntry(page).isBuildPage) {
         return {
             {"< Back", false, page != pageList().front().id, ButtonAction::back},
@@ -69,19 +107,22 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
       hooks_(std::move(hooks)),
       page_(first.page),
       accepted_(first.accepted),
+      preview_(first.preview),
       self_(std::make_shared<WizardState*>(this))
 {
     missingPart_ = inst_.missingPart();
     // The way to the page that shows the machine's findings looks at the machine on arrival. So a
     // wizard that opens before that page leaves the look (it runs a tool) out of the time to its
     // first frame; one that opens on it or after it looks now.
-    if (placeOf(page_) >= placeOf(firstPageWith(&PageDescriptor::watchesMachine).id)) {
+    if (!pageEntry(page_).besideTheWalk &&
+        placeOf(page_) >= placeOf(firstPageWith(&PageDescriptor::watchesMachine).id)) {
         compilerToolsReady_ = hooks_.toolsReady ? hooks_.toolsReady() : false;
         freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
     }
 
     lastPhase_ = inst_.phase();
     installerWatch_ = inst_.subscribe([this] { installerChanged(); });
+    if (pageEntry(page_).besideTheWalk) openRemoval();
 }
 
 WizardState::~WizardState() = default;
@@ -133,6 +174,7 @@ bool WizardState::canNext() const
 {
     const PageDescriptor& entry = pageEntry(page_);
     if (entry.isBuildPage) return false;
+    if (entry.besideTheWalk) return removal_ && removal_->canRemove();
     // While the last build's processes are being stopped, no build starts.
     if (leadsToBuild(page_) && inst_.stopping()) return false;
     return !entry.canLeave || entry.canLeave(*this);
@@ -142,7 +184,8 @@ void WizardState::next()
 {
     // The build page has no way forward, and nothing follows the last page.
     const std::size_t place = placeOf(page_);
-    if (pageEntry(page_).isBuildPage || place + 1 >= pageList().size()) return;
+    if (pageEntry(page_).isBuildPage || pageEntry(page_).besideTheWalk || place + 1 >= pageList().size())
+        return;
     const PageDescriptor& arriving = pageList()[place + 1];
     setPage(arriving.id);
     if (arriving.takesSource) preferTheGameHere();
@@ -154,6 +197,10 @@ void WizardState::back()
 {
     // Nothing lies before the first page, and a build is left only through its own row.
     const std::size_t place = placeOf(page_);
+    if (pageEntry(page_).besideTheWalk) {
+        setPage(pageList().front().id);
+        return;
+    }
     if (pageEntry(page_).isBuildPage || place == 0) return;
     setPage(pageList()[place - 1].id);
 }
@@ -165,6 +212,8 @@ void WizardState::preferTheGameHere()
 
 std::vector<WizardButton> WizardState::buttons() const
 {
+    if (pageEntry(page_).besideTheWalk)
+        return removalRowFor(removal_ ? removal_->stage() : GameRemoval::Stage::measuring, canNext());
     const BuildStop stop = !inst_.stopping() ? BuildStop::none
         : inst_.stopIsSlow()                 ? BuildStop::slow
                                              : BuildStop::stopping;
@@ -210,11 +259,25 @@ void WizardState::press(ButtonAction action)
     case ButtonAction::tryAgain:
         startBuild();
         break;
+    case ButtonAction::removeGame:
+        if (removal_) removal_->remove();
+        break;
+    case ButtonAction::deleteLeft:
+        if (removal_) removal_->deleteForGood();
+        break;
+    case ButtonAction::keepLeft:
+        if (removal_) removal_->keep();
+        break;
     }
 }
 
 void WizardState::close()
 {
+    // A removal under way ends first: stopped half-way, it would leave parts nobody named.
+    if (removal_ && removal_->stage() == GameRemoval::Stage::removing) {
+        quitAfterRemoval_ = true;
+        return;
+    }
     if (inst_.phase().isRunning()) inst_.cancel();
     if (hooks_.terminate) hooks_.terminate();
 }
@@ -263,6 +326,40 @@ void WizardState::recheckMachine()
 void WizardState::startBuild()
 {
     inst_.start(useExisting_ ? std::nullopt : std::optional<std::string>(path_));
+}
+
+void WizardState::openRemoval()
+{
+    // A build must be over before anything it made is taken away.
+    if (inst_.phase().isRunning() || inst_.stopping()) return;
+    removalWatch_.reset();
+    removal_.reset();
+    if (hooks_.trash && !preview_) {
+        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), inst_.buildLockPath(), {wineGame()}};
+        if (!path_.empty()) places.untouchable.push_back(path_);
+        if (inst_.chosen()) places.untouchable.push_back(*inst_.chosen());
+        removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));
+        removalWatch_ = removal_->subscribe([this] { removalChanged(); });
+    }
+    setPage(firstPageWith(&PageDescriptor::besideTheWalk).id);
+}
+
+void WizardState::removalChanged()
+{
+    aboutToChange();
+    // Told before the change: look once it is made, and see the disk as the removal left it.
+    std::weak_ptr<WizardState*> weakSelf = self_;
+    queue_.post([weakSelf] {
+        auto self = weakSelf.lock();
+        if (!self || !(*self)->removal_) return;
+        WizardState& state = **self;
+        const GameRemoval::Stage stage = state.removal_->stage();
+        if (stage == GameRemoval::Stage::finished) state.inst_.refresh();
+        if (state.quitAfterRemoval_ && stage != GameRemoval::Stage::removing) {
+            state.quitAfterRemoval_ = false;
+            if (state.hooks_.terminate) state.hooks_.terminate();
+        }
+    });
 }
 
 void WizardState::installerChanged()

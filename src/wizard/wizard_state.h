@@ -12,6 +12,7 @@
 
 #include "engine/builder_contract.h"
 #include "engine/environment.h"
+#include "engine/game_removal.h"
 #include "engine/installer.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
@@ -27,6 +28,8 @@ struct FirstPage {
     Page page;
     bool accepted;
     PreviewSample sample = nullptr;
+    // A preview shows the pages and never acts on what is installed: it removes nothing.
+    bool preview = false;
 };
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
 
@@ -44,6 +47,9 @@ enum class ButtonAction {
     leaveFailed,  // from the failed screen back to the source page
     tryAgain,     // runs the build again with the same choice
     killBuild,    // kills a build whose stop takes long
+    removeGame,   // takes the built game away, as listed on the removal page
+    deleteLeft,   // deletes for good what no trash could take
+    keepLeft,     // keeps what no trash could take
 };
 
 // Where the stop of a build's processes stands: none under way, under way, or under way for long.
@@ -62,11 +68,15 @@ struct WizardButton {
 std::vector<WizardButton> buttonRowFor(
     Page page, Phase::Kind phase, bool canNext, BuildStop stop = BuildStop::none);
 
+// The removal page's row for where the removal stands; Remove is enabled when `canRemove`.
+std::vector<WizardButton> removalRowFor(GameRemoval::Stage stage, bool canRemove);
+
 // The wizard's links to the machine, swapped in tests.
 struct WizardHooks {
     std::function<bool()> toolsReady;  // the compiler toolchain is installed
     std::function<double()> freeGB;    // free space on the home volume, in 2^30 bytes
     std::function<void()> terminate;   // ends the program at once, without a question
+    Trash* trash = nullptr;            // where removed files go; none: nothing can be removed
 };
 
 class WizardState : public Observable {
@@ -80,6 +90,8 @@ public:
     ~WizardState() override;
 
     Installer& installer() const { return inst_; }
+    // The removal the removal page shows; none before that page first opens (or without a trash).
+    GameRemoval* removal() const { return removal_.get(); }
 
     // Published fields.
     Page page() const { return page_; }
@@ -114,13 +126,15 @@ public:
     void recheckMachine();
     // Starts the build from the chosen source, or from the game already here.
     void startBuild();
+    // Opens the removal page, which lists what there is to remove afresh.
+    void openRemoval();
 
     // The button row as it stands, and what pressing one of its actions does.
     std::vector<WizardButton> buttons() const;
     void press(ButtonAction action);
 
     // The title bar's close button, and any other closing of the window: stops a running
-    // build, then ends the program.
+    // build, then ends the program; a removal under way is let finish first.
     void close();
 
     // The one-second timer: renews the clock and, on a page that watches the machine, re-checks it.
@@ -141,6 +155,7 @@ private:
     void setPath(std::string path);
     void installerChanged();
     void reactToPhase();
+    void removalChanged();
 
     Installer& inst_;
     MainQueue& queue_;
@@ -148,6 +163,8 @@ private:
 
     Page page_;
     bool accepted_;
+    bool preview_;
+    bool quitAfterRemoval_ = false;
     bool useExisting_ = false;
     std::string path_;
     bool launch_ = true;
@@ -161,6 +178,8 @@ private:
     Phase lastPhase_;
     bool phaseCheckPosted_ = false;
     Subscription installerWatch_;
+    std::unique_ptr<GameRemoval> removal_;
+    Subscription removalWatch_;
     std::shared_ptr<WizardState*> self_;  // posted checks hold this weakly
 };
 

@@ -2,7 +2,8 @@
 # The installer with the keyboard alone and a screen reader's view of it: starts its own X server
 # (Xvfb), session bus, accessibility bus and window manager, then walks the wizard twice with
 # xdotool while a client of the accessibility bus (a11y_walk.py) checks focus, names, states and
-# events: once to a finished demo build, once through a failed build's Try Again and Back.
+# events: once to a finished demo build, once removing it again, once through a failed build's
+# Try Again and Back.
 #
 #   a11y_keyboard_test.sh INSTALLER [DUMP]   DUMP: where to write the install page's tree and events
 #
@@ -79,6 +80,15 @@ installer_pid=""
 [ $status = 0 ] || fail "the installer ended with status $status after Finish"
 [ -d "$work/home-finish/Applications/Kestrune Native.app" ] || fail "the demo build made no application"
 echo "ok: welcome to Finish with the keyboard alone"
+
+# The second visit: the built game is there, and the keyboard removes it.
+start_installer "$work/home-finish"
+walk remove
+wait_for 10 sh -c "! kill -0 $installer_pid 2>/dev/null" || fail "Escape did not end the installer after the removal"
+installer_pid=""
+[ ! -e "$work/home-finish/Applications/Kestrune Native.app" ] || fail "the game is still there"
+[ -d "$work/home-finish/.local/share/Trash/files/Kestrune Native.app" ] || fail "the game is not in the trash"
+echo "ok: Remove… and Remove with the keyboard alone"
 
 dump=""
 start_installer "$work/home-failed" KSTN_DEMO_FAIL_AT=3

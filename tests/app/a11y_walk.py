@@ -4,6 +4,7 @@ accessibility bus says on the way: where the focus is, names, roles, states and 
 
     a11y_walk.py finish   welcome -> licence -> source -> components -> build -> Finish
     a11y_walk.py failed   ... -> Install -> failed screen -> Try Again -> failed -> < Back
+    a11y_walk.py remove   (after a build) welcome -> Remove… -> the removal page -> Return
 
 Writes the install page's tree and its events to $A11Y_DUMP when that is set. Needs Debian's
 python3-pyatspi, the accessibility bus and an X display with the installer's window focused.
@@ -292,11 +293,42 @@ def walk_failed():
     expect_focus(existing_game_choice(), mark)
 
 
+def description_with(text):
+    return next((n for n in nodes(application()) if text in (n.description or "")), None)
+
+
+def walk_remove():
+    wait_for("the installer on the bus", application, 20)
+    # With the game installed, the welcome page opens on Play, and Tab reaches Remove… beside it.
+    expect_focus("Play Kestrune Native", 0, 15, told=False)
+    mark = now()
+    key("Tab")
+    expect_focus("Remove…", mark)
+    mark = now()
+    key("space")
+    # The removal page opens on its check box, ticked; the list and its sizes are the page's
+    # description, which a screen reader speaks as the focus enters it.
+    working = "The build's working files: the game copy, the downloaded tools, the logs"
+    expect_focus(working, mark)
+    expect_heading("Remove Kestrune Native")
+    if not has(focused(), pyatspi.STATE_CHECKED):
+        fail("the working files are not ticked")
+    page = wait_for("the list in the page's description", lambda: description_with("The built game, Kestrune Native: "))
+    if "A later build downloads the tools again." not in page.description:
+        fail("the page's description lacks the working files' size: %r" % page.description)
+    remove = find(pyatspi.ROLE_PUSH_BUTTON, "Remove")
+    if not remove or not has(remove, pyatspi.STATE_IS_DEFAULT):
+        fail("Remove is not the default button")
+    key("Return")  # with the check box focused, Return presses Remove
+    wait_for("the report of what went to the trash", lambda: description_with("Moved to the trash: "), 20)
+    key("Escape")  # Finish, as Cancel everywhere
+
+
 if __name__ == "__main__":
     for kind in ("object:state-changed:focused", "object:state-changed:checked", "object:state-changed:enabled",
                  "object:state-changed:sensitive", "object:state-changed:is-default",
                  "object:property-change:accessible-name", "object:property-change:accessible-value",
                  "object:value-changed", "object:announcement"):
         pyatspi.Registry.registerEventListener(on_event, kind)
-    {"finish": walk_finish, "failed": walk_failed}[sys.argv[1]]()
+    {"finish": walk_finish, "failed": walk_failed, "remove": walk_remove}[sys.argv[1]]()
     print("ok: %s walk" % sys.argv[1])

@@ -81,6 +81,42 @@ TEST(ButtonRow, WhileABuildIsBeingStopped)
     }
 }
 
+// The removal page's row follows the removal: what cannot be got back is never the default, and
+// nothing stops a removal half-way.
+TEST(ButtonRow, FollowsTheRemoval)
+{
+    using S = GameRemoval::Stage;
+    struct Case {
+        const char* name;
+        S stage;
+        bool canRemove;
+        std::vector<WizardButton> row;
+    };
+    const std::vector<Case> cases = {
+        {"measuring: Remove off", S::measuring, false,
+            {{"< Back", false, true, A::back}, {"Remove", true, false, A::removeGame},
+                {"Cancel", false, true, A::quit}}},
+        {"listed: Remove on, the default", S::listed, true,
+            {{"< Back", false, true, A::back}, {"Remove", true, true, A::removeGame},
+                {"Cancel", false, true, A::quit}}},
+        {"refused while another builds: Remove again", S::refused, true,
+            {{"< Back", false, true, A::back}, {"Remove", true, true, A::removeGame},
+                {"Cancel", false, true, A::quit}}},
+        {"removing: nothing to press", S::removing, false,
+            {{"< Back", false, false, A::none}, {"Remove", true, false, A::none},
+                {"Cancel", false, false, A::none}}},
+        {"no trash: Keep is the default, Delete is not", S::askingToDelete, false,
+            {{"Delete", false, true, A::deleteLeft}, {"Keep", true, true, A::keepLeft},
+                {"Cancel", false, true, A::quit}}},
+        {"done: Back to the welcome page, or Finish", S::finished, false,
+            {{"< Back", false, true, A::back}, {"Finish", true, true, A::quit}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(removalRowFor(c.stage, c.canRemove), c.row);
+    }
+}
+
 TEST(FirstPage, FollowsKstiPageExactly)
 {
     struct Case {

@@ -11,6 +11,7 @@ struct FakeMachine {
     double freeGB = 100;
     int toolChecks = 0;
     int terminations = 0;
+    Trash* trash = nullptr;
 
     // Hooks that answer from, and count into, this machine; it must outlive them.
     WizardHooks hooks()
@@ -22,6 +23,7 @@ struct FakeMachine {
         };
         hooks.freeGB = [this] { return freeGB; };
         hooks.terminate = [this] { ++terminations; };
+        hooks.trash = trash;
         return hooks;
     }
 };

@@ -51,7 +51,7 @@ TEST(PageList, DrivesEveryDerivedTable)
 
             const std::vector<WizardButton> row = buttonRowFor(entry.id, phase, true);
             ASSERT_FALSE(row.empty());
-            if (!entry.isBuildPage) {
+            if (!entry.isBuildPage && !entry.besideTheWalk) {
                 ASSERT_EQ(row.size(), 3u);
                 EXPECT_EQ(row[1].title, leadsToBuild(entry.id) ? "Install" : "Next >");
                 EXPECT_EQ(row[1].action, ButtonAction::next);
@@ -59,8 +59,8 @@ TEST(PageList, DrivesEveryDerivedTable)
         }
     }
     // The rules that name one page each are each held by exactly one entry.
-    for (bool PageDescriptor::*rule :
-        {&PageDescriptor::isBuildPage, &PageDescriptor::takesSource, &PageDescriptor::watchesMachine})
+    for (bool PageDescriptor::*rule : {&PageDescriptor::isBuildPage, &PageDescriptor::takesSource,
+             &PageDescriptor::watchesMachine, &PageDescriptor::besideTheWalk})
         EXPECT_EQ(
             std::ranges::count_if(pageList(), [rule](const PageDescriptor& entry) { return entry.*rule; }),
             1);
@@ -70,14 +70,17 @@ TEST(PageList, DrivesEveryDerivedTable)
 }
 
 // With every page's condition met, Next walks the list in its order and the view shows the
-// screen each entry makes; Back walks it again the other way, up to the build page.
+// screen each entry makes; Back walks it again the other way, up to the build page. A page beside
+// the walk is never arrived at.
 TEST(PageList, OrdersTheWalkAndTheScreens)
 {
     WizardFixture wizard;
     WizardState& state = wizard.state();
     state.setAccepted(true);
     state.sourceChosen("/games/setup_kestrune.exe");
-    const auto pages = pageList();
+    std::vector<PageDescriptor> pages;
+    for (Page page : walkPages()) pages.push_back(pageEntry(page));
+    ASSERT_LT(pages.size(), pageList().size());
 
     auto showsItsScreen = [&](const PageDescriptor& entry) {
         wizard.settle();
@@ -104,7 +107,7 @@ TEST(PageList, OrdersTheWalkAndTheScreens)
             state.next();
         }
     }
-    EXPECT_EQ(place + 1, pages.size()) << "only the last page has no way forward";
+    EXPECT_EQ(place + 1, pages.size()) << "only the last page of the walk has no way forward";
     EXPECT_FALSE(state.canNext());
     state.back();
     EXPECT_EQ(state.page(), pages[place].id) << "nothing leads back from the build page";

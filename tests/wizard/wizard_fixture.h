@@ -25,6 +25,7 @@ struct WizardOptions {
     std::optional<std::string> resources;  // the bundle's Resources; none: a build cannot start
     SystemServices services;
     ScreenServices screens;
+    Trash* trash = nullptr;  // where the removal page puts what it removes
 };
 
 class WizardFixture {
@@ -32,6 +33,7 @@ public:
     explicit WizardFixture(WizardOptions options = {})
         : screens(std::move(options.screens))
     {
+        machine.trash = options.trash;
         Installer::Options installer;
         installer.environment = options.environment;
         installer.resources =
