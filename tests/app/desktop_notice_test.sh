@@ -63,9 +63,6 @@ installer_window() {
   return 1
 }
 window_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-# The calls made and signals sent from the installer in the recording.
-notify_calls() { grep -c 'member=Notify$' "$monitor_log" || true; }
-notified() { grep -q 'member=Notify$' "$monitor_log"; }
 
 # One scenario: a fresh server and recording, the installer in a fresh home, walked to Install.
 # $1 names the home; the rest is the installer's environment.

@@ -40,6 +40,10 @@ start_monitor() {
   wait_for 10 grep -q 'member=NameAcquired' "$monitor_log" || fail "dbus-monitor did not start"
 }
 
+# Notices asked for in the recording.
+notify_calls() { grep -c 'member=Notify$' "$monitor_log" || true; }
+notified() { grep -q 'member=Notify$' "$monitor_log"; }
+
 # The fake server says the user chose action $2 on notice $1 (the fake numbers its notices 1, 2, ...).
 invoke_action() {
   /usr/bin/python3 - "$1" "$2" <<'PY'
