@@ -43,6 +43,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -f "$work/installer.log" ] && { echo "installer output:" >&2; tail -40 "$work/installer.log" >&2; }
   [ -n "${monitor_log:-}" ] && { echo "recorded on the bus:" >&2; tail -60 "$monitor_log" >&2; }
   exit 1
 }

@@ -44,6 +44,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL (wayland): $*" >&2
+  [ -f "$work/installer.log" ] && { echo "installer output:" >&2; grep -v 'wl_\|xdg_\|zwp_\|zxdg_' "$work/installer.log" | tail -40 >&2; }
   if [ -n "${last_shot:-}" ] && [ -f "$last_shot" ]; then
     cp "$last_shot" "${TMPDIR:-/tmp}/kestrune-wayland-test-failure.png"
     echo "screenshot: ${TMPDIR:-/tmp}/kestrune-wayland-test-failure.png" >&2
@@ -82,6 +83,9 @@ screenshot() {
 }
 wait_for 20 screenshot || fail "weston did not start: $(cat "$work/weston.log")"
 export QT_QPA_PLATFORM=wayland
+# Under LeakSanitizer: Qt's Wayland libraries keep no frame pointers, and the leaks they leave at
+# exit are suppressed by their names deeper in the stack, which only the slow unwinder reaches.
+[ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
 pass "weston's headless backend answers on $WAYLAND_DISPLAY"
 
 start_accessibility_buses
