@@ -36,8 +36,8 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString applicat
 
 DesktopNotifications::~DesktopNotifications()
 {
-    // The program is going: a notice left up would offer actions that nobody answers. Sent and
-    // flushed, but no answer is awaited.
+    // The program is going: a notice left up would offer actions that nobody answers. Sent
+    // without waiting for an answer.
     if (id_ != 0) {
         QDBusMessage close = callOf(QStringLiteral("CloseNotification"));
         close << id_;
