@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/app_icon.h"
 #include "engine/release.h"
 #include "platform/launcher_entry.h"
 #include "platform/window_activation.h"
@@ -17,6 +18,9 @@
 namespace kestrune {
 
 namespace {
+
+// Notification servers show icons at about 48 pixels; the picture is drawn a little finer.
+constexpr int noticeIconSize = 64;
 
 QString appId()
 {
@@ -131,6 +135,7 @@ void DesktopReport::buildEnded(const Phase& phase)
     const Installer& inst = state_.installer();
     std::optional<Notification> notice = endNotice(phase, inst.step(), inst.steps(), inst.stepTitle());
     if (!notice) return;
+    notice->image = appIconImage(noticeIconSize);
     connectToDesktop();
     notifications_->show(*notice, [this](const QString& key) { actOn(key); });
     launcher_->setUrgent(true);

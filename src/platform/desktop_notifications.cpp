@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStringList>
@@ -19,6 +20,27 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
 constexpr uchar urgencyNormal = 1;
 constexpr int neverExpires = 0;
+
+// The notification's "image-data" hint, (iiibiiay): width, height, bytes per row, alpha, bits per
+// sample, channels, then the RGBA bytes.
+struct ImageData {
+    QImage rgba;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const ImageData& image)
+{
+    const QImage& picture = image.rgba;
+    out.beginStructure();
+    out << picture.width() << picture.height() << static_cast<int>(picture.bytesPerLine()) << true << 8 << 4
+        << QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, ImageData&)
+{
+    return in;  // never read
+}
 
 QDBusMessage callOf(const QString& method)
 {
@@ -80,6 +102,11 @@ void DesktopNotifications::notify(const Notification& notification, bool withAct
     };
     if (!notification.desktopEntry.isEmpty())
         hints.insert(QStringLiteral("desktop-entry"), notification.desktopEntry);
+    if (!notification.image.isNull()) {
+        qDBusRegisterMetaType<ImageData>();
+        hints.insert(QStringLiteral("image-data"),
+            QVariant::fromValue(ImageData {notification.image.convertToFormat(QImage::Format_RGBA8888)}));
+    }
 
     QDBusMessage call = callOf(QStringLiteral("Notify"));
     call << applicationName_ << id_ << notification.icon << notification.summary << notification.body

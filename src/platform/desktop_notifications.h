@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,7 @@ struct Notification {
     QString icon;          // an icon theme name
     QString desktopEntry;  // the application id, so the desktop groups it with our entry
     std::vector<NotificationAction> actions;
+    QImage image;  // the icon's picture, for where the theme has no such icon; may be null
 };
 
 class DesktopNotifications : public QObject {

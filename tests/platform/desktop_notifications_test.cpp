@@ -30,7 +30,8 @@ Notification readyNotice()
     return {QStringLiteral("Kestrune Native is ready to play"), QStringLiteral("The build has finished."),
         QStringLiteral("io.example.App"), QStringLiteral("io.example.App"),
         {{QStringLiteral("default"), QStringLiteral("Play")},
-            {QStringLiteral("play"), QStringLiteral("Play")}}};
+            {QStringLiteral("play"), QStringLiteral("Play")}},
+        QImage()};
 }
 
 void settle(int ms = 500)
@@ -101,6 +102,38 @@ TEST_F(NotificationsOnPrivateBus, ANoticeCarriesItsTextsIconHintsAndActionsAndSt
     EXPECT_EQ(hints.value("desktop-entry").toString(), "io.example.App");
     EXPECT_EQ(hints.value("urgency").toInt(), 1) << "normal";
     EXPECT_EQ(notify[0][7].toInt(), 0) << "never expires by itself";
+    EXPECT_FALSE(hints.contains("image-data")) << "no picture given";
+}
+
+TEST_F(NotificationsOnPrivateBus, TheIconsPictureGoesAlongAsRgbaRows)
+{
+    startServer(QStringLiteral("body actions"));
+    DesktopNotifications notices(bus.connection(), QStringLiteral("Kestrune Native Installer"));
+    Notification notice = readyNotice();
+    notice.image = QImage(4, 3, QImage::Format_ARGB32);
+    notice.image.fill(QColor(10, 20, 30, 40));
+    notices.show(notice, [](const QString&) {});
+    ASSERT_TRUE(waitUntil([&] { return notices.showing(); }));
+
+    const auto notify = calls(QStringLiteral("Notify"));
+    ASSERT_EQ(notify.size(), 1);
+    const QVariantMap hints = hintsOf(notify[0][6]);
+    ASSERT_TRUE(hints.contains("image-data"));
+    const auto image = hints.value("image-data").value<QDBusArgument>();
+    int width = 0, height = 0, rowBytes = 0, bitsPerSample = 0, channels = 0;
+    bool alpha = false;
+    QByteArray bytes;
+    image.beginStructure();
+    image >> width >> height >> rowBytes >> alpha >> bitsPerSample >> channels >> bytes;
+    image.endStructure();
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 3);
+    EXPECT_EQ(rowBytes, 16);
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(bitsPerSample, 8);
+    EXPECT_EQ(channels, 4);
+    ASSERT_EQ(bytes.size(), 48);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x0a\x14\x1e\x28", 4)) << "red, green, blue, alpha";
 }
 
 TEST_F(NotificationsOnPrivateBus, NoActionsAreOfferedWhereTheServerShowsNone)
