@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core fonts-paratype fonts-noto-core innoextract procps time
   xvfb xdotool imagemagick openbox xcompmgr x11-utils
+  weston qt6-wayland
   dbus python3 python3-dbusmock python3-dbus
   at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher pulseaudio
   clang libfuzzer-14-dev libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <future>
 
+#include "app/desktop_report.h"
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
@@ -57,6 +58,8 @@ int runWizard(const char* programPath, bool remove)
     logo.wait();
     InstallerWindow window(model.state(), screens, runner);
     shown = &window;
+    // The build's progress and end, told to the desktop for a user who is elsewhere.
+    DesktopReport desktopReport(model.state(), window, [] { return sessionBusIfAny(); });
 
     // Every other way out runs the close action too: a signal, the session's end, a quit
     // that came from elsewhere. A second signal does not wait for the grace: the build is
