@@ -24,7 +24,6 @@ NoKeepAwake noKeepAwake;
 NoDesktopOpener noDesktopOpener;
 NoClipboard noClipboard;
 
-constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 // The shell's status for a script it found but could not run (a binary file, say).
 constexpr int shellCannotRun = 126;
 
@@ -261,18 +260,17 @@ void BuildRunner::finished(int status)
     else if (std::ranges::find(contract::stoppedStatuses, status) != contract::stoppedStatuses.end())
         setPhase(Phase::idle());
     else
-        setPhase(Phase::failed(failureMessage(status)));
+        setPhase(failedPhase(status));
 }
 
-std::string BuildRunner::failureMessage(int status) const
+Phase BuildRunner::failedPhase(int status) const
 {
-    if (!report_.empty()) return report_.message();
+    if (!report_.empty()) return Phase::failed(report_.message());
     // Said only of a build that really started; otherwise the cause is named.
-    if (!unstartable_.empty())
-        return "The build could not be started: " + unstartable_ + " could not be run.";
+    if (!unstartable_.empty()) return Phase::failed(Failure {Failure::Kind::unstartable, {}, unstartable_});
     if (status == shellCannotRun)
-        return "The build script could not be run by " + programs_.shell + " (" + builder_ + ").";
-    return unexpectedStop;
+        return Phase::failed(Failure {Failure::Kind::shellCannotRun, builder_, programs_.shell});
+    return Phase::failed(Failure {Failure::Kind::stoppedUnexpectedly, {}, {}});
 }
 
 void BuildRunner::beginStopping()

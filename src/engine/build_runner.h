@@ -125,7 +125,7 @@ private:
     // next state or the line itself replaces it; it never counts as a handled line.
     void showUnfinished(std::string_view latest);
     void dropUnfinished();
-    std::string failureMessage(int status) const;
+    Phase failedPhase(int status) const;
     void copyLogRead(const std::string& path, const std::optional<FileEnd>& log);
     void finished(int status);
     void beginStopping();

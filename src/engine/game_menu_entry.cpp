@@ -106,7 +106,8 @@ std::string execArgument(std::string_view path)
     return desktopString(quoted);
 }
 
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon)
+std::string gameDesktopEntry(
+    std::string_view appFolder, bool withIcon, const std::optional<TranslatedText>& comment)
 {
     const std::string appRun = std::string(appFolder) + "/AppRun";
     std::string entry =
@@ -114,6 +115,8 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon)
         "Type=Application\n"
         "Name=Kestrune Native\n"
         "Comment=The game Kestrune, built for this computer by the Kestrune Native Installer\n";
+    if (comment && !comment->text.empty())
+        entry += "Comment[" + comment->language + "]=" + desktopString(comment->text) + "\n";
     entry += "TryExec=" + desktopString(appRun) + "\n";
     entry += "Exec=" + execArgument(appRun) + "\n";
     if (withIcon) entry += "Icon=" + std::string(gameEntryId) + "\n";
@@ -129,7 +132,8 @@ std::string dataHomeFor(const Environment& environment, const std::string& home)
     return home + "/.local/share";
 }
 
-MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome)
+MenuEntryOutcome addGameToMenu(
+    const std::string& appFolder, const std::string& dataHome, const std::optional<TranslatedText>& comment)
 {
     const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
     MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}};
@@ -142,7 +146,7 @@ MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& 
     try {
         const bool withIcon = placeIcon(appFolder, dataHome);
         fs::create_directories(entryPath.parent_path());
-        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon));
+        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon, comment));
         outcome.kind = MenuEntryOutcome::Kind::written;
     } catch (const fs::filesystem_error& failure) {
         outcome.reason = failure.code().message();

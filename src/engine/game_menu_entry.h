@@ -21,9 +21,17 @@ std::string execArgument(std::string_view path);
 // A string value of a desktop entry: backslash, line feed, tab and carriage return escaped.
 std::string desktopString(std::string_view text);
 
+// A text in one language, `language` as desktop entries name it ("de", "pt_BR").
+struct TranslatedText {
+    std::string language;
+    std::string text;
+};
+
 // The entry's text for the application folder `appFolder`: Exec runs its AppRun, TryExec hides
-// the entry once the game is gone, Icon names the game's icon when there is one.
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon);
+// the entry once the game is gone, Icon names the game's icon when there is one, and the Comment
+// is given in `comment`'s language too, when there is one.
+std::string gameDesktopEntry(
+    std::string_view appFolder, bool withIcon, const std::optional<TranslatedText>& comment = std::nullopt);
 
 // Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,
 // else `home` + "/.local/share".
@@ -39,6 +47,7 @@ struct MenuEntryOutcome {
 // Writes (or replaces) the game's entry under `dataHome`/applications when `appFolder` holds an
 // executable AppRun, and copies the folder's .DirIcon into `dataHome`/icons/hicolor when it is
 // a square PNG of one of the theme's sizes. Nothing is written without AppRun.
-MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome);
+MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome,
+    const std::optional<TranslatedText>& comment = std::nullopt);
 
 }  // namespace kestrune

@@ -73,7 +73,8 @@ void Installer::addBuiltGameToMenu()
 {
 #ifndef __APPLE__
     if (!phase().isDone()) return;
-    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHomeFor(environment(), home()));
+    const MenuEntryOutcome outcome =
+        addGameToMenu(appPath(), dataHomeFor(environment(), home()), options_.menuComment);
     std::string note;
     if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
         note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
@@ -131,27 +132,22 @@ void Installer::start(const std::optional<std::string>& source)
     const std::string resources = this->resources();
     // A build that cannot start ends at once, saying what is missing, rather than never starting.
     if (!isFolder(resources)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its Resources folder is missing (" + resources + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::resourcesMissing, resources, {}}));
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
     if (!exists(script)) {
-        runner_->setPhase(
-            Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptMissing, script, {}}));
         return;
     }
     // A FIFO would hang the shell's read of it, and a folder or device is no script: refused here,
     // so that "stopped unexpectedly" is said only of a build that really started.
     if (!isReadableRegularFile(script)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its build script is not a readable file (" + script + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptUnreadable, script, {}}));
         return;
     }
     if (buildLock_.take(supportDir() + buildLockInSupport) == BuildLock::Outcome::heldElsewhere) {
-        runner_->setPhase(Phase::failed(
-            "Another Kestrune Native Installer is already building for this user, and only one build can "
-            "run at a time. Follow that build in its own window, or click Cancel to quit this one."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::anotherBuild, {}, {}}));
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "engine/build_lock.h"
 #include "engine/build_runner.h"
 #include "engine/environment.h"
+#include "engine/game_menu_entry.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
@@ -34,6 +35,8 @@ public:
         // A preview or picture, whose state is a sample: it never offers to launch whatever
         // happens to be installed on this machine.
         bool preview = false;
+        // The built game's menu entry carries its Comment in this language too.
+        std::optional<TranslatedText> menuComment = std::nullopt;
     };
 
     Installer(MainQueue& queue, SystemServices services);

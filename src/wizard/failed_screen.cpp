@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "engine/terminal_text.h"
 #include "widgets/accessible_role.h"
 #include "widgets/announcer.h"
 #include "widgets/fonts.h"
@@ -13,6 +12,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_button.h"
+#include "wizard/engine_words.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -105,7 +105,8 @@ void FailedScreen::refresh()
 void FailedScreen::showMessage()
 {
     shownMessage_ = state_.installer().phase().message();
-    message_->setShortenedText(ShortenedText(terminalText(shownMessage_), messageLimits));
+    message_->setShortenedText(
+        ShortenedText(failureText(state_.installer().phase()).toStdString(), messageLimits));
 }
 
 }  // namespace kestrune

@@ -1,0 +1,58 @@
+#include "wizard/engine_words.h"
+
+#include <QCoreApplication>
+
+#include "engine/terminal_text.h"
+
+namespace kestrune {
+
+namespace {
+
+QString said(const char* text)
+{
+    return QCoreApplication::translate("EngineWords", text);
+}
+
+QString local(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QString failureText(const Phase& phase)
+{
+    const Failure& failure = phase.failure();
+    switch (failure.kind) {
+    case Failure::Kind::reported:
+        break;
+    case Failure::Kind::resourcesMissing:
+        return said(QT_TRANSLATE_NOOP(
+                        "EngineWords", "The installer is incomplete: its Resources folder is missing (%1)."))
+            .arg(local(failure.path));
+    case Failure::Kind::scriptMissing:
+        return said(QT_TRANSLATE_NOOP(
+                        "EngineWords", "The installer is incomplete: its build script is missing (%1)."))
+            .arg(local(failure.path));
+    case Failure::Kind::scriptUnreadable:
+        return said(QT_TRANSLATE_NOOP("EngineWords",
+                        "The installer is incomplete: its build script is not a readable file (%1)."))
+            .arg(local(failure.path));
+    case Failure::Kind::anotherBuild:
+        return said(QT_TRANSLATE_NOOP("EngineWords",
+            "Another Kestrune Native Installer is already building for this user, and only one build can run "
+            "at "
+            "a time. Follow that build in its own window, or click Cancel to quit this one."));
+    case Failure::Kind::unstartable:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "The build could not be started: %1 could not be run."))
+            .arg(local(failure.program));
+    case Failure::Kind::shellCannotRun:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "The build script could not be run by %1 (%2)."))
+            .arg(local(failure.program), local(failure.path));
+    case Failure::Kind::stoppedUnexpectedly:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "The build stopped unexpectedly."));
+    }
+    return local(terminalText(phase.message()));
+}
+
+}  // namespace kestrune
