@@ -72,7 +72,12 @@ QString translationsFolder()
 QString useUserLanguage(QCoreApplication& app, const QString& folder)
 {
     const QString code = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages);
-    if (code.isEmpty() || !install(app, QStringLiteral("kestrune_") + code, folder)) return {};
+    return !code.isEmpty() && useLanguage(app, code, folder) ? code : QString();
+}
+
+bool useLanguage(QCoreApplication& app, const QString& code, const QString& folder)
+{
+    if (!install(app, QStringLiteral("kestrune_") + code, folder)) return false;
     // The file dialog and the standard buttons in the same language (Qt ships no qtbase_ for
     // some languages; those stay English).
     install(app, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -80,7 +85,7 @@ QString useUserLanguage(QCoreApplication& app, const QString& folder)
     // Figures follow the language shown, unless the system's conventions are already of it.
     if (QLocale::system().language() != locale.language()) QLocale::setDefault(locale);
     QGuiApplication::setLayoutDirection(locale.textDirection());
-    return code;
+    return true;
 }
 
 }  // namespace kestrune

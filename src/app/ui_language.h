@@ -16,10 +16,14 @@ namespace kestrune {
 // also chosen when English comes first or nothing matches. "pt-PT" does not become "pt_BR".
 QString chooseLanguage(const QStringList& uiLanguages, std::span<const std::string_view> shipped);
 
-// Installs the chosen language's translations (ours from `folder`, Qt's own from Qt's
-// translations folder), sets the figures' conventions and the layout direction to match, and
-// returns its code; empty for English.
+// Chooses from the system's languages and uses the choice, with the translations in `folder`;
+// returns its code, empty for English (chosen, or its translation not found).
 QString useUserLanguage(QCoreApplication& app, const QString& folder);
+
+// Installs the translations of `code` (ours from `folder`, Qt's own from Qt's translations
+// folder) and sets the figures' conventions and the layout direction to match; false, and
+// nothing changed, when `folder` holds no translation of `code`.
+bool useLanguage(QCoreApplication& app, const QString& code, const QString& folder);
 
 // Where the bundle keeps its compiled translations.
 QString translationsFolder();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <array>
 
@@ -49,6 +50,45 @@ TEST(ChooseLanguage, EveryShippedLanguageIsChosenByItsOwnCode)
         const QString name = QString::fromLatin1(code.data(), code.size());
         EXPECT_EQ(chooseLanguage({QString(name).replace(u'_', u'-')}, shippedLanguages), name);
     }
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The fixture's compiled translations: one German and one Arabic sentence.
+const QString fixtureFolder = QStringLiteral(KESTRUNE_TEST_TRANSLATIONS);
+
+QString welcomeNext()
+{
+    return QCoreApplication::translate("WelcomeScreen", "Click Next to continue.");
+}
+
+TEST(UseLanguage, GermanWordsQtsOwnAndGermanFigures)
+{
+    ASSERT_TRUE(useLanguage(*QCoreApplication::instance(), QStringLiteral("de"), fixtureFolder));
+    EXPECT_EQ(welcomeNext(), QString::fromUtf8("Klicken Sie auf „Weiter“, um fortzufahren."));
+    // Qt's own standard button, from Qt's translations folder.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QLocale().toString(0.8, 'f', 1), QStringLiteral("0,8"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+TEST(UseLanguage, ArabicTurnsTheLayoutRightToLeft)
+{
+    ASSERT_TRUE(useLanguage(*QCoreApplication::instance(), QStringLiteral("ar"), fixtureFolder));
+    EXPECT_EQ(welcomeNext(), QString::fromUtf8("انقر فوق التالي للمتابعة."));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+}
+
+TEST(UseLanguage, ALanguageWithoutItsFileChangesNothing)
+{
+    EXPECT_FALSE(useLanguage(*QCoreApplication::instance(), QStringLiteral("fr"), fixtureFolder));
+    EXPECT_EQ(welcomeNext(), QStringLiteral("Click Next to continue."));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 }  // namespace
