@@ -1,5 +1,6 @@
 #include "wizard/wizard_state.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kestrune {
@@ -20,32 +21,41 @@ std::optional<std::string> kstiPageIn(const Environment& environment)
     return found->second;
 }
 
+// The buttons' words, marked for translation: the view says them in the user's language.
+constexpr const char* backWord = QT_TRANSLATE_NOOP("WizardButtons", "< Back");
+constexpr const char* nextWord = QT_TRANSLATE_NOOP("WizardButtons", "Next >");
+constexpr const char* installWord = QT_TRANSLATE_NOOP("WizardButtons", "Install");
+constexpr const char* cancelWord = QT_TRANSLATE_NOOP("WizardButtons", "Cancel");
+constexpr const char* stopNowWord = QT_TRANSLATE_NOOP("WizardButtons", "Stop Now");
+constexpr const char* finishWord = QT_TRANSLATE_NOOP("WizardButtons", "Finish");
+constexpr const char* tryAgainWord = QT_TRANSLATE_NOOP("WizardButtons", "Try Again");
+
 std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNext, BuildStop stop)
 {
     const bool stopping = stop != BuildStop::none;
     if (!pageEntry(page).isBuildPage) {
         return {
-            {"< Back", false, page != pageList().front().id, ButtonAction::back},
-            {leadsToBuild(page) ? "Install" : "Next >", true, canNext, ButtonAction::next},
-            {"Cancel", false, true, ButtonAction::quit},
+            {backWord, false, page != pageList().front().id, ButtonAction::back},
+            {leadsToBuild(page) ? installWord : nextWord, true, canNext, ButtonAction::next},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     }
     switch (phase) {
     case Phase::Kind::idle:
     case Phase::Kind::running:
         return {
-            {"< Back", false, false, ButtonAction::none},
-            {"Next >", false, false, ButtonAction::none},
-            stop == BuildStop::slow ? WizardButton {"Stop Now", false, true, ButtonAction::killBuild}
-                                    : WizardButton {"Cancel", false, !stopping, ButtonAction::cancelBuild},
+            {backWord, false, false, ButtonAction::none},
+            {nextWord, false, false, ButtonAction::none},
+            stop == BuildStop::slow ? WizardButton {stopNowWord, false, true, ButtonAction::killBuild}
+                                    : WizardButton {cancelWord, false, !stopping, ButtonAction::cancelBuild},
         };
     case Phase::Kind::done:
-        return {{"Finish", true, true, ButtonAction::finish}};
+        return {{finishWord, true, true, ButtonAction::finish}};
     case Phase::Kind::failed:
         return {
-            {"< Back", false, true, ButtonAction::leaveFailed},
-            {"Try Again", true, !stopping, ButtonAction::tryAgain},
-            {"Cancel", false, true, ButtonAction::quit},
+            {backWord, false, true, ButtonAction::leaveFailed},
+            {tryAgainWord, true, !stopping, ButtonAction::tryAgain},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     }
     return {};
