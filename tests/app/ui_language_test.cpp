@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/ui_language.h"
+#include "product/contract_figures.h"
 #include "translations/shipped_languages.h"
 
 namespace kestrune {
@@ -72,8 +73,17 @@ TEST(UseLanguage, GermanWordsQtsOwnAndGermanFigures)
     EXPECT_EQ(welcomeNext(), QString::fromUtf8("Klicken Sie auf „Weiter“, um fortzufahren."));
     // Qt's own standard button, from Qt's translations folder.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(QLocale().toString(0.8, 'f', 1), QStringLiteral("0,8"));
+    // The builder's figures in German conventions (the fixture does not translate their words).
+    EXPECT_EQ(buildToolsSizeText(), QStringLiteral("about 0,8 GB"));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+TEST(ContractFigures, InEnglishAsTheySay)
+{
+    EXPECT_EQ(neededSpaceText(), QStringLiteral("about 4 GB"));
+    EXPECT_EQ(buildDurationText(), QStringLiteral("10 to 25 minutes"));
+    EXPECT_EQ(buildToolsSizeText(), QStringLiteral("about 0.8 GB"));
+    EXPECT_EQ(movieToolSizeText(), QStringLiteral("about 28 MB"));
 }
 
 TEST(UseLanguage, ArabicTurnsTheLayoutRightToLeft)
