@@ -33,6 +33,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 {
     message_ = new TextBlock(QString(), tahoma(11), fixed::black);
     message_->setSelectable(true);
+    message_->setOwnDirection();  // most often the builder's own report
     // The report is the first thing the keyboard reaches, so a screen reader reads it out as the
     // screen opens; it is an alert too, for readers that announce those as they appear.
     message_->setFocusPolicy(Qt::StrongFocus);
