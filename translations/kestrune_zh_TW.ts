@@ -93,6 +93,34 @@
         <source>The build stopped unexpectedly.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not added to the applications menu: %1 could not be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showed the log in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the last %1 of the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log is empty: copied the latest output instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log could not be read: copied the latest output instead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>

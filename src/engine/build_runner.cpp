@@ -94,7 +94,26 @@ void BuildRunner::setStarted(Clock::time_point started)
     started_ = started;
 }
 
-void BuildRunner::setLogNotice(std::string notice)
+std::string LogNotice::english() const
+{
+    switch (kind) {
+    case Kind::none:
+        break;
+    case Kind::shown:
+        return "Showed the log in a file manager";
+    case Kind::copied:
+        return "Log copied";
+    case Kind::copiedEnd:
+        return "Copied the last " + sizeText(bytes) + " of the log";
+    case Kind::emptyCopiedOutput:
+        return "The log is empty: copied the latest output instead";
+    case Kind::unreadableCopiedOutput:
+        return "The log could not be read: copied the latest output instead";
+    }
+    return {};
+}
+
+void BuildRunner::setLogNotice(LogNotice notice)
 {
     aboutToChange();
     logNotice_ = std::move(notice);
@@ -336,7 +355,7 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 void BuildRunner::showLog()
 {
     desktopOpener_.reveal(logFile());
-    setLogNotice("Showed the log in a file manager");
+    setLogNotice({LogNotice::Kind::shown});
 }
 
 void BuildRunner::copyLog()
@@ -359,19 +378,18 @@ void BuildRunner::copyLogRead(const std::string& path, const std::optional<FileE
         const std::string text = decodeUtf8Lossy(log->bytes);
         if (log->whole()) {
             clipboard_.setText(text);
-            setLogNotice("Log copied");
+            setLogNotice({LogNotice::Kind::copied});
         } else {
             clipboard_.setText("[The end of a longer log: its last " + sizeText(log->bytes.size()) + " of " +
                 sizeText(log->size) + ". The whole log is " + path + "]\n" + text);
-            setLogNotice("Copied the last " + sizeText(copiedLogBytes) + " of the log");
+            setLogNotice({LogNotice::Kind::copiedEnd, copiedLogBytes});
         }
         return;
     }
     const bool empty = log.has_value();
     clipboard_.setText("[The build log " + path + (empty ? " is empty" : " could not be read") +
         ": this is the installer's own record of the latest output]\n" + joinedLines(tail_));
-    setLogNotice(empty ? "The log is empty: copied the latest output instead"
-                       : "The log could not be read: copied the latest output instead");
+    setLogNotice({empty ? LogNotice::Kind::emptyCopiedOutput : LogNotice::Kind::unreadableCopiedOutput});
 }
 
 }  // namespace kestrune

@@ -125,6 +125,21 @@ std::string gameDesktopEntry(
     return entry;
 }
 
+std::string englishNote(const MenuEntryOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case MenuEntryOutcome::Kind::written:
+        break;
+    case MenuEntryOutcome::Kind::noAppRun:
+        return "Not added to the applications menu: the build left no AppRun program in " +
+            outcome.appFolder + ".";
+    case MenuEntryOutcome::Kind::failed:
+        return "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
+            outcome.reason + ").";
+    }
+    return {};
+}
+
 std::string dataHomeFor(const Environment& environment, const std::string& home)
 {
     const auto found = environment.find("XDG_DATA_HOME");
@@ -136,7 +151,7 @@ MenuEntryOutcome addGameToMenu(
     const std::string& appFolder, const std::string& dataHome, const std::optional<TranslatedText>& comment)
 {
     const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
-    MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}};
+    MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}, appFolder};
     const std::string appRun = appFolder + "/AppRun";
     std::error_code error;
     if (!fs::is_regular_file(appRun, error) || access(appRun.c_str(), X_OK) != 0) {

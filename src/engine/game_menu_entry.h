@@ -42,7 +42,12 @@ struct MenuEntryOutcome {
     Kind kind = Kind::failed;
     std::string entryPath;  // where the entry is, or would have been
     std::string reason;     // for failed: what went wrong
+    std::string appFolder;  // the application folder the entry is for
 };
+
+// Why the game is not in the menu, in English for the tools and logs of our own; empty when the
+// entry was written.
+std::string englishNote(const MenuEntryOutcome& outcome);
 
 // Writes (or replaces) the game's entry under `dataHome`/applications when `appFolder` holds an
 // executable AppRun, and copies the folder's .DirIcon into `dataHome`/icons/hicolor when it is

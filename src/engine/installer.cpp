@@ -75,14 +75,8 @@ void Installer::addBuiltGameToMenu()
     if (!phase().isDone()) return;
     const MenuEntryOutcome outcome =
         addGameToMenu(appPath(), dataHomeFor(environment(), home()), options_.menuComment);
-    std::string note;
-    if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
-        note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
-    else if (outcome.kind == MenuEntryOutcome::Kind::failed)
-        note = "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
-            outcome.reason + ").";
     aboutToChange();
-    menuNote_ = note;
+    menuOutcome_ = outcome;
 #endif
 }
 

@@ -59,10 +59,11 @@ public:
     const std::string& stepTitle() const { return runner_->stepTitle(); }
     const std::vector<std::string>& tail() const { return runner_->tail(); }
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
-    const std::string& logNotice() const { return runner_->logNotice(); }
-    // After a successful build: why the game is not in the applications menu; empty when it is
-    // (or before any build has succeeded).
-    const std::string& menuNote() const { return menuNote_; }
+    const LogNotice& logNotice() const { return runner_->logNotice(); }
+    // After a successful build: how adding the game to the applications menu went; nothing
+    // before any build has succeeded. menuNote says why it is not there in English, empty when it is.
+    const std::optional<MenuEntryOutcome>& menuOutcome() const { return menuOutcome_; }
+    std::string menuNote() const { return menuOutcome_ ? englishNote(*menuOutcome_) : std::string(); }
 
     // The first part of the bundle that a build needs and that is missing (the Resources folder,
     // the toolchain selector, the build script), as a path; empty when none is missing.
@@ -94,7 +95,7 @@ private:
     bool gameFolderPresent_ = false;
     bool appInstalled_ = false;
     bool movies_ = true;
-    std::string menuNote_;
+    std::optional<MenuEntryOutcome> menuOutcome_;
     BuildLock buildLock_;  // held from start until the build's end is reported
     Subscription forward_;
     // Callbacks handed to the runner hold this weakly; it dies with the installer.

@@ -1,6 +1,7 @@
 #include "wizard/engine_words.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "engine/terminal_text.h"
 
@@ -53,6 +54,46 @@ QString failureText(const Phase& phase)
         return said(QT_TRANSLATE_NOOP("EngineWords", "The build stopped unexpectedly."));
     }
     return local(terminalText(phase.message()));
+}
+
+QString menuNoteText(const std::optional<MenuEntryOutcome>& outcome)
+{
+    if (!outcome) return {};
+    switch (outcome->kind) {
+    case MenuEntryOutcome::Kind::written:
+        break;
+    case MenuEntryOutcome::Kind::noAppRun:
+        return said(QT_TRANSLATE_NOOP("EngineWords",
+                        "Not added to the applications menu: the build left no AppRun program in %1."))
+            .arg(local(outcome->appFolder));
+    case MenuEntryOutcome::Kind::failed:
+        return said(QT_TRANSLATE_NOOP(
+                        "EngineWords", "Not added to the applications menu: %1 could not be written (%2)."))
+            .arg(local(outcome->entryPath), local(outcome->reason));
+    }
+    return {};
+}
+
+QString logNoticeText(const LogNotice& notice)
+{
+    switch (notice.kind) {
+    case LogNotice::Kind::none:
+        break;
+    case LogNotice::Kind::shown:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "Showed the log in a file manager"));
+    case LogNotice::Kind::copied:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "Log copied"));
+    case LogNotice::Kind::copiedEnd:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "Copied the last %1 of the log"))
+            .arg(QLocale().formattedDataSize(
+                static_cast<qint64>(notice.bytes), 2, QLocale::DataSizeIecFormat));
+    case LogNotice::Kind::emptyCopiedOutput:
+        return said(QT_TRANSLATE_NOOP("EngineWords", "The log is empty: copied the latest output instead"));
+    case LogNotice::Kind::unreadableCopiedOutput:
+        return said(
+            QT_TRANSLATE_NOOP("EngineWords", "The log could not be read: copied the latest output instead"));
+    }
+    return {};
 }
 
 }  // namespace kestrune

@@ -4,11 +4,21 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "engine/build_runner.h"
+#include "engine/game_menu_entry.h"
 #include "engine/phase.h"
 
 namespace kestrune {
 
 // The failed phase as the failed page says it; the builder's own report comes as it came.
 QString failureText(const Phase& phase);
+
+// Why the built game is not in the applications menu; empty when it is, or before a build.
+QString menuNoteText(const std::optional<MenuEntryOutcome>& outcome);
+
+// What the last Show log or Copy log did; empty before one.
+QString logNoticeText(const LogNotice& notice);
 
 }  // namespace kestrune

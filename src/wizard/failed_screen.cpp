@@ -83,7 +83,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 
 void FailedScreen::showLogNotice()
 {
-    const QString notice = QString::fromStdString(state_.installer().logNotice());
+    const QString notice = logNoticeText(state_.installer().logNotice());
     logNotice_->setText(notice);
     logNotice_->setVisible(!notice.isEmpty());
     if (!notice.isEmpty()) announcer_->announce(notice);
@@ -100,7 +100,7 @@ void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
     if (state_.installer().phase().message() != shownMessage_) showMessage();
-    if (QString::fromStdString(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
+    if (logNoticeText(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
 }
 
 void FailedScreen::showMessage()

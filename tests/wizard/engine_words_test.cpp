@@ -46,5 +46,31 @@ TEST(EngineWords, TheBuildersReportIsShownAsItCameWithoutItsControls)
         failureText(phase).toStdString(), "The build stopped at step 2 of 3: Linking.\nNothing was built.");
 }
 
+TEST(EngineWords, TheLogsNoticesAndTheMenusNotesSayWhatTheEnglishSays)
+{
+    const LogNotice notices[] = {{LogNotice::Kind::shown}, {LogNotice::Kind::copied},
+        {LogNotice::Kind::copiedEnd, 4 * 1024 * 1024}, {LogNotice::Kind::emptyCopiedOutput},
+        {LogNotice::Kind::unreadableCopiedOutput}};
+    for (const LogNotice& notice : notices) {
+        EXPECT_FALSE(notice.english().empty());
+        EXPECT_EQ(logNoticeText(notice).toStdString(), notice.english());
+    }
+    EXPECT_EQ(logNoticeText({}), QString());
+    EXPECT_EQ(
+        logNoticeText({LogNotice::Kind::copiedEnd, 4 * 1024 * 1024}), "Copied the last 4.00 MiB of the log");
+
+    const MenuEntryOutcome outcomes[] = {
+        {MenuEntryOutcome::Kind::noAppRun, "/d/k.desktop", {}, "/home/you/Applications/Kestrune Native.app"},
+        {MenuEntryOutcome::Kind::failed, "/d/k.desktop", "Permission denied", "/a"},
+    };
+    for (const MenuEntryOutcome& outcome : outcomes) {
+        EXPECT_FALSE(englishNote(outcome).empty());
+        EXPECT_EQ(menuNoteText(outcome).toStdString(), englishNote(outcome));
+    }
+    EXPECT_EQ(menuNoteText(MenuEntryOutcome {MenuEntryOutcome::Kind::written, "/d/k.desktop", {}, "/a"}),
+        QString());
+    EXPECT_EQ(menuNoteText(std::nullopt), QString());
+}
+
 }  // namespace
 }  // namespace kestrune
