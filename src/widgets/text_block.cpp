@@ -51,6 +51,8 @@ std::unique_ptr<LaidText> layOut(
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setTextDirection(direction);
+        // A right-to-left paragraph starts at the right edge (Qt leaves the alignment at the left).
+        if (direction == Qt::RightToLeft) option.setAlignment(Qt::AlignRight);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
         layout->beginLayout();

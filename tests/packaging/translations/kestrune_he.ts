@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>WelcomeScreen</name>
+    <name>kestrune::WelcomeScreen</name>
     <message>
         <source>Click Next to continue.</source>
         <translation>Weiter.</translation>
