@@ -14,6 +14,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher pulseaudio
   clang libfuzzer-14-dev libclang-rt-14-dev
   help2man dpkg-dev file lintian desktop-file-utils appstream libglib2.0-bin util-linux
+  qt6-l10n-tools gettext qt6-translations-l10n
+  fonts-noto-cjk fonts-wqy-microhei fonts-ipafont-gothic fonts-nanum fonts-noto-ui-core
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "app/app_icon.h"
 #include "app/render_png.h"
 #include "app/services.h"
+#include "app/ui_language.h"
 #include "platform/qt_main_queue.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
@@ -58,6 +59,7 @@ int runRender(const RenderRequest& request, const char* programPath)
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     QApplication app(argc, argv);
+    useUserLanguage(app, translationsFolder());
     loadKitFonts();
 
     QtMainQueue queue;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <future>
 
+#include "app/desktop_entry_words.h"
 #include "app/desktop_report.h"
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
 #include "app/services.h"
+#include "app/ui_language.h"
 #include "engine/environment.h"
 #include "engine/release.h"
 #include "platform/exit_guard.h"
@@ -36,6 +38,9 @@ int runWizard(const char* programPath, bool remove)
     QApplication::setApplicationVersion(QString::fromUtf8(release::version.data(), release::version.size()));
     // The desktop matches the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(release::appId.data(), release::appId.size()));
+    const QString language = useUserLanguage(app, translationsFolder());
+    if (!language.isEmpty())
+        options.menuComment = TranslatedText {language.toStdString(), gameMenuComment().toStdString()};
     useLightLook(app);
     loadKitFonts();
 

@@ -24,7 +24,6 @@ NoKeepAwake noKeepAwake;
 NoDesktopOpener noDesktopOpener;
 NoClipboard noClipboard;
 
-constexpr const char* unexpectedStop = "The build stopped unexpectedly.";
 // The shell's status for a script it found but could not run (a binary file, say).
 constexpr int shellCannotRun = 126;
 
@@ -95,7 +94,26 @@ void BuildRunner::setStarted(Clock::time_point started)
     started_ = started;
 }
 
-void BuildRunner::setLogNotice(std::string notice)
+std::string LogNotice::english() const
+{
+    switch (kind) {
+    case Kind::none:
+        break;
+    case Kind::shown:
+        return "Showed the log in a file manager";
+    case Kind::copied:
+        return "Log copied";
+    case Kind::copiedEnd:
+        return "Copied the last " + sizeText(bytes) + " of the log";
+    case Kind::emptyCopiedOutput:
+        return "The log is empty: copied the latest output instead";
+    case Kind::unreadableCopiedOutput:
+        return "The log could not be read: copied the latest output instead";
+    }
+    return {};
+}
+
+void BuildRunner::setLogNotice(LogNotice notice)
 {
     aboutToChange();
     logNotice_ = std::move(notice);
@@ -261,18 +279,18 @@ void BuildRunner::finished(int status)
     else if (std::ranges::find(contract::stoppedStatuses, status) != contract::stoppedStatuses.end())
         setPhase(Phase::idle());
     else
-        setPhase(Phase::failed(failureMessage(status)));
+        setPhase(failedPhase(status));
 }
 
-std::string BuildRunner::failureMessage(int status) const
+Phase BuildRunner::failedPhase(int status) const
 {
-    if (!report_.empty()) return report_.message();
+    if (!report_.empty()) return Phase::failed(report_.message());
     // Said only of a build that really started; otherwise the cause is named.
     if (!unstartable_.empty())
-        return "The build could not be started: " + unstartable_ + " could not be run.";
+        return Phase::failed(Failure {Failure::Kind::unstartable, {}, unstartable_, {}});
     if (status == shellCannotRun)
-        return "The build script could not be run by " + programs_.shell + " (" + builder_ + ").";
-    return unexpectedStop;
+        return Phase::failed(Failure {Failure::Kind::shellCannotRun, builder_, programs_.shell, {}});
+    return Phase::failed(Failure {Failure::Kind::stoppedUnexpectedly, {}, {}, {}});
 }
 
 void BuildRunner::beginStopping()
@@ -338,7 +356,7 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 void BuildRunner::showLog()
 {
     desktopOpener_.reveal(logFile());
-    setLogNotice("Showed the log in a file manager");
+    setLogNotice({LogNotice::Kind::shown});
 }
 
 void BuildRunner::copyLog()
@@ -361,19 +379,18 @@ void BuildRunner::copyLogRead(const std::string& path, const std::optional<FileE
         const std::string text = decodeUtf8Lossy(log->bytes);
         if (log->whole()) {
             clipboard_.setText(text);
-            setLogNotice("Log copied");
+            setLogNotice({LogNotice::Kind::copied});
         } else {
             clipboard_.setText("[The end of a longer log: its last " + sizeText(log->bytes.size()) + " of " +
                 sizeText(log->size) + ". The whole log is " + path + "]\n" + text);
-            setLogNotice("Copied the last " + sizeText(copiedLogBytes) + " of the log");
+            setLogNotice({LogNotice::Kind::copiedEnd, copiedLogBytes});
         }
         return;
     }
     const bool empty = log.has_value();
     clipboard_.setText("[The build log " + path + (empty ? " is empty" : " could not be read") +
         ": this is the installer's own record of the latest output]\n" + joinedLines(tail_));
-    setLogNotice(empty ? "The log is empty: copied the latest output instead"
-                       : "The log could not be read: copied the latest output instead");
+    setLogNotice({empty ? LogNotice::Kind::emptyCopiedOutput : LogNotice::Kind::unreadableCopiedOutput});
 }
 
 }  // namespace kestrune

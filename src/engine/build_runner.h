@@ -44,6 +44,25 @@ inline constexpr std::size_t copiedLogBytes = 4 * 1024 * 1024;
 // How long a stop runs before stopIsSlow.
 inline constexpr std::chrono::seconds slowStop {3};
 
+// What the last Show log or Copy log did, as a kind and its figure: the page words it.
+struct LogNotice {
+    enum class Kind {
+        none,
+        shown,                   // the log shown in a file manager
+        copied,                  // the whole log on the clipboard
+        copiedEnd,               // bytes: how much of the log's end was copied
+        emptyCopiedOutput,       // the log was empty: the latest output copied instead
+        unreadableCopiedOutput,  // the log could not be read: the latest output copied instead
+    };
+    Kind kind = Kind::none;
+    std::uint64_t bytes = 0;
+
+    bool empty() const { return kind == Kind::none; }
+    // In English, for the tools and logs of our own; empty for none.
+    std::string english() const;
+    friend bool operator==(const LogNotice&, const LogNotice&) = default;
+};
+
 class BuildRunner : public Observable {
 public:
     using Clock = std::chrono::system_clock;
@@ -63,8 +82,8 @@ public:
     const std::string& stepTitle() const { return stepTitle_; }
     const std::vector<std::string>& tail() const { return tail_; }
     Clock::time_point started() const { return started_; }
-    // What the last Show log or Copy log did, in a short sentence for the page; empty before one.
-    const std::string& logNotice() const { return logNotice_; }
+    // What the last Show log or Copy log did, for the page to say; none before one.
+    const LogNotice& logNotice() const { return logNotice_; }
     // True while a build's processes are still being stopped: from Cancel, or from the script's
     // end while leftovers remain, until nothing of the build is left. No build starts meanwhile.
     bool stopping() const { return stopping_; }
@@ -77,7 +96,7 @@ public:
     void setStepTitle(std::string title);
     void setTail(std::vector<std::string> tail);
     void setStarted(Clock::time_point started);
-    void setLogNotice(std::string notice);
+    void setLogNotice(LogNotice notice);
     void setStopping(bool stopping);
 
     // Called on the main thread when a build ends, before the final phase is published.
@@ -125,7 +144,7 @@ private:
     // next state or the line itself replaces it; it never counts as a handled line.
     void showUnfinished(std::string_view latest);
     void dropUnfinished();
-    std::string failureMessage(int status) const;
+    Phase failedPhase(int status) const;
     void copyLogRead(const std::string& path, const std::optional<FileEnd>& log);
     void finished(int status);
     void beginStopping();
@@ -144,7 +163,7 @@ private:
     std::string stepTitle_ = std::string(contract::firstStepTitle);
     std::vector<std::string> tail_;
     Clock::time_point started_ = Clock::now();
-    std::string logNotice_;
+    LogNotice logNotice_;
     std::size_t tailBytes_ = 0;
     bool unfinishedInTail_ = false;  // the tail's last line is a line still being written
     ReportLines report_;

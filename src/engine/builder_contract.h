@@ -54,10 +54,11 @@ inline constexpr std::string_view movieToolInSupport = "/tools/ffmpeg";  // exec
 inline constexpr std::string_view gameMarker = "lithtech.exe";
 
 // ---- what the pages tell the user of the builder's work ----------------------------------------
-inline constexpr double neededFreeGB = 4.0;  // on the disk that holds the home folder
-inline constexpr std::string_view buildDuration = "10 to 25 minutes";
-inline constexpr std::string_view buildTools = "Ghidra, Java 21 and Unicorn";
-inline constexpr std::string_view buildToolsSize = "about 0.8 GB";
-inline constexpr std::string_view movieToolSize = "about 28 MB";
+inline constexpr double neededFreeGB = 4.0;    // on the disk that holds the home folder
+inline constexpr int buildMinutesFewest = 10;  // how long a build takes, in minutes
+inline constexpr int buildMinutesMost = 25;
+inline constexpr std::string_view buildTools = "Ghidra, Java 21 and Unicorn";  // names, as they are
+inline constexpr double buildToolsGB = 0.8;                                    // downloaded, about
+inline constexpr int movieToolMB = 28;                                         // downloaded, about
 
 }  // namespace kestrune::contract

@@ -139,7 +139,8 @@ std::string execArgument(std::string_view path)
     return desktopString(quoted);
 }
 
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::string_view remover)
+std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
+    const std::optional<TranslatedText>& comment, std::string_view remover)
 {
     const std::string appRun = std::string(appFolder) + "/AppRun";
     std::string entry =
@@ -147,6 +148,8 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::str
         "Type=Application\n"
         "Name=Kestrune Native\n"
         "Comment=The game Kestrune, built for this computer by the Kestrune Native Installer\n";
+    if (comment && !comment->text.empty())
+        entry += "Comment[" + comment->language + "]=" + desktopString(comment->text) + "\n";
     entry += "TryExec=" + desktopString(appRun) + "\n";
     // GLib looks for the program named first in Exec before it undoes the doubled %, so a path
     // with a % in it would not be found: env, found on PATH, runs it for GLib as for the others.
@@ -165,6 +168,21 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::str
     return entry;
 }
 
+std::string englishNote(const MenuEntryOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case MenuEntryOutcome::Kind::written:
+        break;
+    case MenuEntryOutcome::Kind::noAppRun:
+        return "Not added to the applications menu: the build left no AppRun program in " +
+            outcome.appFolder + ".";
+    case MenuEntryOutcome::Kind::failed:
+        return "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
+            outcome.reason + ").";
+    }
+    return {};
+}
+
 std::string dataHomeFor(const Environment& environment, const std::string& home)
 {
     const auto found = environment.find("XDG_DATA_HOME");
@@ -172,11 +190,11 @@ std::string dataHomeFor(const Environment& environment, const std::string& home)
     return home + "/.local/share";
 }
 
-MenuEntryOutcome addGameToMenu(
-    const std::string& appFolder, const std::string& dataHome, std::string_view remover)
+MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome,
+    const std::optional<TranslatedText>& comment, std::string_view remover)
 {
     const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
-    MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}};
+    MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}, appFolder};
     const std::string appRun = appFolder + "/AppRun";
     std::error_code error;
     if (!fs::is_regular_file(appRun, error) || access(appRun.c_str(), X_OK) != 0) {
@@ -186,7 +204,7 @@ MenuEntryOutcome addGameToMenu(
     try {
         const bool withIcon = placeIcon(appFolder, dataHome);
         fs::create_directories(entryPath.parent_path());
-        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon, remover));
+        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon, comment, remover));
         outcome.kind = MenuEntryOutcome::Kind::written;
     } catch (const fs::filesystem_error& failure) {
         outcome.reason = failure.code().message();

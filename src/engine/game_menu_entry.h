@@ -21,11 +21,19 @@ std::string execArgument(std::string_view path);
 // A string value of a desktop entry: backslash, line feed, tab and carriage return escaped.
 std::string desktopString(std::string_view text);
 
+// A text in one language, `language` as desktop entries name it ("de", "pt_BR").
+struct TranslatedText {
+    std::string language;
+    std::string text;
+};
+
 // The entry's text for the application folder `appFolder`: Exec runs its AppRun (through env when
 // the path holds a %), TryExec hides the entry once the game is gone, Icon names the game's icon
-// when there is one. With a `remover` (the installer's own path), the entry also offers the action
-// that removes the game.
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon, std::string_view remover = {});
+// when there is one, and the Comment is given in `comment`'s language too, when there is one.
+// With a `remover` (the installer's own path), the entry also offers the action that removes the
+// game.
+std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
+    const std::optional<TranslatedText>& comment = std::nullopt, std::string_view remover = {});
 
 // Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,
 // else `home` + "/.local/share".
@@ -36,12 +44,17 @@ struct MenuEntryOutcome {
     Kind kind = Kind::failed;
     std::string entryPath;  // where the entry is, or would have been
     std::string reason;     // for failed: what went wrong
+    std::string appFolder;  // the application folder the entry is for
 };
+
+// Why the game is not in the menu, in English for the tools and logs of our own; empty when the
+// entry was written.
+std::string englishNote(const MenuEntryOutcome& outcome);
 
 // Writes (or replaces) the game's entry under `dataHome`/applications when `appFolder` holds an
 // executable AppRun, and copies the folder's .DirIcon into `dataHome`/icons/hicolor when it is
 // a square PNG of one of the theme's sizes. Nothing is written without AppRun.
-MenuEntryOutcome addGameToMenu(
-    const std::string& appFolder, const std::string& dataHome, std::string_view remover = {});
+MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome,
+    const std::optional<TranslatedText>& comment = std::nullopt, std::string_view remover = {});
 
 }  // namespace kestrune

@@ -13,37 +13,36 @@
 
 namespace kestrune {
 
-std::string lockProblemInWords(const BuildLock::Problem& problem)
+Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
 {
     using Kind = BuildLock::Problem::Kind;
-    const std::string& path = problem.path;
+    if (outcome == BuildLock::Outcome::heldElsewhere)
+        return Failure {Failure::Kind::anotherBuild, {}, {}, {}};
+    Failure failure {Failure::Kind::lockCannotOpen, problem.path, {}, {}};
     switch (problem.kind) {
     case Kind::folder:
-        return path + " is a folder";
+        failure.kind = Failure::Kind::lockIsFolder;
+        break;
     case Kind::symbolicLink:
-        return path + " is a symbolic link";
+        failure.kind = Failure::Kind::lockIsSymbolicLink;
+        break;
     case Kind::notRegularFile:
-        return path + " is not a regular file";
+        failure.kind = Failure::Kind::lockIsNotRegularFile;
+        break;
     case Kind::foreignOwner:
-        return path + " is owned by " + problem.owner;
-    case Kind::cannotOpen:
-        return path + " cannot be opened (" + std::generic_category().message(problem.error) + ")";
+        failure.kind = Failure::Kind::lockOwnedByOther;
+        failure.detail = problem.owner;
+        break;
     case Kind::cannotLock:
-        return path + " cannot be locked (" + std::generic_category().message(problem.error) + ")";
+        failure.kind = Failure::Kind::lockCannotLock;
+        failure.detail = std::generic_category().message(problem.error);
+        break;
+    case Kind::cannotOpen:
     case Kind::none:
+        failure.detail = std::generic_category().message(problem.error);
         break;
     }
-    return path + " cannot be used";
-}
-
-std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
-{
-    if (outcome == BuildLock::Outcome::heldElsewhere)
-        return "Another Kestrune Native Installer is already building for this user, and only one build can "
-               "run at a time.";
-    return "The build cannot start: the lock that keeps two builds from running at once cannot be taken, "
-           "because " +
-        lockProblemInWords(problem) + ". Remove it or put it right, then try again.";
+    return failure;
 }
 
 Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
@@ -111,15 +110,10 @@ void Installer::addBuiltGameToMenu()
     // The entry offers to remove the game only where the installer will still be found.
     std::error_code unknown;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
-    const MenuEntryOutcome outcome = addGameToMenu(appPath(), dataHome(), stableInstallerPath(self, home()));
-    std::string note;
-    if (outcome.kind == MenuEntryOutcome::Kind::noAppRun)
-        note = "Not added to the applications menu: the build left no AppRun program in " + appPath() + ".";
-    else if (outcome.kind == MenuEntryOutcome::Kind::failed)
-        note = "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
-            outcome.reason + ").";
+    const MenuEntryOutcome outcome =
+        addGameToMenu(appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
     aboutToChange();
-    menuNote_ = note;
+    menuOutcome_ = outcome;
 #endif
 }
 
@@ -174,31 +168,23 @@ void Installer::start(const std::optional<std::string>& source)
     const std::string resources = this->resources();
     // A build that cannot start ends at once, saying what is missing, rather than never starting.
     if (!isFolder(resources)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its Resources folder is missing (" + resources + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::resourcesMissing, resources, {}, {}}));
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
     if (!exists(script)) {
-        runner_->setPhase(
-            Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptMissing, script, {}, {}}));
         return;
     }
     // A FIFO would hang the shell's read of it, and a folder or device is no script: refused here,
     // so that "stopped unexpectedly" is said only of a build that really started.
     if (!isReadableRegularFile(script)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its build script is not a readable file (" + script + ")."));
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptUnreadable, script, {}, {}}));
         return;
     }
     const BuildLock::Outcome lock = buildLock_.take(buildLockPath());
-    if (lock == BuildLock::Outcome::heldElsewhere) {
-        runner_->setPhase(Phase::failed(lockRefusalMessage(lock, buildLock_.problem()) +
-            " Follow that build in its own window, or click Cancel to quit this one."));
-        return;
-    }
     if (lock != BuildLock::Outcome::taken) {
-        runner_->setPhase(Phase::failed(lockRefusalMessage(lock, buildLock_.problem())));
+        runner_->setPhase(Phase::failed(lockFailure(lock, buildLock_.problem())));
         return;
     }
 

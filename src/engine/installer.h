@@ -11,6 +11,7 @@
 #include "engine/build_lock.h"
 #include "engine/build_runner.h"
 #include "engine/environment.h"
+#include "engine/game_menu_entry.h"
 #include "engine/main_queue.h"
 #include "engine/observable.h"
 #include "engine/phase.h"
@@ -24,10 +25,8 @@ namespace kestrune {
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
     const std::optional<std::string>& source);
 
-// What is wrong with a refused lock, as a clause: "/run/user/1000/kestrune-native-build.lock is a folder".
-std::string lockProblemInWords(const BuildLock::Problem& problem);
-// Why a build could not have the lock (heldElsewhere or refused), as the user reads it.
-std::string lockRefusalMessage(BuildLock::Outcome outcome, const BuildLock::Problem& problem);
+// Why a build could not have the lock (held by another build, or refused), as a failure.
+Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem);
 
 class Installer : public Observable {
 public:
@@ -39,6 +38,8 @@ public:
         // A preview or picture, whose state is a sample: it never offers to launch whatever
         // happens to be installed on this machine.
         bool preview = false;
+        // The built game's menu entry carries its Comment in this language too.
+        std::optional<TranslatedText> menuComment = std::nullopt;
     };
 
     Installer(MainQueue& queue, SystemServices services);
@@ -61,10 +62,11 @@ public:
     const std::string& stepTitle() const { return runner_->stepTitle(); }
     const std::vector<std::string>& tail() const { return runner_->tail(); }
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
-    const std::string& logNotice() const { return runner_->logNotice(); }
-    // After a successful build: why the game is not in the applications menu; empty when it is
-    // (or before any build has succeeded).
-    const std::string& menuNote() const { return menuNote_; }
+    const LogNotice& logNotice() const { return runner_->logNotice(); }
+    // After a successful build: how adding the game to the applications menu went; nothing
+    // before any build has succeeded. menuNote says why it is not there in English, empty when it is.
+    const std::optional<MenuEntryOutcome>& menuOutcome() const { return menuOutcome_; }
+    std::string menuNote() const { return menuOutcome_ ? englishNote(*menuOutcome_) : std::string(); }
 
     // The first part of the bundle that a build needs and that is missing (the Resources folder,
     // the toolchain selector, the build script), as a path; empty when none is missing.
@@ -100,7 +102,7 @@ private:
     bool gameFolderPresent_ = false;
     bool appInstalled_ = false;
     bool movies_ = true;
-    std::string menuNote_;
+    std::optional<MenuEntryOutcome> menuOutcome_;
     BuildLock buildLock_;  // held from start until the build's end is reported
     Subscription forward_;
     // Callbacks handed to the runner hold this weakly; it dies with the installer.

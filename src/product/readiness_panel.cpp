@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/builder_contract.h"
-#include "engine/contract_words.h"
+#include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
@@ -32,7 +32,7 @@ QString wholeGB(double freeGB)
 
 QString neededSpace()
 {
-    return QString::fromStdString(contract::neededSpaceInWords());
+    return neededSpaceText();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "widgets/fonts.h"
 
 #include <QFontDatabase>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,23 @@ const QStringList georgiaFaces = {"Georgia", "Noto Serif", "PT Serif", "DejaVu S
 const QStringList monospacedFaces = {"DejaVu Sans Mono"};
 const QStringList systemFaces = {"DejaVu Sans"};
 
+// For the scripts the faces above lack, the face the classic desktop of that language used or
+// the closest Debian has, then a wider one: IPA P Gothic for MS UI Gothic, Nanum Gothic for
+// Gulim, WenQuanYi Micro Hei for the simplified Chinese UI faces, Noto Sans CJK TC for the
+// traditional ones, Noto Sans Hebrew where Wine's Tahoma has no Hebrew. Arabic is Tahoma's own.
+struct ScriptFaces {
+    QLocale::Script script;
+    QStringList faces;
+};
+const ScriptFaces scriptFaces[] = {
+    {QLocale::JapaneseScript, {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}},
+    {QLocale::KoreanScript, {"NanumGothic", "Noto Sans CJK KR"}},
+    {QLocale::SimplifiedHanScript, {"WenQuanYi Micro Hei", "Noto Sans CJK SC"}},
+    {QLocale::TraditionalHanScript, {"Noto Sans CJK TC", "WenQuanYi Micro Hei"}},
+    {QLocale::ArabicScript, {"Noto Sans Arabic UI", "Noto Sans Arabic"}},
+    {QLocale::HebrewScript, {"Noto Sans Hebrew", "DejaVu Sans"}},
+};
+
 // The first of faces that is among the installed families (or the first, for Qt's own fallback
 // to resolve).
 QString installedFace(const QStringList& faces, const QStringList& installed)
@@ -42,7 +60,21 @@ QString installedFace(const QStringList& faces, const QStringList& installed)
 // family's fallbacks (DejaVu Sans first on Debian) only once a glyph is missing from it.
 struct KitFaces {
     QString tahoma, trebuchet, georgia, monospaced, system;
+    QString script;  // the language's own face, after each of the others; empty when none is needed
 };
+
+// The installed face for the script of the language the program speaks (QLocale's default).
+QString scriptFace(const QStringList& installed)
+{
+    const QLocale::Script script = QLocale().script();
+    for (const ScriptFaces& entry : scriptFaces)
+        if (entry.script == script) {
+            for (const QString& face : entry.faces)
+                if (installed.contains(face, Qt::CaseInsensitive)) return face;
+            return {};
+        }
+    return {};
+}
 
 const KitFaces& kitFaces()
 {
@@ -54,7 +86,7 @@ const KitFaces& kitFaces()
         const QStringList installed = QFontDatabase::families();
         return KitFaces {installedFace(tahomaFaces, installed), installedFace(trebuchetFaces, installed),
             installedFace(georgiaFaces, installed), installedFace(monospacedFaces, installed),
-            installedFace(systemFaces, installed)};
+            installedFace(systemFaces, installed), scriptFace(installed)};
     }();
     return faces;
 }
@@ -62,7 +94,8 @@ const KitFaces& kitFaces()
 QFont sizedFont(const QString& family, double size, int weight)
 {
     QFont font;
-    font.setFamilies({family});
+    const QString& script = kitFaces().script;
+    font.setFamilies(script.isEmpty() ? QStringList {family} : QStringList {family, script});
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setHintingPreference(QFont::PreferNoHinting);

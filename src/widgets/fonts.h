@@ -7,7 +7,8 @@
 namespace kestrune {
 
 // Registers the fonts the kit needs that fontconfig cannot see (Wine's Tahoma) and finds the face
-// each kind of text uses; the font functions below do it on first use too.
+// each kind of text uses, with a face for the script of the language shown (QLocale's default,
+// set before this); the font functions below do it on first use too.
 // Safe to call more than once; needs a QGuiApplication.
 void loadKitFonts();
 

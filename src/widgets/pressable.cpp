@@ -73,7 +73,9 @@ void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
-    const double x = horizontal & Qt::AlignHCenter ? box.center().x() - width / 2 : box.left();
+    const double x = horizontal & Qt::AlignHCenter ? box.center().x() - width / 2
+        : horizontal & Qt::AlignRight              ? box.right() - width
+                                                   : box.left();
     // Centre the ascent-plus-descent line, not Qt's line height, which varies with the face.
     const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     painter.save();

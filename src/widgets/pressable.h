@@ -13,8 +13,8 @@ class QPainter;
 
 namespace kestrune {
 
-// One line of label text in box: vertically centred on its ink line, at the box's left edge
-// or centred horizontally.
+// One line of label text in box: vertically centred on its ink line, at the box's left or right
+// edge or centred horizontally.
 void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment horizontal = Qt::AlignLeft);
 

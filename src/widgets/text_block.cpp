@@ -37,7 +37,8 @@ struct LaidText {
 namespace {
 
 // Lines no wider than width; a negative width never wraps.
-std::unique_ptr<LaidText> layOut(const QString& text, const QFont& font, double width)
+std::unique_ptr<LaidText> layOut(
+    const QString& text, const QFont& font, double width, Qt::LayoutDirection direction)
 {
     const QFontMetricsF metrics(font);
     const double step = lineHeight(font);
@@ -49,6 +50,9 @@ std::unique_ptr<LaidText> layOut(const QString& text, const QFont& font, double 
         auto layout = std::make_unique<QTextLayout>(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(direction);
+        // A right-to-left paragraph starts at the right edge (Qt leaves the alignment at the left).
+        if (direction == Qt::RightToLeft) option.setAlignment(Qt::AlignRight);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
         layout->beginLayout();
@@ -195,7 +199,10 @@ const LaidText& TextBlock::laidOut(double width) const
     // The unwrapped layout gives the size hints, the wrapped one the height, the paint and
     // the mouse; each is kept apart so that asking for one does not throw the other away.
     std::unique_ptr<LaidText>& kept = width < 0 ? unwrapped_ : wrapped_;
-    if (!kept || kept->width != width) kept = layOut(text_, font_, width);
+    // Our words run in the language's direction; text of its own (a path, the builder's output)
+    // each paragraph by its first strong letter.
+    const Qt::LayoutDirection direction = ownDirection_ ? Qt::LayoutDirectionAuto : layoutDirection();
+    if (!kept || kept->width != width) kept = layOut(text_, font_, width, direction);
     return *kept;
 }
 
@@ -208,6 +215,14 @@ void TextBlock::forgetLayout()
 void TextBlock::setColor(const QColor& color)
 {
     color_ = color;
+    update();
+}
+
+void TextBlock::setOwnDirection()
+{
+    ownDirection_ = true;
+    unwrapped_.reset();
+    wrapped_.reset();
     update();
 }
 

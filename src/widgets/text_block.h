@@ -29,6 +29,9 @@ public:
     // Shows what is shown of a long text; a selection copies as the whole text behind it.
     void setShortenedText(ShortenedText text);
     void setColor(const QColor& color);
+    // The text is not in the program's language (a path, the builder's output): each paragraph
+    // takes the direction of its own first strong letter rather than the language's.
+    void setOwnDirection();
 
     // Selectable text can be marked with the mouse and copied with the copy key (Ctrl+C).
     void setSelectable(bool selectable);
@@ -69,6 +72,7 @@ private:
     QFont font_;
     QColor color_;
     bool selectable_ = false;
+    bool ownDirection_ = false;
     // The selection runs between these two character indexes (in either order); equal: none.
     int anchor_ = 0;
     int caret_ = 0;

@@ -28,22 +28,32 @@ QSize rowSize(const QString& title)
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-// The 13-point square of the circle or box, centred vertically at the row's left.
+// The 13-point square of the circle or box, centred vertically at the row's leading side (the
+// right, in a right-to-left language).
 QRectF boxRect(const QWidget& row)
 {
-    return {0, (row.height() - boxSide) / 2, boxSide, boxSide};
+    const double left = row.isRightToLeft() ? row.width() - boxSide : 0;
+    return {left, (row.height() - boxSide) / 2, boxSide, boxSide};
 }
 
 QRectF labelRect(const QWidget& row)
 {
-    return QRectF(row.rect()).adjusted(boxSide + labelGap, 0, 0, 0);
+    const double gap = boxSide + labelGap;
+    return QRectF(row.rect()).adjusted(row.isRightToLeft() ? 0 : gap, 0, row.isRightToLeft() ? -gap : 0, 0);
+}
+
+// The label's own side of the row.
+Qt::Alignment labelAlignment(const QWidget& row)
+{
+    return row.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
 }
 
 // Around the label, where a choice draws its focus cue.
 QRect labelCueBox(const QWidget& row)
 {
-    const int left = static_cast<int>(boxSide + labelGap) - 2;
-    return {left, 0, row.width() - left, row.height()};
+    const int gap = static_cast<int>(boxSide + labelGap) - 2;
+    if (row.isRightToLeft()) return {0, 0, row.width() - gap, row.height()};
+    return {gap, 0, row.width() - gap, row.height()};
 }
 
 // The next shown, enabled radio button of the group, going forwards or backwards and round.
@@ -123,7 +133,7 @@ void XPRadio::paintEvent(QPaintEvent*)
         painter.setBrush(fixed::checkGreen);
         painter.drawEllipse(box.center(), 2.5, 2.5);
     }
-    drawLabel(painter, labelRect(*this), title(), tahoma(), fixed::black);
+    drawLabel(painter, labelRect(*this), title(), tahoma(), fixed::black, labelAlignment(*this));
     if (focusCueShown(this)) drawFocusCue(painter, labelCueBox(*this));
 }
 
@@ -169,7 +179,8 @@ void XPCheck::paintEvent(QPaintEvent*)
     if (on())
         drawSymbol(painter, Symbol::checkmark, box.center(), 9,
             locked_ ? colorFromHex(0x8A8A8A) : fixed::checkGreen, true);
-    drawLabel(painter, labelRect(*this), title(), tahoma(), locked_ ? colorFromHex(0x808080) : fixed::black);
+    drawLabel(painter, labelRect(*this), title(), tahoma(), locked_ ? colorFromHex(0x808080) : fixed::black,
+        labelAlignment(*this));
     if (focusCueShown(this)) drawFocusCue(painter, labelCueBox(*this));
 }
 

@@ -227,6 +227,8 @@ QSize XPProgress::minimumSizeHint() const
 void XPProgress::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // In a right-to-left language the bar fills from the right: the same bar, mirrored.
+    if (isRightToLeft()) painter.setTransform(QTransform(-1, 0, 0, 1, width(), 0));
     paintProgress(painter, width(), fraction_, running_, progressTick(QDateTime::currentDateTimeUtc()));
     if (focusCueShown(this)) drawFocusCue(painter, rect().adjusted(2, 2, -2, -2));
 }

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "engine/builder_contract.h"
+#include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "product/readiness_panel.h"
 #include "widgets/accessible_role.h"
@@ -27,7 +28,7 @@ const QColor noteGrey = colorFromHex(0x555555);
 QWidget* buildToolsLine()
 {
     const QString text = QObject::tr("Build tools: %1 (%2, downloaded for you)")
-                             .arg(fromContract(contract::buildTools), fromContract(contract::buildToolsSize));
+                             .arg(fromContract(contract::buildTools), buildToolsSizeText());
     auto* line = new QWidget;
     setAccessibleFixedCheck(line, true);
     line->setAccessibleName(text);
@@ -56,7 +57,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     : WizardScreen(state, services, parent)
 {
     Installer& installer = state.installer();
-    movies_ = new XPCheck(tr("Intro movies: download ffmpeg (%1)").arg(fromContract(contract::movieToolSize)),
+    movies_ = new XPCheck(tr("Intro movies: download ffmpeg (%1)").arg(movieToolSizeText()),
         {[&installer] { return installer.movies(); }, [&installer](bool on) { installer.setMovies(on); }});
     checks_ = new ReadinessPanel(state.compilerToolsReady(), state.freeGB(), [&services] {
         if (services.installTools) services.installTools();

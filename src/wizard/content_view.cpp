@@ -1,5 +1,6 @@
 #include "wizard/content_view.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -220,8 +221,8 @@ void ContentView::rebuildButtons(bool newScreen)
     buttonRow_->addStretch(1);
     for (const WizardButton& button : wanted) {
         const ButtonAction action = button.action;
-        auto* shown = new XPButton(
-            QString::fromStdString(button.title), button.isDefault, [this, action] { state_.press(action); });
+        auto* shown = new XPButton(QCoreApplication::translate("WizardButtons", button.title.c_str()),
+            button.isDefault, [this, action] { state_.press(action); });
         shown->setEnabled(button.enabled);
         buttonRow_->addWidget(shown);
     }

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "engine/terminal_text.h"
 #include "widgets/accessible_role.h"
 #include "widgets/announcer.h"
 #include "widgets/fonts.h"
@@ -13,6 +12,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_button.h"
+#include "wizard/engine_words.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -33,6 +33,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 {
     message_ = new TextBlock(QString(), tahoma(11), fixed::black);
     message_->setSelectable(true);
+    message_->setOwnDirection();  // most often the builder's own report
     // The report is the first thing the keyboard reaches, so a screen reader reads it out as the
     // screen opens; it is an alert too, for readers that announce those as they appear.
     message_->setFocusPolicy(Qt::StrongFocus);
@@ -82,7 +83,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
 
 void FailedScreen::showLogNotice()
 {
-    const QString notice = QString::fromStdString(state_.installer().logNotice());
+    const QString notice = logNoticeText(state_.installer().logNotice());
     logNotice_->setText(notice);
     logNotice_->setVisible(!notice.isEmpty());
     if (!notice.isEmpty()) announcer_->announce(notice);
@@ -99,13 +100,14 @@ void FailedScreen::refresh()
 {
     // Another failure (after Try Again) brings another message.
     if (state_.installer().phase().message() != shownMessage_) showMessage();
-    if (QString::fromStdString(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
+    if (logNoticeText(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
 }
 
 void FailedScreen::showMessage()
 {
     shownMessage_ = state_.installer().phase().message();
-    message_->setShortenedText(ShortenedText(terminalText(shownMessage_), messageLimits));
+    message_->setShortenedText(
+        ShortenedText(failureText(state_.installer().phase()).toStdString(), messageLimits));
 }
 
 }  // namespace kestrune

@@ -14,6 +14,7 @@
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
+#include "wizard/engine_words.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -82,7 +83,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
 
 void FinishedScreen::showMenuNote()
 {
-    const QString note = QString::fromStdString(state_.installer().menuNote());
+    const QString note = menuNoteText(state_.installer().menuOutcome());
     if (note != menuLine_->text()) menuLine_->setText(note);
     menuLine_->setVisible(!note.isEmpty());
 }

@@ -78,6 +78,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
         {[this] { return state_.showDetails(); }, [this](bool on) { state_.setShowDetails(on); }});
 
     details_ = new TextBlock(QString(), monospaced(10), fixed::black);
+    details_->setOwnDirection();
     detailsScroll_ = new XPScroll(withMargin(details_, detailsMargin));
     detailsScroll_->setFollowsEnd(true);
     detailsBox_ = new SunkenBox(detailsScroll_);

@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 
 #include "engine/builder_contract.h"
-#include "engine/contract_words.h"
 #include "product/artwork_banner.h"
+#include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
 #include "widgets/accessible_role.h"
@@ -24,9 +24,8 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     stack->setContentsMargins(18, 18, 18, 18);
     const QString title = tr("Welcome to the Kestrune Native Setup Wizard");
     const QString intro = platformText(PlatformWord::welcomeIntro);
-    const QString needs =
-        tr("It needs %1 of free space and an internet connection, and takes %2.")
-            .arg(fromContract(contract::neededSpaceInWords()), fromContract(contract::buildDuration));
+    const QString needs = tr("It needs %1 of free space and an internet connection, and takes %2.")
+                              .arg(neededSpaceText(), buildDurationText());
     const QString next = tr("Click Next to continue.");
     auto* heading = paragraph(title, tahoma(14, true));
     setAccessibleRole(heading, QAccessible::Heading);

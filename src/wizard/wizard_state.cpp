@@ -1,5 +1,6 @@
 #include "wizard/wizard_state.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/locations.h"
@@ -22,6 +23,18 @@ std::optional<std::string> kstiPageIn(const Environment& environment)
     return found->second;
 }
 
+// The buttons' words, marked for translation: the view says them in the user's language.
+constexpr const char* backWord = QT_TRANSLATE_NOOP("WizardButtons", "< Back");
+constexpr const char* nextWord = QT_TRANSLATE_NOOP("WizardButtons", "Next >");
+constexpr const char* installWord = QT_TRANSLATE_NOOP("WizardButtons", "Install");
+constexpr const char* cancelWord = QT_TRANSLATE_NOOP("WizardButtons", "Cancel");
+constexpr const char* stopNowWord = QT_TRANSLATE_NOOP("WizardButtons", "Stop Now");
+constexpr const char* finishWord = QT_TRANSLATE_NOOP("WizardButtons", "Finish");
+constexpr const char* tryAgainWord = QT_TRANSLATE_NOOP("WizardButtons", "Try Again");
+constexpr const char* removeWord = QT_TRANSLATE_NOOP("WizardButtons", "Remove");
+constexpr const char* deleteWord = QT_TRANSLATE_NOOP("WizardButtons", "Delete");
+constexpr const char* keepWord = QT_TRANSLATE_NOOP("WizardButtons", "Keep");
+
 std::vector<WizardButton> removalRowFor(GameRemoval::Stage stage, bool canRemove)
 {
     using Stage = GameRemoval::Stage;
@@ -30,28 +43,28 @@ std::vector<WizardButton> removalRowFor(GameRemoval::Stage stage, bool canRemove
     case Stage::listed:
     case Stage::refused:
         return {
-            {"< Back", false, true, ButtonAction::back},
-            {"Remove", true, canRemove, ButtonAction::removeGame},
-            {"Cancel", false, true, ButtonAction::quit},
+            {backWord, false, true, ButtonAction::back},
+            {removeWord, true, canRemove, ButtonAction::removeGame},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     case Stage::removing:
         // Short, and stopped half-way it would leave parts nobody named.
         return {
-            {"< Back", false, false, ButtonAction::none},
-            {"Remove", true, false, ButtonAction::none},
-            {"Cancel", false, false, ButtonAction::none},
+            {backWord, false, false, ButtonAction::none},
+            {removeWord, true, false, ButtonAction::none},
+            {cancelWord, false, false, ButtonAction::none},
         };
     case Stage::askingToDelete:
         // What cannot be got back is never the default.
         return {
-            {"Delete", false, true, ButtonAction::deleteLeft},
-            {"Keep", true, true, ButtonAction::keepLeft},
-            {"Cancel", false, true, ButtonAction::quit},
+            {deleteWord, false, true, ButtonAction::deleteLeft},
+            {keepWord, true, true, ButtonAction::keepLeft},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     case Stage::finished:
         return {
-            {"< Back", false, true, ButtonAction::back},
-            {"Finish", true, true, ButtonAction::quit},
+            {backWord, false, true, ButtonAction::back},
+            {finishWord, true, true, ButtonAction::quit},
         };
     }
     return {};
@@ -63,27 +76,27 @@ std::vector<WizardButton> buttonRowFor(Page page, Phase::Kind phase, bool canNex
     if (pageEntry(page).besideTheWalk) return removalRowFor(GameRemoval::Stage::listed, canNext);
     if (!pageEntry(page).isBuildPage) {
         return {
-            {"< Back", false, page != pageList().front().id, ButtonAction::back},
-            {leadsToBuild(page) ? "Install" : "Next >", true, canNext, ButtonAction::next},
-            {"Cancel", false, true, ButtonAction::quit},
+            {backWord, false, page != pageList().front().id, ButtonAction::back},
+            {leadsToBuild(page) ? installWord : nextWord, true, canNext, ButtonAction::next},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     }
     switch (phase) {
     case Phase::Kind::idle:
     case Phase::Kind::running:
         return {
-            {"< Back", false, false, ButtonAction::none},
-            {"Next >", false, false, ButtonAction::none},
-            stop == BuildStop::slow ? WizardButton {"Stop Now", false, true, ButtonAction::killBuild}
-                                    : WizardButton {"Cancel", false, !stopping, ButtonAction::cancelBuild},
+            {backWord, false, false, ButtonAction::none},
+            {nextWord, false, false, ButtonAction::none},
+            stop == BuildStop::slow ? WizardButton {stopNowWord, false, true, ButtonAction::killBuild}
+                                    : WizardButton {cancelWord, false, !stopping, ButtonAction::cancelBuild},
         };
     case Phase::Kind::done:
-        return {{"Finish", true, true, ButtonAction::finish}};
+        return {{finishWord, true, true, ButtonAction::finish}};
     case Phase::Kind::failed:
         return {
-            {"< Back", false, true, ButtonAction::leaveFailed},
-            {"Try Again", true, !stopping, ButtonAction::tryAgain},
-            {"Cancel", false, true, ButtonAction::quit},
+            {backWord, false, true, ButtonAction::leaveFailed},
+            {tryAgainWord, true, !stopping, ButtonAction::tryAgain},
+            {cancelWord, false, true, ButtonAction::quit},
         };
     }
     return {};

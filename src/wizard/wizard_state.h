@@ -56,7 +56,7 @@ enum class ButtonAction {
 enum class BuildStop { none, stopping, slow };
 
 struct WizardButton {
-    std::string title;
+    std::string title;  // in English; the view says it in the "WizardButtons" context
     bool isDefault = false;
     bool enabled = true;
     ButtonAction action = ButtonAction::none;

@@ -6,7 +6,7 @@
 # utterance is a line with "SPEECH OUTPUT" in its debug log) and checks the page's title, the
 # focused control and the facts of the page.
 #
-#   orca_test.sh INSTALLER
+#   orca_test.sh INSTALLER [de GERMAN_QM]   (with de: a short walk in German instead)
 #
 # Exits 77 (skipped) when a needed program or package is missing.
 set -euo pipefail
@@ -122,6 +122,32 @@ start_installer() {
 }
 
 ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
+
+# --- in German: a short walk whose names Orca speaks come from a translation --------------------
+# The bundle is copied with a small German translation (the program takes its translations from
+# its own Resources); Orca must say the page's German title and the German button names.
+if [ "${2:-}" = de ]; then
+  cp -a "$(dirname "$installer")/.." "$work/bundle"
+  cp "$3" "$work/bundle/Resources/translations/kestrune_de.qm"
+  installer="$work/bundle/bin/kestrune-installer"
+  m=$(mark)
+  start_installer "$work/home-de" LANGUAGE=de
+  heard "$m" "Willkommen beim Setup-Assistenten von Kestrune Native" "Klicken Sie auf „Weiter“"
+  # Tab on until the focus reaches the Next button, said by its German name.
+  named=""
+  for _ in 1 2 3 4; do
+    m=$(key Tab)
+    if wait_for 10 said_since "$m" "Weiter"; then named=yes; break; fi
+  done
+  [ -n "$named" ] || fail "Orca did not say the Next button's German name"
+  m=$(key Return)
+  heard "$m" "Lizenzvereinbarung"
+  m=$(key Escape)
+  wait_for 10 ended || fail "Escape on the licence page did not end the installer"
+  installer_pid=""
+  echo "ok: in German by ear, the page titles and the buttons' names"
+  exit 0
+fi
 
 # From the welcome page (listening from mark m) to the source page, by Return, Tab and an arrow;
 # each page heard with its title and purpose, then its focused control. Leaves m before the

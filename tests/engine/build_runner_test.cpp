@@ -492,7 +492,7 @@ TEST_F(BuildLogTest, CopyLogCopiesTheLogElseSaysWhatItCopiedInstead)
         std::filesystem::remove(logFile());
         if (c.log) writeLog(*c.log);
         EXPECT_EQ(copied(), c.copied) << c.name;
-        EXPECT_EQ(runner->logNotice(), c.notice) << c.name;
+        EXPECT_EQ(runner->logNotice().english(), c.notice) << c.name;
     }
 }
 
@@ -513,7 +513,7 @@ TEST_F(BuildLogTest, CopyLogOfAHugeLogCopiesItsEndWithoutHoldingTheWindow)
         << text.substr(0, 200);
     EXPECT_TRUE(text.ends_with("\nsecond to last\nthe last line\n"));
     EXPECT_LE(text.size(), copiedLogBytes + 200);
-    EXPECT_EQ(runner->logNotice(), "Copied the last 4.00 MiB of the log");
+    EXPECT_EQ(runner->logNotice().english(), "Copied the last 4.00 MiB of the log");
 }
 
 TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)

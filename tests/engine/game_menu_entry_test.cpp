@@ -135,6 +135,25 @@ TEST(GameMenuEntry, EveryAwkwardPathGivesAnEntryThatDesktopFileValidatePasses)
     }
 }
 
+TEST(GameMenuEntry, TheCommentInTheInstallersLanguageStandsBesideTheEnglishOne)
+{
+    test::TempFolder temp;
+    const TranslatedText comment {
+        "pt_BR", "O jogo Kestrune, compilado para este computador\tpelo instalador"};
+    const std::string text = gameDesktopEntry("/opt/Kestrune Native.app", true, comment);
+    EXPECT_EQ(valueOf(text, "Comment"),
+        "The game Kestrune, built for this computer by the Kestrune Native Installer");
+    EXPECT_EQ(
+        valueOf(text, "Comment[pt_BR]"), "O jogo Kestrune, compilado para este computador\\tpelo instalador");
+    const fs::path file = temp.path() / (std::string(gameEntryId) + ".desktop");
+    std::ofstream(file) << text;
+    std::string output;
+    EXPECT_EQ(run("desktop-file-validate " + shellQuoted(file.string()), output), 0) << output;
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(gameDesktopEntry("/opt/Kestrune Native.app", true, TranslatedText {"de", ""}),
+        gameDesktopEntry("/opt/Kestrune Native.app", true));
+}
+
 TEST(GameMenuEntry, WritesTheEntryAndTheIconForAFolderWithAppRun)
 {
     test::TempFolder temp;

@@ -22,6 +22,7 @@ printf '%s\n' "$fields"
 grep -qx "Version: $version" <<<"$fields" || fail "the package's version is not $version"
 grep -q '^Depends:.*\binnoextract\b' <<<"$fields" || fail "innoextract is not a dependency"
 grep -q '^Depends:.*libqt6widgets6' <<<"$fields" || fail "dpkg-shlibdeps found no Qt dependency"
+grep -q '^Depends:.*\bqt6-translations-l10n\b' <<<"$fields" || fail "Qt's own translations are no dependency"
 grep -q '^Depends:.*\bbash\b' <<<"$fields" && fail "depends on bash, which every system has"
 
 root="$(mktemp -d)"
@@ -34,6 +35,11 @@ for command in kestrune-installer kestrune-build-monitor; do
   [ "$link" = "../lib/kestrune-installer/bin/$command" ] || fail "bin/$command links to '$link'"
   [ -f "$usr/share/man/man1/$command.1.gz" ] || fail "no manual page for $command"
   file -L "$usr/bin/$command" | grep -q ', stripped' || fail "$command is not stripped"
+done
+# A compiled translation for every shipped language, in the bundle where the program looks.
+for ts in "$source_folder"/translations/kestrune_*.ts; do
+  qm="$(basename "$ts" .ts).qm"
+  [ -s "$usr/lib/kestrune-installer/Resources/translations/$qm" ] || fail "no $qm in the bundle"
 done
 extractor="$(readlink "$usr/lib/kestrune-installer/Resources/builder/bin/innoextract" || true)"
 [ "$extractor" = "../../../../../bin/innoextract" ] || fail "the bundle's innoextract links to '$extractor'"

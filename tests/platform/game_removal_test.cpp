@@ -278,7 +278,7 @@ TEST(GameRemoval, OnlyAPackagedInstallerIsOfferedInTheGamesMenuEntry)
         EXPECT_EQ(stableInstallerPath(c.executable, "/usr/home/you"), c.expected) << c.executable;
 
     const std::string app = "/home/you/Applications/Kestrune Native.app";
-    const std::string entry = gameDesktopEntry(app, true, "/usr/lib/k i/kestrune-installer");
+    const std::string entry = gameDesktopEntry(app, true, std::nullopt, "/usr/lib/k i/kestrune-installer");
     EXPECT_NE(entry.find("Actions=remove;\n"), std::string::npos);
     EXPECT_NE(
         entry.find(

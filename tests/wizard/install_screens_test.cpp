@@ -525,7 +525,7 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 2; }));
     EXPECT_EQ(clipboard_.texts[1], "the whole log\n");
-    EXPECT_EQ(inst().logNotice(), "Log copied");
+    EXPECT_EQ(inst().logNotice().english(), "Log copied");
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
     EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {logFile()});
@@ -544,17 +544,17 @@ TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatThe
         screen.refresh();
         return !screen.logNoticeLine()->isHidden();
     }));
-    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice());
+    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice().english());
     EXPECT_FALSE(inst().logNotice().empty());
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice());
+    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice().english());
     // A notification that appears again for each press is what a screen reader reads out.
     const auto notifications = screen.findChildren<QWidget*>();
     EXPECT_TRUE(std::any_of(notifications.begin(), notifications.end(), [&](QWidget* w) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
         return face && face->role() == QAccessible::Notification &&
-            face->text(QAccessible::Name).toStdString() == inst().logNotice();
+            face->text(QAccessible::Name).toStdString() == inst().logNotice().english();
     }));
 }
 

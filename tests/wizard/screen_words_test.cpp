@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/builder_contract.h"
-#include "engine/contract_words.h"
+#include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "wizard/page_parts.h"
 #include "wizard_fixture.h"
@@ -56,17 +56,15 @@ TEST(ScreenWords, NoScreenNamesAnotherPlatform)
 // one formatting function gives them, wherever the page shows them.
 TEST(ScreenWords, FiguresTheUserReadsComeFromTheContract)
 {
-    const QString neededSpace = fromContract(contract::neededSpaceInWords());
+    const QString neededSpace = neededSpaceText();
     const struct {
         const char* page;
         QString figure;
     } cases[] = {
-        {"welcome", neededSpace}, {"welcome", fromContract(contract::buildDuration)},
+        {"welcome", neededSpace}, {"welcome", buildDurationText()},
         {"components", neededSpace},  // the readiness panel's disk row
-        {"components", fromContract(contract::buildTools)},
-        {"components", fromContract(contract::buildToolsSize)},
-        {"components", fromContract(contract::movieToolSize)},
-        {"failed", neededSpace},  // the preview's failure
+        {"components", fromContract(contract::buildTools)}, {"components", buildToolsSizeText()},
+        {"components", movieToolSizeText()}, {"failed", neededSpace},  // the preview's failure
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.page) + ": " + c.figure.toStdString());

@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     BuildLock lock;
     if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
         outcome != BuildLock::Outcome::taken) {
-        runner.setPhase(Phase::failed(lockRefusalMessage(outcome, lock.problem())));
+        runner.setPhase(Phase::failed(lockFailure(outcome, lock.problem())));
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }
