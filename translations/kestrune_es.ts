@@ -20,51 +20,75 @@
     <name>DesktopEntry</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalador de Kestrune Native</translation>
     </message>
     <message>
         <source>Game Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilador de juegos</translation>
     </message>
     <message>
         <source>Build a native version of the game Kestrune from your own copy of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una versión nativa del juego Kestrune a partir de su propia copia</translation>
     </message>
     <message>
         <source>Kestrune;installer;GOG;build;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune;instalador;GOG;compilar;construir;juego;installer;build;</translation>
     </message>
     <message>
         <source>Build a native version of Kestrune from your own copy of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una versión nativa de Kestrune a partir de su propia copia del juego</translation>
     </message>
     <message>
         <source>A setup wizard that builds a native version of the game Kestrune from your own copy of it: the GOG installer file or an unpacked game folder. The wizard holds no game code; a build script shipped with it does the work, and the wizard leads you up to it and watches it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un asistente de instalación que crea una versión nativa del juego Kestrune a partir de su propia copia: el archivo de instalación de GOG o una carpeta del juego desempaquetada. El asistente no contiene código del juego; un script de compilación incluido hace el trabajo, y el asistente le guía hasta él y lo supervisa.</translation>
     </message>
     <message>
         <source>Choose the game source: a file, a folder, a drop onto the window, or the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el origen del juego: un archivo, una carpeta, arrastrándolo a la ventana o el juego que ya está en este equipo</translation>
     </message>
     <message>
         <source>A check that the computer is ready: a compiler toolchain and at least 4 GB free</source>
-        <translation type="unfinished"></translation>
+        <translation>Una comprobación de que el equipo está listo: herramientas de compilación y al menos 4 GB libres</translation>
     </message>
     <message>
         <source>Step, progress bar, elapsed time and the latest output while the build runs; cancel at any moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso, barra de progreso, tiempo transcurrido y la última salida mientras se compila; se puede cancelar en cualquier momento</translation>
     </message>
     <message>
         <source>The built game lands in your applications menu; after a failure, the script&apos;s report and its log</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego compilado aparece en su menú de aplicaciones; tras un error, el informe del script y su registro</translation>
     </message>
     <message>
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego Kestrune, compilado para este equipo por el Instalador de Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
         <translation type="unfinished"></translation>
@@ -91,6 +115,10 @@
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,152 +154,152 @@
     <name>PlatformWords</name>
     <message>
         <source>This wizard builds a native Apple Silicon version of Kestrune on your Mac, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente crea en su Mac una versión nativa para Apple Silicon de Kestrune a partir de su propia copia del juego.</translation>
     </message>
     <message>
         <source>This wizard builds a native Linux version of Kestrune on this computer, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente crea en este equipo una versión nativa para Linux de Kestrune a partir de su propia copia del juego.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native ya está instalado en este Mac.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native ya está instalado en este equipo.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on your Mac and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este instalador no contiene código del juego, ni recursos del juego, ni nada derivado de un juego. Debe tener una copia de Kestrune comprada legalmente (versión 1.3 de GOG). Todo lo que el asistente crea a partir de ella se compila en su Mac y se queda allí.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on this computer and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este instalador no contiene código del juego, ni recursos del juego, ni nada derivado de un juego. Debe tener una copia de Kestrune comprada legalmente (versión 1.3 de GOG). Todo lo que el asistente crea a partir de ella se compila en este equipo y se queda allí.</translation>
     </message>
     <message>
         <source>Use the game already on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el juego que ya está en este Mac</translation>
     </message>
     <message>
         <source>Use the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el juego que ya está en este equipo</translation>
     </message>
     <message>
         <source>Choose what Setup should install on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué debe instalar el programa de instalación en su Mac.</translation>
     </message>
     <message>
         <source>Choose what Setup should install on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué debe instalar el programa de instalación en este equipo.</translation>
     </message>
     <message>
         <source>Checking this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando este Mac</translation>
     </message>
     <message>
         <source>Checking this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando este equipo</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las herramientas de línea de comandos de Apple están instaladas.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las herramientas de compilación (clang) están instaladas.</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are missing. They are free and need no Apple ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan las herramientas de línea de comandos de Apple. Son gratuitas y no necesitan un ID de Apple.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are missing. They are free and come with your system&apos;s packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan las herramientas de compilación (clang). Son gratuitas y vienen en los paquetes de su sistema.</translation>
     </message>
     <message>
         <source>Click Install…, follow Apple&apos;s window (about 10 minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Instalar…», siga la ventana de Apple (unos 10 minutos) y vuelva aquí. Esta página lo detectará por sí sola.</translation>
     </message>
     <message>
         <source>Click Install…, give your password to the system&apos;s prompt for the package install (a few minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Instalar…», escriba su contraseña cuando el sistema la pida para instalar los paquetes (unos minutos) y vuelva aquí. Esta página lo detectará por sí sola.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se compila Kestrune Native en su Mac.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se compila Kestrune Native en este equipo.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido: %1 min %2 s. Mantenga esta ventana abierta; el Mac no entrará en reposo hasta que termine la compilación.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the computer stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido: %1 min %2 s. Mantenga esta ventana abierta; el equipo no entrará en reposo hasta que termine la compilación.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (brew install ffmpeg); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos necesitan ffmpeg (brew install ffmpeg); el juego funciona sin él.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (install it with your system&apos;s package manager); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos necesitan ffmpeg (instálelo con el gestor de paquetes de su sistema); el juego funciona sin él.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Choose your GOG installer for Kestrune (setup_kestrune_….exe) or an unpacked game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija su instalador de GOG de Kestrune (setup_kestrune_….exe) o una carpeta del juego desempaquetada</translation>
     </message>
     <message>
         <source>Build tools: %1 (%2, downloaded for you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de compilación: %1 (%2, se descargan automáticamente)</translation>
     </message>
     <message>
         <source>For educational and research purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo con fines educativos y de investigación.</translation>
     </message>
     <message>
         <source>Do not share the finished game app: it contains a translation of the game&apos;s code, which belongs to its owner. Friends should run this setup themselves with their own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No comparta la aplicación del juego terminada: contiene una traducción del código del juego, que pertenece a su propietario. Sus amigos deben ejecutar este instalador ellos mismos con su propia copia.</translation>
     </message>
     <message>
         <source>This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses innoextract (zlib).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto no está afiliado a Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech ni GOG. El instalador en sí tiene licencia MIT; descarga Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) y Unicorn (GPLv2) y usa innoextract (zlib).</translation>
     </message>
 </context>
 <context>
     <name>ReadinessPanel</name>
     <message>
         <source>Free disk space: %1 GB (%2 are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco: %1 GB (se necesitan %2).</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco: %1 GB, se necesitan %2: suficiente</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco: %1 GB, se necesitan %2: insuficiente</translation>
     </message>
     <message>
         <source>Install…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar…</translation>
     </message>
     <message>
         <source>The installer is incomplete: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador está incompleto: falta %1.</translation>
     </message>
 </context>
 <context>
     <name>ShortenedText</name>
     <message>
         <source>… (shortened, %1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (acortado, %1 en total)</translation>
     </message>
 </context>
 <context>
@@ -304,30 +332,73 @@
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrune::ComponentsScreen</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos de introducción: descargar ffmpeg (%1)</translation>
     </message>
     <message>
         <source>Without it the game still works, but skips its logo and intro movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin él, el juego funciona igualmente, pero se salta su logotipo y los vídeos de introducción.</translation>
     </message>
     <message>
         <source>Select Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar componentes</translation>
     </message>
     <message>
         <source>Install is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede instalar: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::ContentView</name>
     <message>
         <source>Kestrune Native Setup</source>
+        <translation>Instalación de Kestrune Native</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::DesktopReport</name>
+    <message>
+        <source>Kestrune Native Installer</source>
+        <translation type="unfinished">Instalador de Kestrune Native</translation>
+    </message>
+    <message>
+        <source>%1 % – Kestrune Native Installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native is ready to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native could not be built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,97 +406,183 @@
     <name>kestrune::FailedScreen</name>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar registro</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar registro</translation>
     </message>
     <message>
         <source>If you ask for help, send the log. It holds tool output and file names only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si pide ayuda, envíe el registro. Solo contiene la salida de las herramientas y nombres de archivos.</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la instalación</translation>
     </message>
     <message>
         <source>The build stopped before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilación se detuvo antes de terminar.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FileOrFolderDialog</name>
     <message>
         <source>Choose This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir esta carpeta</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FinishedScreen</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos de introducción están activados (se descargó ffmpeg).</translation>
     </message>
     <message>
         <source>Launch Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Kestrune Native</translation>
     </message>
     <message>
         <source>Completing the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Completando el asistente de instalación de Kestrune Native</translation>
     </message>
     <message>
         <source>Kestrune Native is now in the Applications folder in your home folder (~/Applications).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native está ahora en la carpeta «Applications» de su carpeta personal (~/Applications).</translation>
     </message>
     <message>
         <source>Click Finish to close the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Finalizar» para cerrar el asistente.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallerWindow</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalador de Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallingScreen</name>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <source>Stopping the build…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo la compilación…</translation>
     </message>
 </context>
 <context>
     <name>kestrune::LicenseScreen</name>
     <message>
         <source>I accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Acepto los términos de este aviso</translation>
     </message>
     <message>
         <source>I do not accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>No acepto los términos de este aviso</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>Please read the following notice before continuing.</source>
+        <translation>Lea el siguiente aviso antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::RemoveScreen</name>
+    <message>
+        <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to take off this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be removed from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring what there is to remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing that the installer made is left on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Remove to move what is listed to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted for good: %1, free again now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept, as you chose:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be removed, and still there:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built game, Kestrune Native: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its applications menu entry and icon: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. A later build downloads the tools again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove is unavailable: nothing is chosen to remove.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -433,53 +590,61 @@
     <name>kestrune::SelectScreen</name>
     <message>
         <source>Use this installer or folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este instalador o carpeta:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Choose your GOG installer (setup_kestrune_ashen_vow_1.3_….exe), or an unpacked game folder. You can also drag it onto this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija su instalador de GOG (setup_kestrune_ashen_vow_1.3_….exe) o una carpeta del juego desempaquetada. También puede arrastrarlo a esta ventana.</translation>
     </message>
     <message>
         <source>The installer is only read; your original is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador solo se lee; su original no se modifica.</translation>
     </message>
     <message>
         <source>Select Game Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el origen del juego</translation>
     </message>
     <message>
         <source>Where is your copy of Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde está su copia de Kestrune?</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo elegido</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegido: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::WelcomeScreen</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al asistente de instalación de Kestrune Native</translation>
     </message>
     <message>
         <source>It needs %1 of free space and an internet connection, and takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita %1 de espacio libre y una conexión a Internet, y tarda %2.</translation>
     </message>
     <message>
         <source>Click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Siguiente» para continuar.</translation>
     </message>
     <message>
         <source>Play Kestrune Native</source>
+        <translation>Jugar a Kestrune Native</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next builds the game again and replaces the one installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,18 +652,18 @@
     <name>kestrune::XPProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>kestrune::XPTitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -20,51 +20,75 @@
     <name>DesktopEntry</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur Kestrune Native</translation>
     </message>
     <message>
         <source>Game Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Constructeur de jeu</translation>
     </message>
     <message>
         <source>Build a native version of the game Kestrune from your own copy of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire une version native du jeu Kestrune à partir de votre propre copie</translation>
     </message>
     <message>
         <source>Kestrune;installer;GOG;build;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune;installateur;installation;GOG;construire;compiler;jeu;installer;build;</translation>
     </message>
     <message>
         <source>Build a native version of Kestrune from your own copy of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire une version native de Kestrune à partir de votre propre copie du jeu</translation>
     </message>
     <message>
         <source>A setup wizard that builds a native version of the game Kestrune from your own copy of it: the GOG installer file or an unpacked game folder. The wizard holds no game code; a build script shipped with it does the work, and the wizard leads you up to it and watches it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un assistant d&apos;installation qui construit une version native du jeu Kestrune à partir de votre propre copie&#xa0;: le fichier d&apos;installation GOG ou un dossier de jeu décompressé. L&apos;assistant ne contient aucun code du jeu&#x202f;; un script de construction fourni avec lui fait le travail, et l&apos;assistant vous y mène et le surveille.</translation>
     </message>
     <message>
         <source>Choose the game source: a file, a folder, a drop onto the window, or the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la source du jeu&#xa0;: un fichier, un dossier, un dépôt sur la fenêtre ou le jeu déjà présent sur cet ordinateur</translation>
     </message>
     <message>
         <source>A check that the computer is ready: a compiler toolchain and at least 4 GB free</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vérification que l&apos;ordinateur est prêt&#xa0;: des outils de compilation et au moins 4 Go libres</translation>
     </message>
     <message>
         <source>Step, progress bar, elapsed time and the latest output while the build runs; cancel at any moment</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étape, la barre de progression, le temps écoulé et la dernière sortie pendant la construction&#x202f;; annulation possible à tout moment</translation>
     </message>
     <message>
         <source>The built game lands in your applications menu; after a failure, the script&apos;s report and its log</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu construit apparaît dans votre menu d&apos;applications&#x202f;; après un échec, le rapport du script et son journal</translation>
     </message>
     <message>
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu Kestrune, construit pour cet ordinateur par l&apos;installateur Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
         <translation type="unfinished"></translation>
@@ -91,6 +115,10 @@
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,152 +154,152 @@
     <name>PlatformWords</name>
     <message>
         <source>This wizard builds a native Apple Silicon version of Kestrune on your Mac, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant crée sur votre Mac une version native Apple Silicon de Kestrune, à partir de votre propre copie du jeu.</translation>
     </message>
     <message>
         <source>This wizard builds a native Linux version of Kestrune on this computer, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant crée sur cet ordinateur une version native Linux de Kestrune, à partir de votre propre copie du jeu.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native est déjà installé sur ce Mac.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native est déjà installé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on your Mac and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme d&apos;installation ne contient aucun code du jeu, aucune ressource du jeu ni rien qui en soit dérivé. Vous devez posséder une copie de Kestrune achetée légalement (version GOG 1.3). Tout ce que l&apos;assistant en tire est construit sur votre Mac et y reste.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on this computer and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme d&apos;installation ne contient aucun code du jeu, aucune ressource du jeu ni rien qui en soit dérivé. Vous devez posséder une copie de Kestrune achetée légalement (version GOG 1.3). Tout ce que l&apos;assistant en tire est construit sur cet ordinateur et y reste.</translation>
     </message>
     <message>
         <source>Use the game already on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le jeu déjà présent sur ce Mac</translation>
     </message>
     <message>
         <source>Use the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le jeu déjà présent sur cet ordinateur</translation>
     </message>
     <message>
         <source>Choose what Setup should install on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ce que le programme d&apos;installation doit installer sur votre Mac.</translation>
     </message>
     <message>
         <source>Choose what Setup should install on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ce que le programme d&apos;installation doit installer sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Checking this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de ce Mac</translation>
     </message>
     <message>
         <source>Checking this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de cet ordinateur</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils en ligne de commande d&apos;Apple sont installés.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils de compilation (clang) sont installés.</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are missing. They are free and need no Apple ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils en ligne de commande d&apos;Apple sont absents. Ils sont gratuits et ne nécessitent pas d&apos;identifiant Apple.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are missing. They are free and come with your system&apos;s packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils de compilation (clang) sont absents. Ils sont gratuits et font partie des paquets de votre système.</translation>
     </message>
     <message>
         <source>Click Install…, follow Apple&apos;s window (about 10 minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Installer…&#xa0;», suivez la fenêtre d&apos;Apple (environ 10 minutes), puis revenez ici. Cette page s&apos;en rend compte d&apos;elle-même.</translation>
     </message>
     <message>
         <source>Click Install…, give your password to the system&apos;s prompt for the package install (a few minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Installer…&#xa0;», saisissez votre mot de passe dans la demande du système pour l&apos;installation des paquets (quelques minutes), puis revenez ici. Cette page s&apos;en rend compte d&apos;elle-même.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant la construction de Kestrune Native sur votre Mac.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant la construction de Kestrune Native sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé&#xa0;: %1 min %2 s. Laissez cette fenêtre ouverte&#x202f;; le Mac reste éveillé jusqu&apos;à la fin de la construction.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the computer stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé&#xa0;: %1 min %2 s. Laissez cette fenêtre ouverte&#x202f;; l&apos;ordinateur reste éveillé jusqu&apos;à la fin de la construction.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (brew install ffmpeg); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos nécessitent ffmpeg (brew install ffmpeg)&#x202f;; le jeu fonctionne sans.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (install it with your system&apos;s package manager); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos nécessitent ffmpeg (installez-le avec le gestionnaire de paquets de votre système)&#x202f;; le jeu fonctionne sans.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Choose your GOG installer for Kestrune (setup_kestrune_….exe) or an unpacked game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre programme d&apos;installation GOG de Kestrune (setup_kestrune_….exe) ou un dossier de jeu décompressé</translation>
     </message>
     <message>
         <source>Build tools: %1 (%2, downloaded for you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de construction&#xa0;: %1 (%2, téléchargés pour vous)</translation>
     </message>
     <message>
         <source>For educational and research purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>À des fins éducatives et de recherche uniquement.</translation>
     </message>
     <message>
         <source>Do not share the finished game app: it contains a translation of the game&apos;s code, which belongs to its owner. Friends should run this setup themselves with their own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne partagez pas l&apos;application du jeu terminée&#xa0;: elle contient une traduction du code du jeu, qui appartient à son propriétaire. Vos amis doivent exécuter eux-mêmes ce programme d&apos;installation avec leur propre copie.</translation>
     </message>
     <message>
         <source>This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses innoextract (zlib).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;est affilié ni à Vantrelle, ni à The Quorvane Company, ni à Corvessa Computing, ni à Monolith Productions, ni à LithTech, ni à GOG. Le programme d&apos;installation lui-même est sous licence MIT&#x202f;; il télécharge Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) et Unicorn (GPLv2) et utilise innoextract (zlib).</translation>
     </message>
 </context>
 <context>
     <name>ReadinessPanel</name>
     <message>
         <source>Free disk space: %1 GB (%2 are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre&#xa0;: %1 Go (%2 nécessaires).</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre&#xa0;: %1 Go, %2 nécessaires&#xa0;: suffisant</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre&#xa0;: %1 Go, %2 nécessaires&#xa0;: insuffisant</translation>
     </message>
     <message>
         <source>Install…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer…</translation>
     </message>
     <message>
         <source>The installer is incomplete: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation est incomplet&#xa0;: %1 est manquant.</translation>
     </message>
 </context>
 <context>
     <name>ShortenedText</name>
     <message>
         <source>… (shortened, %1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (raccourci, %1 au total)</translation>
     </message>
 </context>
 <context>
@@ -304,30 +332,73 @@
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrune::ComponentsScreen</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos d&apos;introduction&#xa0;: télécharger ffmpeg (%1)</translation>
     </message>
     <message>
         <source>Without it the game still works, but skips its logo and intro movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans lui, le jeu fonctionne quand même, mais saute son logo et ses vidéos d&apos;introduction.</translation>
     </message>
     <message>
         <source>Select Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection des composants</translation>
     </message>
     <message>
         <source>Install is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation impossible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::ContentView</name>
     <message>
         <source>Kestrune Native Setup</source>
+        <translation>Installation de Kestrune Native</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::DesktopReport</name>
+    <message>
+        <source>Kestrune Native Installer</source>
+        <translation type="unfinished">Installateur Kestrune Native</translation>
+    </message>
+    <message>
+        <source>%1 % – Kestrune Native Installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native is ready to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native could not be built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,97 +406,183 @@
     <name>kestrune::FailedScreen</name>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le journal</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal</translation>
     </message>
     <message>
         <source>If you ask for help, send the log. It holds tool output and file names only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous demandez de l&apos;aide, envoyez le journal. Il ne contient que la sortie des outils et des noms de fichiers.</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;installation</translation>
     </message>
     <message>
         <source>The build stopped before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La construction s&apos;est arrêtée avant d&apos;être terminée.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FileOrFolderDialog</name>
     <message>
         <source>Choose This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir ce dossier</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FinishedScreen</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos d&apos;introduction sont activées (ffmpeg a été téléchargé).</translation>
     </message>
     <message>
         <source>Launch Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Kestrune Native</translation>
     </message>
     <message>
         <source>Completing the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l&apos;assistant d&apos;installation de Kestrune Native</translation>
     </message>
     <message>
         <source>Kestrune Native is now in the Applications folder in your home folder (~/Applications).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native se trouve maintenant dans le dossier «&#xa0;Applications&#xa0;» de votre dossier personnel (~/Applications).</translation>
     </message>
     <message>
         <source>Click Finish to close the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Terminer&#xa0;» pour fermer l&apos;assistant.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallerWindow</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installateur Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallingScreen</name>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation en cours</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Stopping the build…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de la construction…</translation>
     </message>
 </context>
 <context>
     <name>kestrune::LicenseScreen</name>
     <message>
         <source>I accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte les termes de cet avis</translation>
     </message>
     <message>
         <source>I do not accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;accepte pas les termes de cet avis</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>Please read the following notice before continuing.</source>
+        <translation>Veuillez lire l&apos;avis suivant avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::RemoveScreen</name>
+    <message>
+        <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to take off this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be removed from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring what there is to remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing that the installer made is left on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Remove to move what is listed to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted for good: %1, free again now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept, as you chose:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be removed, and still there:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built game, Kestrune Native: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its applications menu entry and icon: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. A later build downloads the tools again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove is unavailable: nothing is chosen to remove.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -433,53 +590,61 @@
     <name>kestrune::SelectScreen</name>
     <message>
         <source>Use this installer or folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce programme d&apos;installation ou ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Choose your GOG installer (setup_kestrune_ashen_vow_1.3_….exe), or an unpacked game folder. You can also drag it onto this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre programme d&apos;installation GOG (setup_kestrune_ashen_vow_1.3_….exe) ou un dossier de jeu décompressé. Vous pouvez aussi le faire glisser sur cette fenêtre.</translation>
     </message>
     <message>
         <source>The installer is only read; your original is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation est seulement lu&#x202f;; votre original n&apos;est pas modifié.</translation>
     </message>
     <message>
         <source>Select Game Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de la source du jeu</translation>
     </message>
     <message>
         <source>Where is your copy of Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Où se trouve votre copie de Kestrune&#x202f;?</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::WelcomeScreen</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l&apos;assistant d&apos;installation de Kestrune Native</translation>
     </message>
     <message>
         <source>It needs %1 of free space and an internet connection, and takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut %1 d&apos;espace libre et une connexion Internet, et cela prend %2.</translation>
     </message>
     <message>
         <source>Click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Play Kestrune Native</source>
+        <translation>Jouer à Kestrune Native</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next builds the game again and replaces the one installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,18 +652,18 @@
     <name>kestrune::XPProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>kestrune::XPTitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -20,51 +20,75 @@
     <name>DesktopEntry</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native インストーラー</translation>
     </message>
     <message>
         <source>Game Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームビルダー</translation>
     </message>
     <message>
         <source>Build a native version of the game Kestrune from your own copy of it</source>
-        <translation type="unfinished"></translation>
+        <translation>お手持ちのコピーから、ゲーム Kestrune のネイティブ版をビルドします</translation>
     </message>
     <message>
         <source>Kestrune;installer;GOG;build;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune;インストーラー;セットアップ;GOG;ビルド;ゲーム;installer;build;</translation>
     </message>
     <message>
         <source>Build a native version of Kestrune from your own copy of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>お手持ちのゲームのコピーから Kestrune のネイティブ版をビルドします</translation>
     </message>
     <message>
         <source>A setup wizard that builds a native version of the game Kestrune from your own copy of it: the GOG installer file or an unpacked game folder. The wizard holds no game code; a build script shipped with it does the work, and the wizard leads you up to it and watches it.</source>
-        <translation type="unfinished"></translation>
+        <translation>お手持ちのゲームのコピー (GOG のインストーラーファイル、または展開済みのゲームフォルダー) から、ゲーム Kestrune のネイティブ版をビルドするセットアップウィザードです。ウィザード自体にはゲームのコードは含まれていません。実際の作業は同梱のビルドスクリプトが行い、ウィザードはそこまでの手順を案内して、ビルドを見守ります。</translation>
     </message>
     <message>
         <source>Choose the game source: a file, a folder, a drop onto the window, or the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームソースの選択: ファイル、フォルダー、ウィンドウへのドロップ、またはこのコンピューターにすでにあるゲーム</translation>
     </message>
     <message>
         <source>A check that the computer is ready: a compiler toolchain and at least 4 GB free</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの準備状況の確認: コンパイラーツールチェーンと 4 GB 以上の空き容量</translation>
     </message>
     <message>
         <source>Step, progress bar, elapsed time and the latest output while the build runs; cancel at any moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中はステップ、プログレスバー、経過時間、最新の出力を表示。いつでもキャンセルできます</translation>
     </message>
     <message>
         <source>The built game lands in your applications menu; after a failure, the script&apos;s report and its log</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドしたゲームはアプリケーションメニューに追加されます。失敗したときはスクリプトのレポートとログを表示します</translation>
     </message>
     <message>
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native インストーラーがこのコンピューター向けにビルドしたゲーム Kestrune</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
         <translation type="unfinished"></translation>
@@ -91,6 +115,10 @@
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,152 +154,152 @@
     <name>PlatformWords</name>
     <message>
         <source>This wizard builds a native Apple Silicon version of Kestrune on your Mac, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィザードは、お手持ちのゲームのコピーから、Kestrune のネイティブ Apple Silicon 版をお使いの Mac 上でビルドします。</translation>
     </message>
     <message>
         <source>This wizard builds a native Linux version of Kestrune on this computer, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィザードは、お手持ちのゲームのコピーから、Kestrune のネイティブ Linux 版をこのコンピューター上でビルドします。</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native はこの Mac にすでにインストールされています。</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native はこのコンピューターにすでにインストールされています。</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on your Mac and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセットアップには、ゲームのコード、ゲームのアセット、ゲームから派生したものは一切含まれていません。正規に購入した Kestrune のコピー (GOG リリース 1.3) をお持ちである必要があります。ウィザードがそこから作成するものはすべてお使いの Mac 上でビルドされ、Mac の外には出ません。</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on this computer and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセットアップには、ゲームのコード、ゲームのアセット、ゲームから派生したものは一切含まれていません。正規に購入した Kestrune のコピー (GOG リリース 1.3) をお持ちである必要があります。ウィザードがそこから作成するものはすべてこのコンピューター上でビルドされ、コンピューターの外には出ません。</translation>
     </message>
     <message>
         <source>Use the game already on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>この Mac にあるゲームを使用する</translation>
     </message>
     <message>
         <source>Use the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにあるゲームを使用する</translation>
     </message>
     <message>
         <source>Choose what Setup should install on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップで Mac にインストールする内容を選択してください。</translation>
     </message>
     <message>
         <source>Choose what Setup should install on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップでこのコンピューターにインストールする内容を選択してください。</translation>
     </message>
     <message>
         <source>Checking this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>この Mac を確認しています</translation>
     </message>
     <message>
         <source>Checking this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターを確認しています</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Command Line Tools はインストール済みです。</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンパイラーツール (clang) はインストール済みです。</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are missing. They are free and need no Apple ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Command Line Tools がありません。無料で、Apple ID は不要です。</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are missing. They are free and come with your system&apos;s packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンパイラーツール (clang) がありません。無料で、システムのパッケージとして提供されています。</translation>
     </message>
     <message>
         <source>Click Install…, follow Apple&apos;s window (about 10 minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>「インストール…」をクリックし、Apple のウィンドウの指示に従ってから (約 10 分)、ここに戻ってください。このページは完了を自動的に検知します。</translation>
     </message>
     <message>
         <source>Click Install…, give your password to the system&apos;s prompt for the package install (a few minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>「インストール…」をクリックし、パッケージのインストールを求めるシステムの画面でパスワードを入力してから (数分)、ここに戻ってください。このページは完了を自動的に検知します。</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native をお使いの Mac 上でビルドしています。しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native をこのコンピューター上でビルドしています。しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間: %1 分 %2 秒。このウィンドウは開いたままにしてください。ビルドが完了するまで Mac はスリープしません。</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the computer stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間: %1 分 %2 秒。このウィンドウは開いたままにしてください。ビルドが完了するまでコンピューターはスリープしません。</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (brew install ffmpeg); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ムービーの再生には ffmpeg が必要です (brew install ffmpeg)。ffmpeg がなくてもゲームは動作します。</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (install it with your system&apos;s package manager); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ムービーの再生には ffmpeg が必要です (システムのパッケージマネージャーでインストールしてください)。ffmpeg がなくてもゲームは動作します。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Choose your GOG installer for Kestrune (setup_kestrune_….exe) or an unpacked game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune の GOG インストーラー (setup_kestrune_….exe) または展開済みのゲームフォルダーを選択してください</translation>
     </message>
     <message>
         <source>Build tools: %1 (%2, downloaded for you)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドツール: %1 (%2、自動的にダウンロードされます)</translation>
     </message>
     <message>
         <source>For educational and research purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>教育および研究目的でのみ使用してください。</translation>
     </message>
     <message>
         <source>Do not share the finished game app: it contains a translation of the game&apos;s code, which belongs to its owner. Friends should run this setup themselves with their own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成したゲームアプリは共有しないでください。アプリにはゲームのコードを変換したものが含まれており、そのコードは権利者に帰属します。友人には、各自のコピーでこのセットアップを実行してもらってください。</translation>
     </message>
     <message>
         <source>This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses innoextract (zlib).</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトは Vantrelle、The Quorvane Company、Corvessa Computing、Monolith Productions、LithTech、GOG のいずれとも関係ありません。セットアップ自体は MIT ライセンスです。Ghidra (Apache 2.0)、Eclipse Temurin (GPLv2 + Classpath Exception)、Unicorn (GPLv2) をダウンロードし、innoextract (zlib) を使用します。</translation>
     </message>
 </context>
 <context>
     <name>ReadinessPanel</name>
     <message>
         <source>Free disk space: %1 GB (%2 are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>空きディスク容量: %1 GB (必要量 %2)。</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: enough</source>
-        <translation type="unfinished"></translation>
+        <translation>空きディスク容量: %1 GB、必要量 %2: 十分</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>空きディスク容量: %1 GB、必要量 %2: 不足</translation>
     </message>
     <message>
         <source>Install…</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール…</translation>
     </message>
     <message>
         <source>The installer is incomplete: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが不完全です: %1 が見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>ShortenedText</name>
     <message>
         <source>… (shortened, %1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (省略、全体で %1)</translation>
     </message>
 </context>
 <context>
@@ -304,30 +332,73 @@
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrune::ComponentsScreen</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>イントロムービー: ffmpeg をダウンロード (%1)</translation>
     </message>
     <message>
         <source>Without it the game still works, but skips its logo and intro movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg がなくてもゲームは動作しますが、ロゴとイントロのムービーは再生されません。</translation>
     </message>
     <message>
         <source>Select Components</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネントの選択</translation>
     </message>
     <message>
         <source>Install is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできません: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::ContentView</name>
     <message>
         <source>Kestrune Native Setup</source>
+        <translation>Kestrune Native セットアップ</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::DesktopReport</name>
+    <message>
+        <source>Kestrune Native Installer</source>
+        <translation type="unfinished">Kestrune Native インストーラー</translation>
+    </message>
+    <message>
+        <source>%1 % – Kestrune Native Installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native is ready to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native could not be built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,97 +406,183 @@
     <name>kestrune::FailedScreen</name>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをコピー</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを表示</translation>
     </message>
     <message>
         <source>If you ask for help, send the log. It holds tool output and file names only.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートを依頼するときは、ログを送ってください。ログに含まれるのはツールの出力とファイル名だけです。</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップに失敗しました</translation>
     </message>
     <message>
         <source>The build stopped before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドは完了する前に停止しました。</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FileOrFolderDialog</name>
     <message>
         <source>Choose This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーを選択</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FinishedScreen</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>イントロムービーは有効です (ffmpeg をダウンロードしました)。</translation>
     </message>
     <message>
         <source>Launch Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native を起動する</translation>
     </message>
     <message>
         <source>Completing the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native セットアップウィザードの完了</translation>
     </message>
     <message>
         <source>Kestrune Native is now in the Applications folder in your home folder (~/Applications).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native はホームフォルダー内の Applications フォルダー (~/Applications) に配置されました。</translation>
     </message>
     <message>
         <source>Click Finish to close the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>「完了」をクリックしてウィザードを閉じてください。</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallerWindow</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native インストーラー</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallingScreen</name>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1/%2: %3</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール中</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示</translation>
     </message>
     <message>
         <source>Stopping the build…</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを停止しています…</translation>
     </message>
 </context>
 <context>
     <name>kestrune::LicenseScreen</name>
     <message>
         <source>I accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>この注意事項に同意する</translation>
     </message>
     <message>
         <source>I do not accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>この注意事項に同意しない</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約</translation>
     </message>
     <message>
         <source>Please read the following notice before continuing.</source>
+        <translation>続行する前に、以下の注意事項をお読みください。</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::RemoveScreen</name>
+    <message>
+        <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to take off this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be removed from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring what there is to remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing that the installer made is left on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Remove to move what is listed to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted for good: %1, free again now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept, as you chose:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be removed, and still there:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built game, Kestrune Native: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its applications menu entry and icon: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. A later build downloads the tools again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove is unavailable: nothing is chosen to remove.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -433,53 +590,61 @@
     <name>kestrune::SelectScreen</name>
     <message>
         <source>Use this installer or folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用するインストーラーまたはフォルダー:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Choose your GOG installer (setup_kestrune_ashen_vow_1.3_….exe), or an unpacked game folder. You can also drag it onto this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>GOG インストーラー (setup_kestrune_ashen_vow_1.3_….exe) または展開済みのゲームフォルダーを選択してください。このウィンドウにドラッグすることもできます。</translation>
     </message>
     <message>
         <source>The installer is only read; your original is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーは読み取るだけで、元のファイルは変更されません。</translation>
     </message>
     <message>
         <source>Select Game Source</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームソースの選択</translation>
     </message>
     <message>
         <source>Where is your copy of Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune のコピーはどこにありますか？</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが選択されていません</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::WelcomeScreen</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native セットアップウィザードへようこそ</translation>
     </message>
     <message>
         <source>It needs %1 of free space and an internet connection, and takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の空き容量とインターネット接続が必要で、所要時間は %2 です。</translation>
     </message>
     <message>
         <source>Click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>続行するには「次へ」をクリックしてください。</translation>
     </message>
     <message>
         <source>Play Kestrune Native</source>
+        <translation>Kestrune Native をプレイ</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next builds the game again and replaces the one installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,18 +652,18 @@
     <name>kestrune::XPProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
 </context>
 <context>
     <name>kestrune::XPTitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

@@ -20,51 +20,75 @@
     <name>DesktopEntry</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Інсталятор Kestrune Native</translation>
     </message>
     <message>
         <source>Game Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Збирач гри</translation>
     </message>
     <message>
         <source>Build a native version of the game Kestrune from your own copy of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Зібрати нативну версію гри Kestrune з вашої власної копії</translation>
     </message>
     <message>
         <source>Kestrune;installer;GOG;build;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune;інсталятор;встановлення;GOG;збирання;гра;installer;build;</translation>
     </message>
     <message>
         <source>Build a native version of Kestrune from your own copy of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Зібрати нативну версію Kestrune з вашої власної копії гри</translation>
     </message>
     <message>
         <source>A setup wizard that builds a native version of the game Kestrune from your own copy of it: the GOG installer file or an unpacked game folder. The wizard holds no game code; a build script shipped with it does the work, and the wizard leads you up to it and watches it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Майстер встановлення, який збирає нативну версію гри Kestrune з вашої власної копії: файла встановлення від GOG або розпакованої теки гри. Майстер не містить коду гри; роботу виконує сценарій збирання, що постачається разом із ним, а майстер підводить вас до нього й стежить за ним.</translation>
     </message>
     <message>
         <source>Choose the game source: a file, a folder, a drop onto the window, or the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір джерела гри: файл, тека, перетягування у вікно або гра, яка вже є на цьому комп&apos;ютері</translation>
     </message>
     <message>
         <source>A check that the computer is ready: a compiler toolchain and at least 4 GB free</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка готовності комп&apos;ютера: інструменти компілятора й щонайменше 4 ГБ вільного місця</translation>
     </message>
     <message>
         <source>Step, progress bar, elapsed time and the latest output while the build runs; cancel at any moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок, індикатор поступу, час, що минув, і останнє виведення під час збирання; скасування будь-якої миті</translation>
     </message>
     <message>
         <source>The built game lands in your applications menu; after a failure, the script&apos;s report and its log</source>
-        <translation type="unfinished"></translation>
+        <translation>Зібрана гра з&apos;являється в меню програм; після збою — звіт сценарію та його журнал</translation>
     </message>
     <message>
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра Kestrune, зібрана для цього комп&apos;ютера інсталятором Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
         <translation type="unfinished"></translation>
@@ -91,6 +115,10 @@
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,152 +154,152 @@
     <name>PlatformWords</name>
     <message>
         <source>This wizard builds a native Apple Silicon version of Kestrune on your Mac, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей майстер збирає на вашому Mac нативну версію Kestrune для Apple Silicon з вашої власної копії гри.</translation>
     </message>
     <message>
         <source>This wizard builds a native Linux version of Kestrune on this computer, from your own copy of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей майстер збирає на цьому комп&apos;ютері нативну версію Kestrune для Linux з вашої власної копії гри.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native вже встановлено на цьому Mac.</translation>
     </message>
     <message>
         <source>Kestrune Native is already installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native вже встановлено на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on your Mac and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма встановлення не містить ні коду гри, ні її ресурсів, ні будь-чого похідного від гри. Ви повинні мати законно придбану копію Kestrune (випуск GOG 1.3). Усе, що майстер із неї створює, збирається на вашому Mac і залишається там.</translation>
     </message>
     <message>
         <source>This setup contains no game code, no game assets and nothing derived from a game. You must own a legally purchased copy of Kestrune (GOG release 1.3). Everything the wizard makes from it is built on this computer and stays there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма встановлення не містить ні коду гри, ні її ресурсів, ні будь-чого похідного від гри. Ви повинні мати законно придбану копію Kestrune (випуск GOG 1.3). Усе, що майстер із неї створює, збирається на цьому комп&apos;ютері й залишається там.</translation>
     </message>
     <message>
         <source>Use the game already on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати гру, яка вже є на цьому Mac</translation>
     </message>
     <message>
         <source>Use the game already on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати гру, яка вже є на цьому комп&apos;ютері</translation>
     </message>
     <message>
         <source>Choose what Setup should install on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що програма встановлення має встановити на ваш Mac.</translation>
     </message>
     <message>
         <source>Choose what Setup should install on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що програма встановлення має встановити на цей комп&apos;ютер.</translation>
     </message>
     <message>
         <source>Checking this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка цього Mac</translation>
     </message>
     <message>
         <source>Checking this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка цього комп&apos;ютера</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти командного рядка Apple встановлено.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти компілятора (clang) встановлено.</translation>
     </message>
     <message>
         <source>Apple Command Line Tools are missing. They are free and need no Apple ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти командного рядка Apple не встановлено. Вони безкоштовні й не потребують Apple ID.</translation>
     </message>
     <message>
         <source>The compiler tools (clang) are missing. They are free and come with your system&apos;s packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти компілятора (clang) не встановлено. Вони безкоштовні й входять до пакунків вашої системи.</translation>
     </message>
     <message>
         <source>Click Install…, follow Apple&apos;s window (about 10 minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Встановити…», виконайте вказівки у вікні Apple (близько 10 хвилин), а потім поверніться сюди. Ця сторінка помітить це сама.</translation>
     </message>
     <message>
         <source>Click Install…, give your password to the system&apos;s prompt for the package install (a few minutes), then come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Встановити…», введіть свій пароль у системному запиті на встановлення пакунків (кілька хвилин), а потім поверніться сюди. Ця сторінка помітить це сама.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте, поки Kestrune Native збирається на вашому Mac.</translation>
     </message>
     <message>
         <source>Please wait while Kestrune Native is built on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте, поки Kestrune Native збирається на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the Mac stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуло: %1 хв %2 с. Не закривайте це вікно; Mac не перейде до режиму сну, доки збирання не завершиться.</translation>
     </message>
     <message>
         <source>Elapsed: %1 min %2 s. Keep this window open; the computer stays awake until the build is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуло: %1 хв %2 с. Не закривайте це вікно; комп&apos;ютер не перейде до режиму сну, доки збирання не завершиться.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (brew install ffmpeg); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для відеороликів потрібен ffmpeg (brew install ffmpeg); гра працює й без нього.</translation>
     </message>
     <message>
         <source>Movies need ffmpeg (install it with your system&apos;s package manager); the game works without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для відеороликів потрібен ffmpeg (встановіть його засобом керування пакунками вашої системи); гра працює й без нього.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Choose your GOG installer for Kestrune (setup_kestrune_….exe) or an unpacked game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть програму встановлення Kestrune від GOG (setup_kestrune_….exe) або розпаковану теку гри</translation>
     </message>
     <message>
         <source>Build tools: %1 (%2, downloaded for you)</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти збирання: %1 (%2, звантажуються автоматично)</translation>
     </message>
     <message>
         <source>For educational and research purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише для освітніх і дослідницьких цілей.</translation>
     </message>
     <message>
         <source>Do not share the finished game app: it contains a translation of the game&apos;s code, which belongs to its owner. Friends should run this setup themselves with their own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не передавайте іншим готову програму гри: вона містить переклад коду гри, який належить правовласникові. Друзі мають самі запустити цю програму встановлення зі своєю копією.</translation>
     </message>
     <message>
         <source>This project is not affiliated with Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech or GOG. The setup itself is MIT licensed; it downloads Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) and Unicorn (GPLv2) and uses innoextract (zlib).</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт не пов&apos;язаний із Vantrelle, The Quorvane Company, Corvessa Computing, Monolith Productions, LithTech і GOG. Сама програма встановлення поширюється за ліцензією MIT; вона звантажує Ghidra (Apache 2.0), Eclipse Temurin (GPLv2 + Classpath Exception) і Unicorn (GPLv2) та використовує innoextract (zlib).</translation>
     </message>
 </context>
 <context>
     <name>ReadinessPanel</name>
     <message>
         <source>Free disk space: %1 GB (%2 are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно на диску: %1 ГБ (потрібно %2).</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно на диску: %1 ГБ, потрібно %2: достатньо</translation>
     </message>
     <message>
         <source>Free disk space: %1 GB, %2 are needed: not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно на диску: %1 ГБ, потрібно %2: недостатньо</translation>
     </message>
     <message>
         <source>Install…</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити…</translation>
     </message>
     <message>
         <source>The installer is incomplete: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма встановлення неповна: бракує %1.</translation>
     </message>
 </context>
 <context>
     <name>ShortenedText</name>
     <message>
         <source>… (shortened, %1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (скорочено, загалом %1)</translation>
     </message>
 </context>
 <context>
@@ -304,30 +332,73 @@
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrune::ComponentsScreen</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступні ролики: звантажити ffmpeg (%1)</translation>
     </message>
     <message>
         <source>Without it the game still works, but skips its logo and intro movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без нього гра все одно працює, але пропускає свій логотип і вступні ролики.</translation>
     </message>
     <message>
         <source>Select Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір компонентів</translation>
     </message>
     <message>
         <source>Install is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення неможливе: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::ContentView</name>
     <message>
         <source>Kestrune Native Setup</source>
+        <translation>Встановлення Kestrune Native</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::DesktopReport</name>
+    <message>
+        <source>Kestrune Native Installer</source>
+        <translation type="unfinished">Інсталятор Kestrune Native</translation>
+    </message>
+    <message>
+        <source>%1 % – Kestrune Native Installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native is ready to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrune Native could not be built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,97 +406,183 @@
     <name>kestrune::FailedScreen</name>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати журнал</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати журнал</translation>
     </message>
     <message>
         <source>If you ask for help, send the log. It holds tool output and file names only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звертаючись по допомогу, надішліть журнал. У ньому лише виведення інструментів і назви файлів.</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка встановлення</translation>
     </message>
     <message>
         <source>The build stopped before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збирання зупинилося, не завершившись.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FileOrFolderDialog</name>
     <message>
         <source>Choose This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати цю теку</translation>
     </message>
 </context>
 <context>
     <name>kestrune::FinishedScreen</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступні ролики увімкнено (ffmpeg звантажено).</translation>
     </message>
     <message>
         <source>Launch Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити Kestrune Native</translation>
     </message>
     <message>
         <source>Completing the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершення роботи майстра встановлення Kestrune Native</translation>
     </message>
     <message>
         <source>Kestrune Native is now in the Applications folder in your home folder (~/Applications).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native тепер у теці «Applications» вашої домашньої теки (~/Applications).</translation>
     </message>
     <message>
         <source>Click Finish to close the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Готово», щоб закрити майстер.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallerWindow</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Інсталятор Kestrune Native</translation>
     </message>
 </context>
 <context>
     <name>kestrune::InstallingScreen</name>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок %1 з %2: %3</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці</translation>
     </message>
     <message>
         <source>Stopping the build…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинення збирання…</translation>
     </message>
 </context>
 <context>
     <name>kestrune::LicenseScreen</name>
     <message>
         <source>I accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Я приймаю умови цього повідомлення</translation>
     </message>
     <message>
         <source>I do not accept the terms of this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Я не приймаю умов цього повідомлення</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліцензійна угода</translation>
     </message>
     <message>
         <source>Please read the following notice before continuing.</source>
+        <translation>Прочитайте наведене нижче повідомлення, перш ніж продовжити.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::RemoveScreen</name>
+    <message>
+        <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to take off this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be removed from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring what there is to remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing that the installer made is left on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Remove to move what is listed to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted for good: %1, free again now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept, as you chose:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be removed, and still there:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built game, Kestrune Native: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its applications menu entry and icon: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. A later build downloads the tools again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove is unavailable: nothing is chosen to remove.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -433,53 +590,61 @@
     <name>kestrune::SelectScreen</name>
     <message>
         <source>Use this installer or folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати цю програму встановлення або теку:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>Choose your GOG installer (setup_kestrune_ashen_vow_1.3_….exe), or an unpacked game folder. You can also drag it onto this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть програму встановлення від GOG (setup_kestrune_ashen_vow_1.3_….exe) або розпаковану теку гри. Її також можна перетягнути в це вікно.</translation>
     </message>
     <message>
         <source>The installer is only read; your original is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма встановлення лише читається; оригінал не змінюється.</translation>
     </message>
     <message>
         <source>Select Game Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір джерела гри</translation>
     </message>
     <message>
         <source>Where is your copy of Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Де ваша копія Kestrune?</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не вибрано</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrune::WelcomeScreen</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас вітає майстер встановлення Kestrune Native</translation>
     </message>
     <message>
         <source>It needs %1 of free space and an internet connection, and takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно %1 вільного місця та з&apos;єднання з інтернетом; це триватиме %2.</translation>
     </message>
     <message>
         <source>Click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Далі», щоб продовжити.</translation>
     </message>
     <message>
         <source>Play Kestrune Native</source>
+        <translation>Грати в Kestrune Native</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next builds the game again and replaces the one installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,18 +652,18 @@
     <name>kestrune::XPProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Поступ</translation>
     </message>
 </context>
 <context>
     <name>kestrune::XPTitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 </TS>
