@@ -198,6 +198,8 @@ int runBuildKeeper(int argc, char** argv)
         if (keeper.step()) break;
     }
     while (waitpid(-1, nullptr, WNOHANG) > 0) { }
+    // Empty now, and no longer needed by anyone.
+    if (cgroup) rmdir(cgroup->c_str());
     return 0;
 }
 

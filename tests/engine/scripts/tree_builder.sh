@@ -44,6 +44,13 @@ every_kind)  # in the background: a worker, one in a session of its own, a doubl
     ( while :; do sleep 603 & sleep 0.05; done ) &
     echo ready
     wait ;;
+in_group)  # the kinds of every_kind that stay in the build's process group
+    sleep 600 &
+    ( sleep 602 & )
+    ( trap '' TERM; while :; do sleep 0.1; done ) &
+    ( while :; do sleep 603 & sleep 0.05; done ) &
+    echo ready
+    wait ;;
 worker_ignores_term)  # the script ends on SIGTERM; its worker does not
     ( trap '' TERM; while :; do sleep 0.1; done ) &
     echo ready
