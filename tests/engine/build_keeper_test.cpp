@@ -241,6 +241,37 @@ TEST(BuildKeeper, WhatIsLaunchedForTheUserIsNeverStopped)
     test::killAll(test::processesWith("FIXTURE_MARK=" + mark));
 }
 
+// Too few processes for the build (an ordinary user's `ulimit -u`, which does not bind root, so
+// run as nobody): whatever could not be started, the monitor still ends with its JSON, no abort.
+TEST(BuildKeeper, TooFewProcessesEndTheBuildWithItsOutcome)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run the monitor as nobody under a process limit";
+    test::TempFolder home;
+    fs::permissions(home.path(), fs::perms::all);
+    const std::string asNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
+    if (std::system((asNobody + "test -x " + KESTRUNE_BUILD_MONITOR + " -a -r " + treeBuilder()).c_str()) !=
+        0)
+        GTEST_SKIP() << "nobody cannot run the monitor from this build folder (or there is no setpriv)";
+    for (const int limit : {4, 6, 8, 12}) {
+        const std::string command = asNobody + "bash -c 'ulimit -u " + std::to_string(limit) +
+            "; exec env -i PATH=/usr/bin:/bin HOME=" + home.path().string() + " FIXTURE_MODE=workers " +
+            KESTRUNE_BUILD_MONITOR + " --cancel-after 1 " + treeBuilder() + "' 2>/dev/null";
+        FILE* monitor = popen(command.c_str(), "r");
+        ASSERT_NE(monitor, nullptr);
+        std::string output;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, monitor)) > 0;) output.append(buffer, n);
+        const int status = pclose(monitor);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ulimit -u " << limit << ": " << status;
+        EXPECT_TRUE(output.starts_with("{\"phase\":")) << "ulimit -u " << limit << ": " << output;
+        if (output.find("\"failed\"") != std::string::npos) {
+            EXPECT_NE(
+                output.find("could not start a process: Resource temporarily unavailable"), std::string::npos)
+                << output;
+        }
+    }
+}
+
 // ---- Nothing of the build is left, whatever it does and whatever happens to its keeper -------
 
 // What looks after the build: a cgroup of its own (where this process may make one: as root), or
