@@ -3,11 +3,15 @@
 //
 //   What                      | Started by        | Reaped by                  | Stopped by the installer?
 //   --------------------------+-------------------+----------------------------+-----------------------------
-//   the build keeper          | BuildKeeper       | its exit watcher           | never signalled: told over
-//                             |   ::start         |   (BuildKeeper::whenGone)  |   its channel, or its end
+//   the build keeper          | BuildKeeper       | its exit watcher           | told over its channel, or its
+//                             |   ::start         |   (BuildKeeper::whenGone)  |   end; SIGKILL only when it
+//                             |                   |                            |   does not answer in time
 //   the build: the script and | the keeper        | the keeper, their          | yes, by the keeper: on stop,
 //     everything below it     |   (spawnProcess)  |   subreaper                |   kill, the script's end (its
-//                             |                   |                            |   leftovers) and our own end
+//                             |                   |                            |   leftovers) and our own end;
+//                             |                   |                            |   by us through its cgroup, or
+//                             |                   |                            |   its process group, once the
+//                             |                   |                            |   keeper died without a word
 //   a tool (pgrep, the        | runTool/startTool | runTool, or a waiter       | never
 //     compiler-tools check)   |                   |   thread of startTool      |
 //   a program for the user    | launchForUser     | nobody: it belongs to init | never: it is the user's
@@ -15,8 +19,10 @@
 //
 // The installer is never a subreaper, so what it launches for the user cannot come back to it.
 // The keeper is the only subreaper: everything below it is the build, however it was started
-// (background, setsid, a double fork), and nothing else is. When the installer ends in any way,
-// a SIGKILL included, the keeper's channel reaches its end and the keeper stops the build.
+// (background, setsid, a double fork), and nothing else is; where it can be had, a cgroup of the
+// build's own holds the same processes for the kernel (build_cgroup.h). When the installer ends
+// in any way, a SIGKILL included, the keeper's channel reaches its end and the keeper stops the
+// build.
 #pragma once
 
 #include <sys/types.h>
