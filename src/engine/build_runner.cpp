@@ -298,8 +298,6 @@ void BuildRunner::finished(int status)
         keeperGone(keeper_.get());
     else if (keeper_)
         beginStopping();
-    else if (onBuildGone_)
-        onBuildGone_();
     if (onFinish_) {
         const auto onFinish = onFinish_;  // it may replace itself
         onFinish();
@@ -315,6 +313,8 @@ void BuildRunner::finished(int status)
         setPhase(Phase::idle());
     else
         setPhase(Phase::failed(failureMessage(status)));
+    // Nothing of it runs any more, unless its leftovers are still being stopped.
+    if (!keeper_ && onBuildGone_) onBuildGone_();
 }
 
 std::string BuildRunner::failureMessage(int status) const

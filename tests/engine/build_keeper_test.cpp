@@ -362,6 +362,13 @@ TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
     LastProcessWatch watch;
     test::TestMainQueue queue;
     BuildRunner runner(queue);
+    // What holds the build lock lets it go only once nothing of the build runs.
+    bool buildGone = false;
+    bool goneTooSoon = false;
+    runner.setOnBuildGone([&] {
+        buildGone = true;
+        goneTooSoon = goneTooSoon || !watch.allGone();
+    });
     auto environment = environmentWith(treeCase.mode, mark);
     environment["FIXTURE_PIPE"] = watch.path();
     runner.start(treeBuilder(), environment);
@@ -411,6 +418,8 @@ TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
     const auto took = std::chrono::steady_clock::now() - since;
     EXPECT_TRUE(gone) << "the build still runs";
     EXPECT_FALSE(saidOverTooSoon);
+    EXPECT_TRUE(queue.runUntil([&] { return buildGone; }, 5s));
+    EXPECT_FALSE(goneTooSoon);
     EXPECT_TRUE(queue.runUntil([&] { return !runner.phase().isRunning() && !runner.stopping(); }, 5s));
     std::cout << treeCase.name << " (" << expectedGuard << "): nothing left after "
               << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
