@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/build_cgroup.h"
@@ -44,6 +45,19 @@ ProcessLister buildLister(const BuildRoots& roots)
         reapOrphans(*table, roots.self);
         return buildProcesses(*table, roots, isSpawnedChild);
     };
+}
+
+// A signal to the script's process group, sent only while a process of the build is in it: once
+// the group is empty its number may belong to someone else's group.
+void signalBuildGroup(const BuildRoots& roots, int signalNumber)
+{
+    const auto listed = buildLister(roots)();
+    if (!listed) return;
+    for (const ProcessEntry& entry : *listed)
+        if (entry.group == roots.script && entry.alive()) {
+            kill(-roots.script, signalNumber);
+            return;
+        }
 }
 
 bool isStopped(const ProcessEntry& entry)
@@ -117,10 +131,9 @@ bool TerminationRound::pass()
     if (firstPass) {
         // Frozen first, so that every process of the tree hears SIGTERM before any can fork again.
         // A signal to the whole group reaches each member at once: no fork runs ahead of it.
-        kill(-roots.script, SIGSTOP);
+        signalBuildGroup(roots, SIGSTOP);
         const auto frozen = freezeProcesses(buildLister(roots), StopClock::now() + std::chrono::seconds(1));
         if (frozen.empty() && !readProcessTable()) {
-            kill(-roots.script, SIGCONT);
             signalByWalk(roots, SIGTERM);
             return true;
         }
@@ -129,7 +142,6 @@ bool TerminationRound::pass()
             signalled_.insert(identityOf(entry));
             handles_[identityOf(entry)] = handlesTermination(entry.pid);
         }
-        kill(-roots.script, SIGCONT);
         for (const ProcessEntry& entry : frozen) kill(entry.pid, SIGCONT);
         return frozen.empty();
     }
@@ -194,7 +206,6 @@ bool killProcessGroupTree(pid_t group, StopClock::time_point giveUpAt)
     if (group <= 1) return true;
     // A signal to a process group reaches every member at once, however fast they fork; then
     // what is below the members and left the group (a setsid) is frozen and killed as found.
-    kill(-group, SIGKILL);
     const pid_t self = getpid();
     const ProcessLister list = [group, self]() -> std::optional<std::vector<ProcessEntry>> {
         const auto table = readProcessTable();

@@ -255,7 +255,9 @@ TEST(BuildKeeper, TooFewProcessesEndTheBuildWithItsOutcome)
     for (const int limit : {4, 6, 8, 12}) {
         const std::string command = asNobody + "bash -c 'ulimit -u " + std::to_string(limit) +
             "; exec env -i PATH=/usr/bin:/bin HOME=" + home.path().string() + " FIXTURE_MODE=workers " +
-            KESTRUNE_BUILD_MONITOR + " --cancel-after 1 " + treeBuilder() + "' 2>/dev/null";
+            // A leak check at exit needs a thread of its own, which this limit does not leave.
+            "ASAN_OPTIONS=detect_leaks=0 " + KESTRUNE_BUILD_MONITOR + " --cancel-after 1 " + treeBuilder() +
+            "' 2>/dev/null";
         FILE* monitor = popen(command.c_str(), "r");
         ASSERT_NE(monitor, nullptr);
         std::string output;
