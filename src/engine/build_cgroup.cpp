@@ -52,9 +52,29 @@ std::optional<std::string> ownCgroup()
     return std::nullopt;
 }
 
+namespace {
+
+std::string testSwitch()
+{
+    const char* value = std::getenv(noCgroupVariable);
+    return value ? value : "";
+}
+
+}  // namespace
+
 std::optional<std::string> makeBuildCgroup()
 {
-    if (const char* off = std::getenv(noCgroupVariable); off && std::string(off) == "1") return std::nullopt;
+    if (!testSwitch().empty()) return std::nullopt;
+    return makeCgroupBelowOwn();
+}
+
+bool mayAskForScope()
+{
+    return testSwitch() != "1";
+}
+
+std::optional<std::string> makeCgroupBelowOwn()
+{
     const auto parent = ownCgroup();
     if (!parent) return std::nullopt;
     static std::atomic<unsigned> made {0};

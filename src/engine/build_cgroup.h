@@ -10,14 +10,21 @@
 
 namespace kestrune {
 
-// Set to "1" in the installer's environment, it makes every build go without a cgroup, so that
-// tests can run the keeper's own stop on a machine that has one.
+// For tests, in the installer's environment: "1" makes every build go without a cgroup, so that
+// the keeper's own stop runs on a machine that has one; "scope" leaves out only the cgroup the
+// installer would make itself, so that the way through the user's service manager runs.
 inline constexpr const char* noCgroupVariable = "KESTRUNE_TEST_NO_CGROUP";
 
 // A fresh, empty cgroup below this process's own in the cgroup2 hierarchy (found in
 // /proc/self/mounts), where this process may make one and the kernel has cgroup.kill. Its path,
-// or nothing: then the keeper alone looks after the build.
+// or nothing.
+std::optional<std::string> makeCgroupBelowOwn();
+
+// The same for the installer, unless the switch above says otherwise.
 std::optional<std::string> makeBuildCgroup();
+
+// Whether a build may ask the user's service manager for a transient scope (not under "1").
+bool mayAskForScope();
 
 // The folder of the cgroup this process is in now; nothing without a cgroup2 hierarchy.
 std::optional<std::string> ownCgroup();

@@ -145,11 +145,18 @@ private:
 
 int runBuildKeeper(int argc, char** argv)
 {
+    // --cgroup FOLDER: one the installer made; --own-cgroup: one to make below the keeper's own
+    // (a transient scope the user's service manager delegated to it).
     std::optional<std::string> cgroup;
+    std::optional<std::string> madeHere;
     if (argc == 5 && std::string_view(argv[1]) == "--cgroup") {
         cgroup = argv[2];
         argv += 2;
         argc -= 2;
+    } else if (argc == 4 && std::string_view(argv[1]) == "--own-cgroup") {
+        cgroup = madeHere = makeCgroupBelowOwn();
+        argv += 1;
+        argc -= 1;
     }
     if (argc != 3) return 2;
     const int channel = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
@@ -175,7 +182,9 @@ int runBuildKeeper(int argc, char** argv)
     const pid_t script = spawnProcess(request);
     const int startError = errno;
     if (cgroup && !enterCgroup(*home)) cgroup.reset();
-    const std::string started = keeper::started + std::to_string(script) + (cgroup ? " cgroup" : " keeper");
+    if (!cgroup && madeHere) rmdir(madeHere->c_str());
+    std::string started = keeper::started + std::to_string(script) + (cgroup ? " cgroup" : " keeper");
+    if (cgroup && madeHere) started += " " + *cgroup;
     send(channel, started.data(), started.size(), MSG_NOSIGNAL);
     // Our copies of the pipe go: it ends with the last of the script's writers.
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);

@@ -47,6 +47,7 @@ constexpr auto longestKeeperStop = std::chrono::seconds(2);
 struct StartWord {
     pid_t script = -1;
     bool inCgroup = false;
+    std::string cgroup;  // when the keeper made it itself
 };
 
 std::optional<StartWord> readStartWord(int channel)
@@ -55,7 +56,7 @@ std::optional<StartWord> readStartWord(int channel)
     int polled;
     while ((polled = poll(&ready, 1, startWordMs)) < 0 && errno == EINTR) { }
     if (polled <= 0) return std::nullopt;
-    char packet[64];
+    char packet[4096];
     ssize_t n;
     while ((n = recv(channel, packet, sizeof packet, 0)) < 0 && errno == EINTR) { }
     if (n < 2 || packet[0] != keeper::started) return std::nullopt;
@@ -63,8 +64,11 @@ std::optional<StartWord> readStartWord(int channel)
     StartWord word;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), word.script);
     if (failure != std::errc()) return std::nullopt;
+    const std::string_view rest(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    constexpr std::string_view inCgroup = " cgroup";
     word.inCgroup =
-        std::string_view(end, static_cast<std::size_t>(text.data() + text.size() - end)) == " cgroup";
+        rest.starts_with(inCgroup) && (rest.size() == inCgroup.size() || rest[inCgroup.size()] == ' ');
+    if (word.inCgroup && rest.size() > inCgroup.size() + 1) word.cgroup = rest.substr(inCgroup.size() + 1);
     return word;
 }
 
@@ -90,6 +94,20 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
 {
     // A shell that cannot run is a failed launch now, not a status later.
     if (access(launch.shell.c_str(), X_OK) != 0) return nullptr;
+    // Where it can be had, the kernel keeps the build's processes together for us: in a cgroup
+    // we make ourselves (as root), else in a transient scope from the user's service manager.
+    if (const auto cgroup = makeBuildCgroup()) return startOnce(launch, cgroup, false);
+    // A scope runner that cannot reach a service manager ends without starting the keeper; then
+    // the keeper starts alone. One that started it is used whatever the keeper made of it: the
+    // script has begun.
+    if (!launch.scopeRunner.empty() && mayAskForScope() && access(launch.scopeRunner.c_str(), X_OK) == 0)
+        if (auto keeper = startOnce(launch, std::nullopt, true)) return keeper;
+    return startOnce(launch, std::nullopt, false);
+}
+
+std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
+    const Launch& launch, const std::optional<std::string>& cgroup, bool throughScope)
+{
     int outputPipe[2];
     if (pipe2(outputPipe, O_CLOEXEC) != 0) return nullptr;
     // A larger pipe means fewer wake-ups when the script floods; the default still works.
@@ -109,11 +127,16 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
     // The keeper hands its own environment, standard output and error to the script unchanged;
     // its standard input is the channel.
     SpawnRequest request;
-    // Where it can be had, the kernel keeps the build's processes together for us.
-    std::optional<std::string> cgroup = makeBuildCgroup();
     request.program = launch.keeper;
     request.arguments = {launch.shell, launch.script};
     if (cgroup) request.arguments.insert(request.arguments.begin(), {"--cgroup", *cgroup});
+    if (throughScope) {
+        // As `systemd-run --user --scope` does it: the keeper runs in a scope delegated to it, and
+        // makes the build's cgroup below it.
+        request.program = launch.scopeRunner;
+        request.arguments = {"--user", "--scope", "--quiet", "--collect", "--property=Delegate=yes", "--",
+            launch.keeper, "--own-cgroup", launch.shell, launch.script};
+    }
     request.environment = &entries;
     request.input = channel[1];
     request.output = outputPipe[1];
@@ -149,6 +172,10 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
         keeper->cgroup_ = cgroup;
     else if (cgroup)
         rmdir(cgroup->c_str());  // the keeper could not use it; it may still be inside it
+    else if (throughScope && word->inCgroup && !word->cgroup.empty()) {
+        keeper->cgroup_ = word->cgroup;
+        keeper->inScope_ = true;
+    }
     keeper->status_ = fcntl(keeper->channel_, F_DUPFD_CLOEXEC, 0);
     return keeper;
 }

@@ -176,7 +176,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     startError_ = 0;
     if (!isExecutableFile(programs_.shell))
         unstartable_ = programs_.shell;
-    else if (keeper_ = BuildKeeper::start({programs_.keeper, programs_.shell, builder, &env}); !keeper_) {
+    else if (keeper_ = BuildKeeper::start(
+                 {programs_.keeper, programs_.shell, builder, &env, programs_.scopeRunner});
+             !keeper_) {
         unstartable_ = programs_.keeper;
         if (isExhaustion(errno)) startError_ = errno;
     }

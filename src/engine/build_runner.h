@@ -32,6 +32,8 @@ namespace kestrune {
 struct RunnerPrograms {
     std::string shell = std::string(contract::shell);
     std::string keeper = keeperBesideThisProgram();
+    // Asks the user's service manager for a transient scope where no cgroup can be made directly.
+    std::string scopeRunner = "/usr/bin/systemd-run";
 };
 
 // What the system is told keeps it awake while a build runs.

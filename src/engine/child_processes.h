@@ -120,6 +120,9 @@ public:
         std::string shell;   // runs `script`
         std::string script;
         const std::map<std::string, std::string>* environment = nullptr;  // the script's, exactly
+        // `systemd-run`, to ask the user's service manager for a transient scope where the
+        // installer cannot make a cgroup itself; empty: never.
+        std::string scopeRunner;
     };
     // None when the keeper cannot be started (errno says why); a script that cannot be started
     // is reported by the keeper as ended with status 127 and the reason.
@@ -133,7 +136,11 @@ public:
     // The build's cgroup, when it has one: then the kernel knows every process of it.
     const std::optional<std::string>& cgroup() const { return cgroup_; }
     // "cgroup" or "keeper": what looks after this build, for the log.
-    std::string guardName() const { return cgroup_ ? "a cgroup of its own" : "the keeper alone"; }
+    std::string guardName() const
+    {
+        if (!cgroup_) return "the keeper alone";
+        return inScope_ ? "a cgroup of its own, in a transient scope" : "a cgroup of its own";
+    }
     // The descriptors the output reader takes over (both close-on-exec, the reader's to close):
     // the read end of the script's output, and a duplicate of the channel for the keeper's word.
     int takeOutput();
@@ -175,6 +182,10 @@ public:
 
 private:
     BuildKeeper();
+    // One try: the keeper started directly (in `cgroup` when there is one), or through the scope
+    // runner. None when it did not say it started the script.
+    static std::shared_ptr<BuildKeeper> startOnce(
+        const Launch& launch, const std::optional<std::string>& cgroup, bool throughScope);
     void send(const std::string& packet) const;
     // After the keeper's end: with a cgroup, kills what is left in it and removes it; without
     // one, after an end that was not its own, freezes and kills the script's process group and
@@ -185,6 +196,7 @@ private:
     pid_t pid_ = -1;
     pid_t scriptGroup_ = -1;
     std::optional<std::string> cgroup_;
+    bool inScope_ = false;
     std::shared_ptr<Settled> settled_;
     int pidfd_ = -1;
     int channel_ = -1;

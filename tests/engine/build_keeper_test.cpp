@@ -276,9 +276,25 @@ TEST(BuildKeeper, TooFewProcessesEndTheBuildWithItsOutcome)
 
 // ---- Nothing of the build is left, whatever it does and whatever happens to its keeper -------
 
-// What looks after the build: a cgroup of its own (where this process may make one: as root), or
-// the keeper alone, forced by the switch that exists for this.
-enum class Guard { cgroup, keeperAlone };
+// What looks after the build: a cgroup of its own (where this process may make one: as root), one
+// in a transient scope from the user's service manager (a stand-in here, since none runs), or the
+// keeper alone, forced by the switch that exists for this.
+enum class Guard { cgroup, userScope, keeperAlone };
+
+std::string fakeScopeRunner()
+{
+    return std::string(KESTRUNE_TEST_SCRIPTS) + "/fake_systemd_run.sh";
+}
+
+// The stand-in scopes the keeper ran in, removed once empty, as the service manager would.
+void removeFakeScopes()
+{
+    const auto own = ownCgroup();
+    if (!own) return;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(*own, ignored))
+        if (entry.path().filename().string().starts_with("fake-run-")) rmdir(entry.path().c_str());
+}
 
 enum class Trouble {
     cancel,         // the user cancels
@@ -353,8 +369,13 @@ protected:
     void SetUp() override
     {
         if (std::get<1>(GetParam()) == Guard::keeperAlone) setenv(noCgroupVariable, "1", 1);
+        if (std::get<1>(GetParam()) == Guard::userScope) setenv(noCgroupVariable, "scope", 1);
     }
-    void TearDown() override { unsetenv(noCgroupVariable); }
+    void TearDown() override
+    {
+        unsetenv(noCgroupVariable);
+        removeFakeScopes();
+    }
 };
 
 TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
@@ -363,7 +384,9 @@ TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
     const std::string mark = std::string("tree-") + treeCase.name + "-" + std::to_string(getpid());
     LastProcessWatch watch;
     test::TestMainQueue queue;
-    BuildRunner runner(queue);
+    RunnerPrograms programs;
+    programs.scopeRunner = fakeScopeRunner();
+    BuildRunner runner(queue, {}, programs);
     // What holds the build lock lets it go only once nothing of the build runs.
     bool buildGone = false;
     bool goneTooSoon = false;
@@ -374,10 +397,12 @@ TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
     auto environment = environmentWith(treeCase.mode, mark);
     environment["FIXTURE_PIPE"] = watch.path();
     runner.start(treeBuilder(), environment);
-    const std::string expectedGuard = guard == Guard::cgroup ? "a cgroup of its own" : "the keeper alone";
+    const std::string expectedGuard = guard == Guard::cgroup ? "a cgroup of its own"
+        : guard == Guard::userScope                          ? "a cgroup of its own, in a transient scope"
+                                                             : "the keeper alone";
     if (runner.treeGuard() != expectedGuard) {
         runner.stopBeforeExitNow(std::chrono::milliseconds(0));
-        if (guard == Guard::cgroup)
+        if (guard != Guard::keeperAlone)
             GTEST_SKIP() << "no cgroup v2 of this process's own here (as root there is)";
         FAIL() << "the build ran under " << runner.treeGuard();
     }
@@ -451,10 +476,14 @@ TEST_P(NothingOfTheBuildIsLeft, WithinFiveSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildKeeper, NothingOfTheBuildIsLeft,
-    ::testing::Combine(::testing::ValuesIn(treeCases), ::testing::Values(Guard::cgroup, Guard::keeperAlone)),
+    ::testing::Combine(::testing::ValuesIn(treeCases),
+        ::testing::Values(Guard::cgroup, Guard::userScope, Guard::keeperAlone)),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-            (std::get<1>(info.param) == Guard::cgroup ? "InACgroup" : "UnderTheKeeperAlone");
+        const Guard guard = std::get<1>(info.param);
+        const char* where = guard == Guard::cgroup ? "InACgroup"
+            : guard == Guard::userScope            ? "InAUserScope"
+                                                   : "UnderTheKeeperAlone";
+        return std::string(std::get<0>(info.param).name) + where;
     });
 
 }  // namespace
