@@ -36,8 +36,10 @@ void closeIfOpen(int& fd)
     fd = -1;
 }
 
-// How long the keeper may take to start the script and say so.
+// How long the keeper may take to start the script and say so; through the user's service
+// manager, which answers at once when it is there at all, a bus that never answers costs less.
 constexpr int startWordMs = 5000;
+constexpr int startWordThroughScopeMs = 1000;
 // How long the kill of what a dead keeper left may take.
 constexpr auto orphanKill = std::chrono::seconds(2);
 // How long a keeper told to kill the build at once may take to do so and exit.
@@ -50,11 +52,11 @@ struct StartWord {
     std::string cgroup;  // when the keeper made it itself
 };
 
-std::optional<StartWord> readStartWord(int channel)
+std::optional<StartWord> readStartWord(int channel, int limitMs)
 {
     pollfd ready {channel, POLLIN, 0};
     int polled;
-    while ((polled = poll(&ready, 1, startWordMs)) < 0 && errno == EINTR) { }
+    while ((polled = poll(&ready, 1, limitMs)) < 0 && errno == EINTR) { }
     if (polled <= 0) return std::nullopt;
     char packet[4096];
     ssize_t n;
@@ -156,7 +158,9 @@ std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
     }
     keeper->pid_ = pid;
     keeper->pidfd_ = pidfd_open(pid, 0);  // close-on-exec by default
-    const auto word = keeper->pidfd_ >= 0 ? readStartWord(keeper->channel_) : std::nullopt;
+    const auto word = keeper->pidfd_ >= 0
+        ? readStartWord(keeper->channel_, throughScope ? startWordThroughScopeMs : startWordMs)
+        : std::nullopt;
     if (!word) {
         // Cannot watch it, or it never started the script: it goes, and the build with it.
         const int error = keeper->pidfd_ < 0 ? errno : ETIMEDOUT;
