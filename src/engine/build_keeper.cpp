@@ -98,16 +98,6 @@ public:
     // The script could not be started at all, for want of a process, say.
     void reportStartFailure(int error) { endWith(keeper::couldNotStart + std::to_string(error)); }
 
-private:
-    void endWith(const std::string& packet)
-    {
-        scriptEnded_ = true;
-        send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
-        // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
-        stopWithin(stopGrace);
-    }
-
-public:
     // One step of the stop under way. True once the keeper's work is done.
     bool step()
     {
@@ -122,6 +112,14 @@ public:
     int channel() const { return channelOpen_ ? channel_ : -1; }
 
 private:
+    void endWith(const std::string& packet)
+    {
+        scriptEnded_ = true;
+        send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
+        // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
+        stopWithin(stopGrace);
+    }
+
     void beginRound()
     {
         if (!round_) round_.emplace(tree_, StopClock::now() + longestRound);
