@@ -15,7 +15,9 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/build_cgroup.h"
 #include "engine/child_processes.h"
 #include "engine/tree_stop.h"
 
@@ -33,9 +35,9 @@ constexpr int passIntervalMs = 5;
 
 class Keeper {
 public:
-    Keeper(int channel, pid_t script)
+    Keeper(int channel, pid_t script, std::optional<std::string> cgroup)
         : channel_(channel),
-          roots_ {getpid(), script}
+          tree_ {{getpid(), script}, std::move(cgroup)}
     {
     }
 
@@ -82,7 +84,7 @@ public:
         int status = 0;
         pid_t pid;
         while ((pid = waitpid(-1, &status, WNOHANG)) > 0) {
-            if (pid != roots_.script || scriptEnded_) continue;
+            if (pid != tree_.roots.script || scriptEnded_) continue;
             forgetSpawnedChild(pid);
             report(WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
         }
@@ -90,20 +92,18 @@ public:
 
     void report(int status)
     {
-        scriptEnded_ = true;
-        const char word = treeRemains(roots_) ? keeper::scriptEnded : keeper::buildEnded;
-        const std::string packet = word + std::to_string(status);
-        send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
-        // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
-        stopWithin(stopGrace);
+        endWith((treeRemains(tree_) ? keeper::scriptEnded : keeper::buildEnded) + std::to_string(status));
     }
+
+    // The script could not be started at all, for want of a process, say.
+    void reportStartFailure(int error) { endWith(keeper::couldNotStart + std::to_string(error)); }
 
     // One step of the stop under way. True once the keeper's work is done.
     bool step()
     {
         if (round_ && !roundOver_) roundOver_ = round_->pass();
-        if (killAt_ && StopClock::now() >= *killAt_) killPass(roots_);
-        return scriptEnded_ && !treeRemains(roots_);
+        if (killAt_ && StopClock::now() >= *killAt_) killPass(tree_);
+        return scriptEnded_ && !treeRemains(tree_);
     }
 
     // How long poll may wait: for ever unless something is under way.
@@ -112,9 +112,17 @@ public:
     int channel() const { return channelOpen_ ? channel_ : -1; }
 
 private:
+    void endWith(const std::string& packet)
+    {
+        scriptEnded_ = true;
+        send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL);
+        // Its leftovers are stopped as a service manager stops a unit's once its main process ended.
+        stopWithin(stopGrace);
+    }
+
     void beginRound()
     {
-        if (!round_) round_.emplace(roots_, StopClock::now() + longestRound);
+        if (!round_) round_.emplace(tree_, StopClock::now() + longestRound);
     }
 
     void killBy(StopClock::time_point when)
@@ -124,7 +132,7 @@ private:
 
     int channel_;
     bool channelOpen_ = true;
-    BuildRoots roots_;
+    BuildTree tree_;
     bool scriptEnded_ = false;
     std::optional<TerminationRound> round_;  // never more than one: a handler hears SIGTERM once
     bool roundOver_ = false;
@@ -135,10 +143,27 @@ private:
 
 int runBuildKeeper(int argc, char** argv)
 {
+    // --cgroup FOLDER: one the installer made; --own-cgroup: one to make below the keeper's own
+    // (a transient scope the user's service manager delegated to it).
+    std::optional<std::string> cgroup;
+    std::optional<std::string> madeHere;
+    if (argc == 5 && std::string_view(argv[1]) == "--cgroup") {
+        cgroup = argv[2];
+        argv += 2;
+        argc -= 2;
+    } else if (argc == 4 && std::string_view(argv[1]) == "--own-cgroup") {
+        cgroup = madeHere = makeCgroupBelowOwn();
+        argv += 1;
+        argc -= 1;
+    }
     if (argc != 3) return 2;
     const int channel = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     if (channel < 0) return 2;
     adoptOrphans();
+    // The script is started inside the cgroup and the keeper leaves it at once: everything of the
+    // build is in it from its first moment, and nothing else. Without a way back, no cgroup.
+    const std::optional<std::string> home = ownCgroup();
+    if (cgroup && !(home && enterCgroup(*cgroup))) cgroup.reset();
 
     sigset_t watched;
     sigemptyset(&watched);
@@ -153,13 +178,19 @@ int runBuildKeeper(int argc, char** argv)
     request.errors = STDERR_FILENO;
     request.ownProcessGroup = true;
     const pid_t script = spawnProcess(request);
+    const int startError = errno;
+    if (cgroup && !enterCgroup(*home)) cgroup.reset();
+    if (!cgroup && madeHere) rmdir(madeHere->c_str());
+    std::string started = keeper::started + std::to_string(script) + (cgroup ? " cgroup" : " keeper");
+    if (cgroup && madeHere) started += " " + *cgroup;
+    send(channel, started.data(), started.size(), MSG_NOSIGNAL);
     // Our copies of the pipe go: it ends with the last of the script's writers.
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, standard);
     close(null);
 
-    Keeper keeper(channel, script);
-    if (script < 0) keeper.report(127);
+    Keeper keeper(channel, script, cgroup);
+    if (script < 0) keeper.reportStartFailure(startError);
     for (;;) {
         pollfd watchedFds[2] = {{keeper.channel(), POLLIN, 0}, {signals, POLLIN, 0}};
         if (poll(watchedFds, 2, keeper.timeoutMs()) < 0 && errno != EINTR) break;
@@ -174,6 +205,8 @@ int runBuildKeeper(int argc, char** argv)
         if (keeper.step()) break;
     }
     while (waitpid(-1, nullptr, WNOHANG) > 0) { }
+    // Empty now, and no longer needed by anyone.
+    if (cgroup) rmdir(cgroup->c_str());
     return 0;
 }
 

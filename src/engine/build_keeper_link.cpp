@@ -12,12 +12,19 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <signal.h>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/build_cgroup.h"
 #include "engine/bundle.h"
 #include "engine/child_processes.h"
+#include "engine/tree_stop.h"
 
 namespace kestrune {
 
@@ -29,7 +36,56 @@ void closeIfOpen(int& fd)
     fd = -1;
 }
 
+// How long the keeper may take to start the script and say so; through the user's service
+// manager, which answers at once when it is there at all, a bus that never answers costs less.
+constexpr int startWordMs = 5000;
+constexpr int startWordThroughScopeMs = 1000;
+// How long the kill of what a dead keeper left may take.
+constexpr auto orphanKill = std::chrono::seconds(2);
+// How long a keeper told to kill the build at once may take to do so and exit.
+constexpr auto longestKeeperStop = std::chrono::seconds(2);
+
+// The keeper's first word: the script's pid and whether the cgroup holds the build.
+struct StartWord {
+    pid_t script = -1;
+    bool inCgroup = false;
+    std::string cgroup;  // when the keeper made it itself
+};
+
+std::optional<StartWord> readStartWord(int channel, int limitMs)
+{
+    pollfd ready {channel, POLLIN, 0};
+    int polled;
+    while ((polled = poll(&ready, 1, limitMs)) < 0 && errno == EINTR) { }
+    if (polled <= 0) return std::nullopt;
+    char packet[4096];
+    ssize_t n;
+    while ((n = recv(channel, packet, sizeof packet, 0)) < 0 && errno == EINTR) { }
+    if (n < 2 || packet[0] != keeper::started) return std::nullopt;
+    const std::string_view text(packet + 1, static_cast<std::size_t>(n - 1));
+    StartWord word;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), word.script);
+    if (failure != std::errc()) return std::nullopt;
+    const std::string_view rest(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    constexpr std::string_view inCgroup = " cgroup";
+    word.inCgroup =
+        rest.starts_with(inCgroup) && (rest.size() == inCgroup.size() || rest[inCgroup.size()] == ' ');
+    if (word.inCgroup && rest.size() > inCgroup.size() + 1) word.cgroup = rest.substr(inCgroup.size() + 1);
+    return word;
+}
+
 }  // namespace
+
+struct BuildKeeper::Settled {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool settled = false;
+};
+
+BuildKeeper::BuildKeeper()
+    : settled_(std::make_shared<Settled>())
+{
+}
 
 std::string keeperBesideThisProgram()
 {
@@ -40,6 +96,20 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
 {
     // A shell that cannot run is a failed launch now, not a status later.
     if (access(launch.shell.c_str(), X_OK) != 0) return nullptr;
+    // Where it can be had, the kernel keeps the build's processes together for us: in a cgroup
+    // we make ourselves (as root), else in a transient scope from the user's service manager.
+    if (const auto cgroup = makeBuildCgroup()) return startOnce(launch, cgroup, false);
+    // A scope runner that cannot reach a service manager ends without starting the keeper; then
+    // the keeper starts alone. One that started it is used whatever the keeper made of it: the
+    // script has begun.
+    if (!launch.scopeRunner.empty() && mayAskForScope() && access(launch.scopeRunner.c_str(), X_OK) == 0)
+        if (auto keeper = startOnce(launch, std::nullopt, true)) return keeper;
+    return startOnce(launch, std::nullopt, false);
+}
+
+std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
+    const Launch& launch, const std::optional<std::string>& cgroup, bool throughScope)
+{
     int outputPipe[2];
     if (pipe2(outputPipe, O_CLOEXEC) != 0) return nullptr;
     // A larger pipe means fewer wake-ups when the script floods; the default still works.
@@ -61,26 +131,54 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
     SpawnRequest request;
     request.program = launch.keeper;
     request.arguments = {launch.shell, launch.script};
+    if (cgroup) request.arguments.insert(request.arguments.begin(), {"--cgroup", *cgroup});
+    if (throughScope) {
+        // As `systemd-run --user --scope` does it: the keeper runs in a scope delegated to it, and
+        // makes the build's cgroup below it.
+        request.program = launch.scopeRunner;
+        request.arguments = {"--user", "--scope", "--quiet", "--collect", "--property=Delegate=yes", "--",
+            launch.keeper, "--own-cgroup", launch.shell, launch.script};
+    }
     request.environment = &entries;
     request.input = channel[1];
     request.output = outputPipe[1];
     request.errors = outputPipe[1];
     request.ownProcessGroup = true;  // a terminal's Ctrl-C is ours to pass on, not the keeper's
     const pid_t pid = spawnProcess(request);
+    const int spawnError = errno;
     close(outputPipe[1]);
     close(channel[1]);
     std::shared_ptr<BuildKeeper> keeper(new BuildKeeper);
     keeper->output_ = outputPipe[0];
     keeper->channel_ = channel[0];
-    if (pid < 0) return nullptr;
+    if (pid < 0) {
+        if (cgroup) rmdir(cgroup->c_str());
+        errno = spawnError;
+        return nullptr;
+    }
     keeper->pid_ = pid;
     keeper->pidfd_ = pidfd_open(pid, 0);  // close-on-exec by default
-    if (keeper->pidfd_ < 0) {
-        // Cannot watch it: its channel closes with `keeper`, and it stops the build at once.
-        keeper->kill();
+    const auto word = keeper->pidfd_ >= 0
+        ? readStartWord(keeper->channel_, throughScope ? startWordThroughScopeMs : startWordMs)
+        : std::nullopt;
+    if (!word) {
+        // Cannot watch it, or it never started the script: it goes, and the build with it.
+        const int error = keeper->pidfd_ < 0 ? errno : ETIMEDOUT;
+        ::kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         forgetSpawnedChild(pid);
+        if (cgroup) endCgroup(*cgroup, orphanKill);
+        errno = error;
         return nullptr;
+    }
+    keeper->scriptGroup_ = word->script;
+    if (cgroup && word->inCgroup)
+        keeper->cgroup_ = cgroup;
+    else if (cgroup)
+        rmdir(cgroup->c_str());  // the keeper could not use it; it may still be inside it
+    else if (throughScope && word->inCgroup && !word->cgroup.empty()) {
+        keeper->cgroup_ = word->cgroup;
+        keeper->inScope_ = true;
     }
     keeper->status_ = fcntl(keeper->channel_, F_DUPFD_CLOEXEC, 0);
     return keeper;
@@ -117,7 +215,13 @@ void BuildKeeper::stop() const
 
 void BuildKeeper::kill() const
 {
+    if (cgroup_) killCgroup(*cgroup_);
     send(std::string(1, keeper::kill));
+}
+
+void BuildKeeper::killKeeper() const
+{
+    pidfd_send_signal(pidfd_, SIGKILL, nullptr, 0);
 }
 
 void BuildKeeper::end(std::chrono::milliseconds grace) const
@@ -143,18 +247,56 @@ bool BuildKeeper::waitForExit(std::chrono::milliseconds limit) const
     }
 }
 
-void BuildKeeper::whenGone(std::function<void()> gone) const
+bool BuildKeeper::waitUntilSettled(std::chrono::milliseconds limit) const
 {
-    // Its own copy of the pidfd: the watch holds nothing that keeps the channel open.
-    const int pidfd = fcntl(pidfd_, F_DUPFD_CLOEXEC, 0);
-    const pid_t pid = pid_;
-    std::thread([pidfd, pid, gone = std::move(gone)] {
+    std::unique_lock lock(settled_->mutex);
+    return settled_->changed.wait_for(lock, limit, [this] { return settled_->settled; });
+}
+
+void BuildKeeper::stopWhatIsLeft(
+    const std::optional<std::string>& cgroup, pid_t scriptGroup, bool keeperEndedWell)
+{
+    if (cgroup)
+        endCgroup(*cgroup, orphanKill);
+    else if (!keeperEndedWell)
+        killProcessGroupTree(scriptGroup, StopClock::now() + orphanKill);
+}
+
+bool BuildKeeper::whenGone(std::function<void()> gone) const
+{
+    // What the waiter does once the keeper has exited.
+    auto afterEnd = [pid = pid_, cgroup = cgroup_, group = scriptGroup_, settled = settled_](int pidfd) {
         siginfo_t info {};
         while (waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED) != 0 && errno == EINTR) { }
         forgetSpawnedChild(pid);
         close(pidfd);
-        gone();
-    }).detach();
+        // The keeper exits 0 only once nothing of the build is left; any other end (a SIGKILL,
+        // a crash) may leave the build running without it.
+        stopWhatIsLeft(cgroup, group, info.si_code == CLD_EXITED && info.si_status == 0);
+        {
+            std::lock_guard lock(settled->mutex);
+            settled->settled = true;
+        }
+        settled->changed.notify_all();
+    };
+    // Its own copy of the pidfd: the watch holds nothing that keeps the channel open.
+    const int pidfd = fcntl(pidfd_, F_DUPFD_CLOEXEC, 0);
+    if (pidfd >= 0) {
+        try {
+            std::thread([pidfd, afterEnd, gone = std::move(gone)] {
+                afterEnd(pidfd);
+                gone();
+            }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            close(pidfd);
+        }
+    }
+    // Nothing can follow the build: it ends now, and we wait for that here.
+    end(std::chrono::milliseconds(0));
+    if (!waitForExit(longestKeeperStop)) killKeeper();
+    afterEnd(fcntl(pidfd_, F_DUPFD_CLOEXEC, 0));
+    return false;
 }
 
 std::optional<BuildKeeper::ScriptEnd> BuildKeeper::readScriptEnd(int statusChannel)
@@ -162,8 +304,15 @@ std::optional<BuildKeeper::ScriptEnd> BuildKeeper::readScriptEnd(int statusChann
     char packet[32];
     ssize_t n;
     while ((n = recv(statusChannel, packet, sizeof packet, 0)) < 0 && errno == EINTR) { }
-    if (n < 2 || (packet[0] != keeper::scriptEnded && packet[0] != keeper::buildEnded)) return std::nullopt;
+    if (n < 2) return std::nullopt;
     ScriptEnd end;
+    if (packet[0] == keeper::couldNotStart) {
+        if (std::from_chars(packet + 1, packet + n, end.startError).ec != std::errc()) return std::nullopt;
+        end.terminationStatus = 127;
+        end.leftNothing = true;
+        return end;
+    }
+    if (packet[0] != keeper::scriptEnded && packet[0] != keeper::buildEnded) return std::nullopt;
     end.leftNothing = packet[0] == keeper::buildEnded;
     if (std::from_chars(packet + 1, packet + n, end.terminationStatus).ec != std::errc()) return std::nullopt;
     return end;

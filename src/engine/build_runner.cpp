@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/file_checks.h"
 #include "engine/joined_lines.h"
@@ -24,6 +26,8 @@ NoKeepAwake noKeepAwake;
 NoDesktopOpener noDesktopOpener;
 NoClipboard noClipboard;
 
+// The status the watch reports when the keeper went without a word.
+constexpr int keeperWentSilently = -1;
 // The shell's status for a script it found but could not run (a binary file, say).
 constexpr int shellCannotRun = 126;
 
@@ -31,6 +35,23 @@ constexpr int shellCannotRun = 126;
 constexpr auto stopMoment = std::chrono::milliseconds(100);
 // How long SIGKILL may take to empty the tree before we stop waiting for it.
 constexpr auto longestKill = std::chrono::seconds(2);
+// How long a keeper told to kill may take to answer before it is killed itself.
+constexpr auto keeperAnswer = std::chrono::milliseconds(500);
+// How long the stop of what a killed keeper left may take.
+constexpr auto orphanStop = std::chrono::seconds(3);
+
+bool isExhaustion(int error)
+{
+    return error == EAGAIN || error == ENOMEM;
+}
+
+// The keeper is told to finish, and when it does not within `limit` it is killed; either way the
+// call returns once what the build may have left is stopped (or the time for that is up).
+void endKeeper(const BuildKeeper& keeper, std::chrono::milliseconds limit)
+{
+    if (!keeper.waitForExit(limit)) keeper.killKeeper();
+    keeper.waitUntilSettled(orphanStop + longestKill);
+}
 
 }  // namespace
 
@@ -141,7 +162,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
 {
     if (phase_.isRunning() && watch_) return;
     // Never two builds' processes at once. The last one's are mostly gone within moments.
-    if (keeper_ && keeper_->waitForExit(stopMoment)) keeperGone(keeper_.get());
+    if (keeper_ && keeper_->waitUntilSettled(stopMoment)) keeperGone(keeper_.get());
     if (keeper_) return;
 
     setStep(0);
@@ -161,22 +182,35 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     builder_ = builder;
     // A shell or keeper that is not there is named, rather than reported as a build that stopped.
     unstartable_.clear();
+    startError_ = 0;
     if (!isExecutableFile(programs_.shell))
         unstartable_ = programs_.shell;
-    else if (keeper_ = BuildKeeper::start({programs_.keeper, programs_.shell, builder, &env}); !keeper_)
+    else if (keeper_ = BuildKeeper::start(
+                 {programs_.keeper, programs_.shell, builder, &env, programs_.scopeRunner});
+             !keeper_) {
         unstartable_ = programs_.keeper;
+        if (isExhaustion(errno)) startError_ = errno;
+    }
     if (!keeper_) {
         finished(127);
         return;
     }
     // Told by the keeper object itself, never by its address: a word from an earlier keeper that
     // is read late must not end the tracking of a newer one allocated in the same place.
-    keeper_->whenGone([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
-        link->post([self, keeper] {
-            const auto gone = keeper.lock();
-            if (*self && gone) (*self)->keeperGone(gone.get());
+    const bool watched =
+        keeper_->whenGone([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
+            link->post([self, keeper] {
+                const auto gone = keeper.lock();
+                if (*self && gone) (*self)->keeperGone(gone.get());
+            });
         });
-    });
+    if (!watched) {
+        // No thread to follow the build: it has been stopped already.
+        startError_ = EAGAIN;
+        keeper_.reset();
+        finished(127);
+        return;
+    }
     BuildWatch::Events events;
     events.line = [this](std::string_view piece, bool goesOn) { handle(piece, goesOn); };
     events.unfinished = [this](std::string_view latest) { showUnfinished(latest); };
@@ -184,8 +218,15 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
         lastStatus_ = status;
         finished(status);
     };
-    watch_ = std::make_unique<BuildWatch>(
-        mainQueue_, WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
+    try {
+        watch_ = std::make_unique<BuildWatch>(mainQueue_,
+            WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
+    } catch (const std::system_error&) {
+        startError_ = EAGAIN;
+        keeper_->end(std::chrono::milliseconds(0));
+        beginStopping();
+        finished(127);
+    }
 }
 
 void BuildRunner::handle(std::string_view piece, bool goesOn)
@@ -259,9 +300,12 @@ void BuildRunner::finished(int status)
 {
     activity_.reset();
     const bool leftNothing = watch_ && watch_->leftNothing();
+    if (watch_ && watch_->startError() != 0) startError_ = watch_->startError();
     watch_.reset();
-    // What the script left running is being stopped until the keeper is gone.
-    if (keeper_ && (leftNothing || keeper_->hasExited()))
+    keeperSilent_ = status == keeperWentSilently && keeper_;
+    // What the script left running is being stopped until the keeper is gone and, should it
+    // have gone without a word, what it left has been stopped too.
+    if (keeper_ && (leftNothing || keeper_->waitUntilSettled(std::chrono::milliseconds(0))))
         keeperGone(keeper_.get());
     else if (keeper_)
         beginStopping();
@@ -280,11 +324,16 @@ void BuildRunner::finished(int status)
         setPhase(Phase::idle());
     else
         setPhase(failedPhase(status));
+    // Nothing of it runs any more, unless its leftovers are still being stopped.
+    if (!keeper_ && onBuildGone_) onBuildGone_();
 }
 
 Phase BuildRunner::failedPhase(int status) const
 {
     if (!report_.empty()) return Phase::failed(report_.message());
+    if (startError_ != 0)
+        return Phase::failed(Failure {Failure::Kind::cannotStartProcess, {}, {}, std::strerror(startError_)});
+    if (keeperSilent_) return Phase::failed(Failure {Failure::Kind::supervisorEnded, {}, {}, {}});
     // Said only of a build that really started; otherwise the cause is named.
     if (!unstartable_.empty())
         return Phase::failed(Failure {Failure::Kind::unstartable, {}, unstartable_, {}});
@@ -298,14 +347,18 @@ void BuildRunner::beginStopping()
     if (stopping_) return;
     setStopping(true);
     // The offer to stop at once comes after a while; a newer stop (or none) makes it moot.
-    std::thread([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
-        std::this_thread::sleep_for(slowStop);
-        link->post([self, keeper] {
-            BuildRunner* runner = *self;
-            if (runner && runner->stopping_ && runner->keeper_ && runner->keeper_ == keeper.lock())
-                runner->setStopIsSlow(true);
-        });
-    }).detach();
+    try {
+        std::thread([link = stopsLink_, self = self_, keeper = std::weak_ptr<BuildKeeper>(keeper_)] {
+            std::this_thread::sleep_for(slowStop);
+            link->post([self, keeper] {
+                BuildRunner* runner = *self;
+                if (runner && runner->stopping_ && runner->keeper_ && runner->keeper_ == keeper.lock())
+                    runner->setStopIsSlow(true);
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        setStopIsSlow(true);  // no clock for the offer: it is made at once
+    }
 }
 
 void BuildRunner::keeperGone(const BuildKeeper* keeper)
@@ -313,6 +366,17 @@ void BuildRunner::keeperGone(const BuildKeeper* keeper)
     if (keeper_.get() != keeper) return;
     keeper_.reset();
     setStopping(false);
+    if (onBuildGone_ && !phase_.isRunning()) onBuildGone_();
+}
+
+void BuildRunner::setOnBuildGone(std::function<void()> onBuildGone)
+{
+    onBuildGone_ = std::move(onBuildGone);
+}
+
+std::string BuildRunner::treeGuard() const
+{
+    return keeper_ ? keeper_->guardName() : std::string();
 }
 
 void BuildRunner::cancel()
@@ -327,7 +391,16 @@ void BuildRunner::cancel()
 
 void BuildRunner::killNow()
 {
-    if (keeper_) keeper_->kill();
+    if (!keeper_) return;
+    keeper_->kill();
+    // A keeper that cannot answer (stopped, say) is killed itself; what it left goes after it.
+    try {
+        std::thread([keeper = keeper_] {
+            if (!keeper->waitForExit(keeperAnswer)) keeper->killKeeper();
+        }).detach();
+    } catch (const std::system_error&) {
+        if (!keeper_->waitForExit(keeperAnswer)) keeper_->killKeeper();
+    }
 }
 
 void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
@@ -340,17 +413,22 @@ void BuildRunner::stopBeforeExit(std::chrono::milliseconds grace, std::function<
     beginStopping();
     // The keeper sends SIGTERM unless a cancel did already, and SIGKILL once the grace is over.
     keeper_->end(grace);
-    std::thread([keeper = keeper_, grace, link = stopsLink_, whenStopped = std::move(whenStopped)] {
-        keeper->waitForExit(grace + longestKill);
+    auto stop = [keeper = keeper_, grace, link = stopsLink_, whenStopped = std::move(whenStopped)] {
+        endKeeper(*keeper, grace + longestKill);
         link->post(whenStopped);
-    }).detach();
+    };
+    try {
+        std::thread(stop).detach();
+    } catch (const std::system_error&) {
+        stop();  // the window waits, but the program still ends
+    }
 }
 
 void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 {
     if (!keeper_) return;
     keeper_->end(grace);
-    keeper_->waitForExit(grace + longestKill);
+    endKeeper(*keeper_, grace + longestKill);
 }
 
 void BuildRunner::showLog()
@@ -365,12 +443,16 @@ void BuildRunner::copyLog()
     // a long log costs at most copiedLogBytes, and the window goes on meanwhile. The last notice
     // goes until this copy has its own.
     setLogNotice({});
-    std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
-        auto log = readRegularFileEnd(path, copiedLogBytes);
-        link->post([path, weakSelf, log = std::move(log)] {
-            if (const auto self = weakSelf.lock(); self && *self) (*self)->copyLogRead(path, log);
-        });
-    }).detach();
+    try {
+        std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
+            auto log = readRegularFileEnd(path, copiedLogBytes);
+            link->post([path, weakSelf, log = std::move(log)] {
+                if (const auto self = weakSelf.lock(); self && *self) (*self)->copyLogRead(path, log);
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        copyLogRead(logFile(), std::nullopt);
+    }
 }
 
 void BuildRunner::copyLogRead(const std::string& path, const std::optional<FileEnd>& log)

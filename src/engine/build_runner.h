@@ -32,6 +32,8 @@ namespace kestrune {
 struct RunnerPrograms {
     std::string shell = std::string(contract::shell);
     std::string keeper = keeperBesideThisProgram();
+    // Asks the user's service manager for a transient scope where no cgroup can be made directly.
+    std::string scopeRunner = "/usr/bin/systemd-run";
 };
 
 // What the system is told keeps it awake while a build runs.
@@ -101,6 +103,12 @@ public:
 
     // Called on the main thread when a build ends, before the final phase is published.
     void setOnFinish(std::function<void()> onFinish);
+    // Called on the main thread once nothing of the last build can run any more: at its end, or
+    // once its leftovers (or what a keeper that died left) have been stopped.
+    void setOnBuildGone(std::function<void()> onBuildGone);
+    // What looks after the running build's processes ("a cgroup of its own" or "the keeper
+    // alone"), for a log; empty when no build's processes are there.
+    std::string treeGuard() const;
 
     // Starts `builder` under the shell with exactly `env` as its environment. Ignored while
     // a launched script is still running or the last build is being stopped. A launch that
@@ -169,10 +177,13 @@ private:
     ReportLines report_;
     RunJoiner joiner_;
     std::function<void()> onFinish_;
+    std::function<void()> onBuildGone_;
     std::unique_ptr<BuildWatch> watch_;  // the running script, from launch until its end is reported
     std::unique_ptr<KeepAwakeActivity> activity_;
-    std::string builder_;      // the last script started
-    std::string unstartable_;  // the program that could not be started, when the last launch failed
+    std::string builder_;        // the last script started
+    std::string unstartable_;    // the program that could not be started, when the last launch failed
+    int startError_ = 0;         // why a process could not be started (EAGAIN, say), when that ended it
+    bool keeperSilent_ = false;  // the keeper went without a word of the script's end
     bool capturing_ = false;
     bool cancelled_ = false;
     bool stopping_ = false;

@@ -37,6 +37,7 @@ struct BuildWatch::Shared {
     int stopFd = -1;
     std::atomic<bool> ended = false;        // the keeper told of the script's end
     std::atomic<bool> leftNothing = false;  // and that nothing of the build was left
+    std::atomic<int> startError = 0;        // or that the script could not be started
     Events events;                          // main thread only
 
     // Main thread only.
@@ -144,6 +145,7 @@ int scriptEnd(const SharedPtr& shared)
 {
     const auto end = BuildKeeper::readScriptEnd(shared->child.statusChannel);
     shared->leftNothing = end && end->leftNothing;
+    shared->startError = end ? end->startError : 0;
     shared->ended = true;
     return end ? end->terminationStatus : -1;
 }
@@ -250,6 +252,11 @@ BuildWatch::~BuildWatch()
 bool BuildWatch::hasEnded() const
 {
     return shared_->ended;
+}
+
+int BuildWatch::startError() const
+{
+    return shared_->startError;
 }
 
 bool BuildWatch::leftNothing() const

@@ -53,6 +53,8 @@ public:
     bool hasEnded() const;
     // True when the keeper said, with the script's end, that nothing of the build was left.
     bool leftNothing() const;
+    // An errno when the keeper said the script could not be started at all; 0 otherwise.
+    int startError() const;
 
     struct Shared;  // what the reader thread and the main thread share
 

@@ -104,7 +104,10 @@ pid_t spawnProcess(const SpawnRequest& request)
     pid_t pid = -1;
     const int error = posix_spawn(&pid, request.program.c_str(), &setup.actions, &setup.attributes,
         argv.data(), request.environment ? envp.data() : environ);
-    if (error != 0) return -1;
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
     children.pids.insert(pid);
     return pid;
 }

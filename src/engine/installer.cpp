@@ -78,10 +78,13 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     forward_ = runner_->subscribe([weakSelf] {
         if (auto self = weakSelf.lock()) (*self)->aboutToChange();
     });
+    // Held while anything of the build may still run: its leftovers, or what a keeper that died left.
+    runner_->setOnBuildGone([weakSelf] {
+        if (auto self = weakSelf.lock()) (*self)->buildLock_.release();
+    });
     runner_->setOnFinish([weakSelf] {
         auto self = weakSelf.lock();
         if (!self) return;
-        (*self)->buildLock_.release();
         (*self)->refresh();
         // The runner sets the build's phase once this returns; the menu entry waits for it.
         (*self)->queue_.post([weakSelf] {

@@ -75,6 +75,11 @@ std::string englishMessage(const Failure& failure)
         return "The build script could not be run by " + failure.program + " (" + failure.path + ").";
     case Failure::Kind::stoppedUnexpectedly:
         return "The build stopped unexpectedly.";
+    case Failure::Kind::supervisorEnded:
+        return "The build's supervisor (kestrune-build-keeper) ended unexpectedly, before the build "
+               "finished.";
+    case Failure::Kind::cannotStartProcess:
+        return "The build could not be started: could not start a process: " + failure.detail + ".";
     }
     return {};
 }

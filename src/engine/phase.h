@@ -19,6 +19,8 @@ struct Failure {
         unstartable,          // program: what could not be started
         shellCannotRun,       // program: the shell; path: the build script
         stoppedUnexpectedly,  // the script ended with no report
+        supervisorEnded,      // the build's keeper ended before the build did
+        cannotStartProcess,   // detail: the system's reason (out of processes or threads, say)
         // The build lock cannot be taken for another reason than another build; path: the lock.
         lockIsFolder,
         lockIsSymbolicLink,

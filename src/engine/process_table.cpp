@@ -91,6 +91,54 @@ std::optional<std::vector<ProcessEntry>> readProcessTable()
     return table;
 }
 
+namespace {
+
+// The children of every thread of `pid`; nothing when the kernel has no such list for it.
+std::optional<std::vector<pid_t>> childrenOf(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder) return std::nullopt;
+    std::vector<pid_t> children;
+    bool listed = false;
+    while (const dirent* item = readdir(folder)) {
+        if (item->d_name[0] < '0' || item->d_name[0] > '9') continue;
+        const auto text = readSmallFile(tasks + "/" + item->d_name + "/children");
+        if (!text) continue;
+        listed = true;
+        std::string_view rest = *text;
+        pid_t child = 0;
+        while (readNumber(rest, child)) children.push_back(child);
+    }
+    closedir(folder);
+    if (!listed) return std::nullopt;
+    return children;
+}
+
+}  // namespace
+
+std::optional<std::vector<ProcessEntry>> readDescendants(pid_t root, const std::function<bool(pid_t)>& skip)
+{
+    auto top = childrenOf(root);
+    if (!top) return std::nullopt;
+    std::vector<ProcessEntry> found;
+    std::vector<pid_t> pending;
+    for (pid_t child : *top)
+        if (!skip(child)) pending.push_back(child);
+    std::set<pid_t> seen;
+    while (!pending.empty()) {
+        const pid_t pid = pending.back();
+        pending.pop_back();
+        if (!seen.insert(pid).second) continue;
+        const auto stat = readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+        const auto entry = stat ? parseProcessStat(*stat) : std::nullopt;
+        if (!entry) continue;  // gone since its parent's list was read
+        found.push_back(*entry);
+        if (const auto below = childrenOf(pid)) pending.insert(pending.end(), below->begin(), below->end());
+    }
+    return found;
+}
+
 std::vector<ProcessEntry> buildProcesses(
     const std::vector<ProcessEntry>& table, const BuildRoots& roots, bool (*startedBySelf)(pid_t))
 {

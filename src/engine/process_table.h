@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ std::optional<ProcessEntry> parseProcessStat(std::string_view line);
 
 // Every process, as /proc shows it now; nothing when /proc cannot be read.
 std::optional<std::vector<ProcessEntry>> readProcessTable();
+
+// Everything below `root`, from the kernel's list of each thread's children. A scan of all of
+// /proc can miss a process that forks and exits faster than the scan; these lists cannot, for
+// a process whose parent is gone comes to the subreaper `root`. Nothing when the kernel keeps
+// no such lists. `skip` leaves out a child of `root` and what is below it.
+std::optional<std::vector<ProcessEntry>> readDescendants(
+    pid_t root, const std::function<bool(pid_t child)>& skip);
 
 // Where a build's processes start: the members of its process group, the script itself, and
 // the children of `self` that it did not start itself (orphans of the build that came to it).

@@ -74,6 +74,13 @@ QString failureText(const Phase& phase)
             .arg(local(failure.program), local(failure.path));
     case Failure::Kind::stoppedUnexpectedly:
         return said(QT_TRANSLATE_NOOP("EngineWords", "The build stopped unexpectedly."));
+    case Failure::Kind::supervisorEnded:
+        return said(QT_TRANSLATE_NOOP("EngineWords",
+            "The build's supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished."));
+    case Failure::Kind::cannotStartProcess:
+        return said(QT_TRANSLATE_NOOP(
+                        "EngineWords", "The build could not be started: could not start a process: %1."))
+            .arg(local(failure.detail));
     case Failure::Kind::lockIsFolder:
     case Failure::Kind::lockIsSymbolicLink:
     case Failure::Kind::lockIsNotRegularFile:

@@ -19,22 +19,16 @@
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"
+#include "tree_builder.h"
 
 namespace kestrune {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string treeBuilder()
-{
-    return std::string(KESTRUNE_TEST_SCRIPTS) + "/tree_builder.sh";
-}
-
-bool saidReady(const BuildRunner& runner)
-{
-    return std::find(runner.tail().begin(), runner.tail().end(), "ready") != runner.tail().end();
-}
+using test::environmentWith;
+using test::saidReady;
+using test::treeBuilder;
 
 pid_t parentOf(pid_t pid)
 {
@@ -42,11 +36,6 @@ pid_t parentOf(pid_t pid)
     const auto close = stat.rfind(')');
     if (close == std::string::npos || close + 4 >= stat.size()) return -1;
     return static_cast<pid_t>(std::atoi(stat.c_str() + close + 4));
-}
-
-std::map<std::string, std::string> environmentWith(const std::string& mode, const std::string& mark)
-{
-    return {{"PATH", "/usr/bin:/bin"}, {"FIXTURE_MODE", mode}, {"FIXTURE_MARK", mark}};
 }
 
 // The monitor started with `mode` and `mark` in its environment; its standard output discarded.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -204,31 +205,45 @@ int main(int argc, char** argv)
     int stopsRunning = 0;
     int signalsHeard = 0;
     std::atomic<bool> leaving = false;
-    std::thread signalWaiter([&queue, &runner, &stopsRunning, &signalsHeard, &leaving, quitSignals] {
+    bool hurry = false;  // a second signal: the outcome does not wait for the stops under way
+    auto waitForSignals = [&queue, &runner, &stopsRunning, &signalsHeard, &leaving, &hurry, quitSignals] {
         for (;;) {
             int number = 0;
             if (sigwait(&quitSignals, &number) != 0 || leaving) return;
-            queue.post([&runner, &stopsRunning, &signalsHeard] {
+            queue.post([&runner, &stopsRunning, &signalsHeard, &hurry] {
                 // The first ends the build as the installer's end does; a second kills it at once.
-                if (++signalsHeard > 1) return runner.killNow();
+                if (++signalsHeard > 1) {
+                    hurry = true;
+                    return runner.killNow();
+                }
                 ++stopsRunning;
                 runner.stopBeforeExit(exitGrace, [&stopsRunning] { --stopsRunning; });
             });
         }
-    });
+    };
+    std::thread signalWaiter;
+    try {
+        signalWaiter = std::thread(waitForSignals);
+    } catch (const std::system_error&) {
+        // No thread to hear them: the quit signals act as they would without us.
+        pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
+    }
     bool ended = false;
     runner.setOnFinish([&] { ended = true; });  // the final phase is set by the time the task returns
 
     const auto startedAt = LoopQueue::Clock::now();
     runner.start(arguments.script,
         composeScriptEnvironment(environment, *resources, arguments.movies, arguments.source));
+    // Which of the two guarantees holds for this build (see the README).
+    if (const std::string guard = runner.treeGuard(); !guard.empty())
+        std::cerr << "kestrune-build-monitor: the build's processes are looked after by " << guard << "\n";
 
     std::optional<LoopQueue::Clock::time_point> cancelAt;
     if (arguments.cancelAfter)
         cancelAt = startedAt +
             std::chrono::duration_cast<LoopQueue::Clock::duration>(
                 std::chrono::duration<double>(*arguments.cancelAfter));
-    while (!ended || stopsRunning > 0) {
+    while (!ended || (stopsRunning > 0 && !hurry)) {
         // The deadline comes before any queued work, however much a flood has queued.
         if (cancelAt && LoopQueue::Clock::now() >= *cancelAt) {
             runner.cancel();
@@ -238,11 +253,13 @@ int main(int argc, char** argv)
     }
     // A signal from now on changes nothing: what is left ends below, with the same grace.
     leaving = true;
-    pthread_kill(signalWaiter.native_handle(), SIGTERM);
-    signalWaiter.join();
+    if (signalWaiter.joinable()) {
+        pthread_kill(signalWaiter.native_handle(), SIGTERM);
+        signalWaiter.join();
+    }
 
     // What the build left running (a worker that ignored SIGTERM, say) ends with us.
-    runner.stopBeforeExitNow(exitGrace);
+    runner.stopBeforeExitNow(hurry ? std::chrono::milliseconds(0) : std::chrono::milliseconds(exitGrace));
     std::cout << outcomeJson(runner) << std::endl;
     return 0;
 }

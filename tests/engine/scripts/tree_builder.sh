@@ -1,5 +1,11 @@
 # Builders that make stopping their tree hard, chosen by FIXTURE_MODE. Each prints "ready" once
 # its tree is up (the fork modes go on forking after it). FIXTURE_FILE: where a clean-up writes.
+# FIXTURE_PIPE: a FIFO every process of the build holds open, so that its end tells a watcher
+# exactly when the last of them is gone; "group N" then names the build's process group first.
+if [ -n "$FIXTURE_PIPE" ]; then
+    exec 9>"$FIXTURE_PIPE"
+    echo "group $$"
+fi
 case "$FIXTURE_MODE" in
 workers)  # 300 workers, still being forked when the cancel comes
     echo ready
@@ -38,6 +44,13 @@ every_kind)  # in the background: a worker, one in a session of its own, a doubl
     ( while :; do sleep 603 & sleep 0.05; done ) &
     echo ready
     wait ;;
+in_group)  # the kinds of every_kind that stay in the build's process group
+    sleep 600 &
+    ( sleep 602 & )
+    ( trap '' TERM; while :; do sleep 0.1; done ) &
+    ( while :; do sleep 603 & sleep 0.05; done ) &
+    echo ready
+    wait ;;
 worker_ignores_term)  # the script ends on SIGTERM; its worker does not
     ( trap '' TERM; while :; do sleep 0.1; done ) &
     echo ready
@@ -47,6 +60,13 @@ slow_cleanup)  # a clean-up that takes far longer than any grace
     sleep 600 &
     echo ready
     wait ;;
+fork_chain)  # a process that forks a child and exits, over and over, as fast as it can
+    perl -e 'while (1) { exit 0 if fork }' &
+    echo ready
+    sleep 600 ;;
+fork_chain_done)  # the same chain left behind by a build that succeeds
+    perl -e 'while (1) { exit 0 if fork }' &
+    echo ready ;;
 leaves_worker)  # a successful build that leaves a worker running
     sleep 600 &
     echo ready ;;
