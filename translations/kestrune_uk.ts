@@ -149,6 +149,14 @@
         <source>The log could not be read: copied the latest output instead</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build could not be started: could not start a process: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlatformWords</name>
