@@ -232,7 +232,9 @@ TEST(BuildLock, TheMonitorAndTheInstallerExcludeEachOther)
     // The first quit signal stops the monitor's build as the installer's end does.
     kill(monitor, SIGTERM);
     waitFor(monitor);
-    EXPECT_TRUE(fileText(output).starts_with(R"({"phase":"idle")")) << fileText(output);
+    // The outcome is the last line; a note on standard error may come before it.
+    const std::string said = fileText(output);
+    EXPECT_TRUE(said.substr(said.rfind('\n', said.size() - 2) + 1).starts_with(R"({"phase":"idle")")) << said;
     installer.start(std::nullopt);
     ASSERT_TRUE(queue.runUntil([&] { return !installer.phase().isRunning(); }, 20s));
     EXPECT_EQ(installer.phase(), Phase::done());

@@ -197,7 +197,12 @@ int main(int argc, char** argv)
     BuildLock lock;
     if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
         outcome != BuildLock::Outcome::taken) {
-        runner.setPhase(Phase::failed(lockFailure(outcome, lock.problem())));
+        // No window to follow the other build in, and none to cancel: the first sentence says it all.
+        runner.setPhase(outcome == BuildLock::Outcome::heldElsewhere
+                ? Phase::failed(
+                      "Another Kestrune Native Installer is already building for this user, and only one "
+                      "build can run at a time.")
+                : Phase::failed(lockFailure(outcome, lock.problem())));
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }
