@@ -5,15 +5,15 @@
     <name>ContractFigures</name>
     <message>
         <source>about %1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو %1 GB</translation>
     </message>
     <message>
         <source>%1 to %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>من %1 إلى %2 دقيقة</translation>
     </message>
     <message>
         <source>about %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو %1 MB</translation>
     </message>
 </context>
 <context>
@@ -67,95 +67,95 @@
     <name>EngineWords</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مجلد</translation>
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 رابط رمزي</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>%1 is owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مملوك للمستخدم %2</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 لا يمكن قفله (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 لا يمكن فتحه (%2)</translation>
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>المُثبِّت غير مكتمل: مجلد Resources الخاص به مفقود (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>المُثبِّت غير مكتمل: سكربت البناء الخاص به مفقود (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>المُثبِّت غير مكتمل: سكربت البناء الخاص به ليس ملفًا قابلًا للقراءة (%1).</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك مُثبِّت Kestrune Native آخر يبني بالفعل لهذا المستخدم، ولا يمكن تشغيل أكثر من عملية بناء واحدة في الوقت نفسه. تابع ذلك البناء في نافذته، أو انقر «إلغاء» للخروج من هذا المُثبِّت.</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء البناء: تعذّر تشغيل %1.</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على %1 تشغيل سكربت البناء (%2).</translation>
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف البناء على نحو غير متوقع.</translation>
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن بدء البناء: تعذّر الحصول على القفل الذي يمنع تشغيل عمليتي بناء في آن واحد، لأن %1. أزِله أو أصلحه، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضَف إلى قائمة التطبيقات: لم يترك البناء أي برنامج AppRun في %1.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضَف إلى قائمة التطبيقات: تعذّرت كتابة %1 (%2).</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>عُرض السجل في مدير الملفات</translation>
     </message>
     <message>
         <source>Log copied</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ السجل</translation>
     </message>
     <message>
         <source>Copied the last %1 of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ آخر %1 من السجل</translation>
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل فارغ: نُسخت آخر المخرجات بدلًا منه</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة السجل: نُسخت آخر المخرجات بدلًا منه</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى مشرف البناء (kestrune-build-keeper) على نحو غير متوقع قبل أن ينتهي البناء.</translation>
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء البناء: تعذّر بدء عملية: %1.</translation>
     </message>
 </context>
 <context>
@@ -314,43 +314,43 @@
     <name>WizardButtons</name>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; السابق</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي &gt;</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Stop Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الآن</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء</translation>
     </message>
 </context>
 <context>
@@ -383,31 +383,31 @@
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished">مُثبِّت Kestrune Native</translation>
+        <translation>مُثبِّت Kestrune Native</translation>
     </message>
     <message>
         <source>%1 % – Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % – مُثبِّت Kestrune Native</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native جاهز للعب</translation>
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى البناء. أصبح Kestrune Native في مجلد Applications داخل مجلد المنزل.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Kestrune Native could not be built</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بناء Kestrune Native</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
 </context>
 <context>
@@ -512,86 +512,89 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات عمل البناء: نسخة اللعبة والأدوات المنزّلة والسجلات</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُنقل إلى سلة المهملات، حيث يظل بإمكانك استعادتها. لن تُمسّ نسختك الخاصة من اللعبة.</translation>
     </message>
     <message>
         <source>Choose what to take off this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ما تريد إزالته من هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Remove Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة Kestrune Native</translation>
     </message>
     <message>
         <source>Nothing can be removed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن إزالته من هنا.</translation>
     </message>
     <message>
         <source>Measuring what there is to remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب ما يمكن إزالته…</translation>
     </message>
     <message>
         <source>Nothing that the installer made is left on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبقَ على هذا الحاسوب شيء مما أنشأه المُثبِّت.</translation>
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر «إزالة» لنقل العناصر المدرجة إلى سلة المهملات.</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك مُثبِّت Kestrune Native آخر يبني لهذا المستخدم، ولا تُزال أي عناصر أثناء تشغيل البناء. انقر «إزالة» مجددًا بعد انتهاء ذلك البناء.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإزالة…</translation>
     </message>
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل هذه العناصر إلى سلة المهملات، لأن قرصها لا يحتوي على سلة. انقر «حذف» لحذفها نهائيًا (لا يمكن استعادتها)، أو «إبقاء» لتركها:
+%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقلت إلى سلة المهملات: %1. تعود المساحة عند إفراغ سلة المهملات.</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت نهائيًا: %1، أصبحت حرة الآن.</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُبقيت كما اخترت:
+%1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالتها، وما زالت موجودة:
+%1</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُزَل أي عناصر.</translation>
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة المبنية، Kestrune Native: %1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مُدخلها في قائمة التطبيقات وأيقونتها: %1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. سيُنزّل بناءٌ لاحق الأدوات مجددًا.</translation>
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزالة غير متاحة: لم يُحدَّد أي شيء لإزالته.</translation>
     </message>
 </context>
 <context>
@@ -649,11 +652,11 @@
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة…</translation>
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي «التالي» إلى بناء اللعبة مجددًا واستبدال النسخة المثبّتة.</translation>
     </message>
 </context>
 <context>

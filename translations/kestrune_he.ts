@@ -5,15 +5,15 @@
     <name>ContractFigures</name>
     <message>
         <source>about %1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>כ־%1 GB</translation>
     </message>
     <message>
         <source>%1 to %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 עד %2 דקות</translation>
     </message>
     <message>
         <source>about %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>כ־%1 MB</translation>
     </message>
 </context>
 <context>
@@ -67,95 +67,95 @@
     <name>EngineWords</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הוא תיקייה</translation>
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הוא קישור סמלי</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 אינו קובץ רגיל</translation>
     </message>
     <message>
         <source>%1 is owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 שייך למשתמש %2</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לנעול את %1 (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את %1 (%2)</translation>
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית ההתקנה אינה שלמה: תיקיית Resources שלה חסרה (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית ההתקנה אינה שלמה: סקריפט הבנייה שלה חסר (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית ההתקנה אינה שלמה: סקריפט הבנייה שלה אינו קובץ קריא (%1).</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית התקנה אחרת של Kestrune Native כבר בונה עבור המשתמש הזה, ורק בנייה אחת יכולה לרוץ בכל פעם. אפשר לעקוב אחר הבנייה ההיא בחלון שלה, או ללחוץ על „ביטול” כדי לצאת מתוכנית זו.</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להתחיל את הבנייה: לא ניתן היה להריץ את %1.</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להריץ את סקריפט הבנייה באמצעות %1 (%2).</translation>
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>הבנייה נעצרה באופן בלתי צפוי.</translation>
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להתחיל את הבנייה: אי אפשר לתפוס את הנעילה שמונעת משתי בניות לרוץ בו־זמנית, כי %1. יש להסיר אותו או לתקן אותו, ואז לנסות שוב.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נוסף לתפריט היישומים: הבנייה לא השאירה תוכנית AppRun בתוך %1.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נוסף לתפריט היישומים: לא ניתן היה לכתוב את %1 (%2).</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>היומן הוצג במנהל קבצים</translation>
     </message>
     <message>
         <source>Log copied</source>
-        <translation type="unfinished"></translation>
+        <translation>היומן הועתק</translation>
     </message>
     <message>
         <source>Copied the last %1 of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>הועתקו %1 האחרונים של היומן</translation>
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>היומן ריק: הפלט האחרון הועתק במקומו</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לקרוא את היומן: הפלט האחרון הועתק במקומו</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>המפקח על הבנייה (kestrune-build-keeper) הסתיים באופן בלתי צפוי, לפני שהבנייה הסתיימה.</translation>
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להתחיל את הבנייה: לא ניתן היה להפעיל תהליך: %1.</translation>
     </message>
 </context>
 <context>
@@ -314,43 +314,43 @@
     <name>WizardButtons</name>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; הקודם</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>הבא &gt;</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנה</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>Stop Now</source>
-        <translation type="unfinished"></translation>
+        <translation>עצירה כעת</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>סיום</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרה</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>מחיקה</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>השארה</translation>
     </message>
 </context>
 <context>
@@ -383,31 +383,31 @@
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished">תוכנית ההתקנה של Kestrune Native</translation>
+        <translation>תוכנית ההתקנה של Kestrune Native</translation>
     </message>
     <message>
         <source>%1 % – Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % – תוכנית ההתקנה של Kestrune Native</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native מוכן למשחק</translation>
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>הבנייה הסתיימה. Kestrune Native נמצא בתיקייה Applications שבתיקיית הבית שלך.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>לשחק</translation>
     </message>
     <message>
         <source>Kestrune Native could not be built</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לבנות את Kestrune Native</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגה</translation>
     </message>
 </context>
 <context>
@@ -512,86 +512,89 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי העבודה של הבנייה: עותק המשחק, הכלים שהורדו, היומנים</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפריטים עוברים לאשפה, ומשם עדיין אפשר לשחזר אותם. העותק שלך של המשחק לא ייפגע.</translation>
     </message>
     <message>
         <source>Choose what to take off this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לבחור מה להסיר מהמחשב הזה.</translation>
     </message>
     <message>
         <source>Remove Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרת Kestrune Native</translation>
     </message>
     <message>
         <source>Nothing can be removed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין כאן דבר שאפשר להסיר.</translation>
     </message>
     <message>
         <source>Measuring what there is to remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>מתבצעת מדידה של מה שאפשר להסיר…</translation>
     </message>
     <message>
         <source>Nothing that the installer made is left on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נשאר במחשב הזה דבר ממה שתוכנית ההתקנה יצרה.</translation>
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש ללחוץ על „הסרה” כדי להעביר את הפריטים שברשימה לאשפה.</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית התקנה אחרת של Kestrune Native בונה עבור המשתמש הזה, ושום דבר לא מוסר בזמן שבנייה רצה. יש ללחוץ שוב על „הסרה” לאחר שהבנייה ההיא תסתיים.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished"></translation>
+        <translation>מתבצעת הסרה…</translation>
     </message>
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להעביר את אלה לאשפה, כי בכונן שלהם אין אשפה. יש ללחוץ על „מחיקה” כדי למחוק אותם לצמיתות (אי אפשר לשחזר אותם), או על „השארה” כדי להשאיר אותם:
+%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>הועבר לאשפה: %1. המקום יתפנה כשהאשפה תרוקן.</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>נמחק לצמיתות: %1, פנויים כעת.</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>הושאר, כפי שבחרת:
+%1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להסיר, ועדיין נמצא במקומו:
+%1</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הוסר דבר.</translation>
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק שנבנה, Kestrune Native: %1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת תפריט היישומים והסמל שלו: %1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. בנייה מאוחרת יותר תוריד את הכלים שוב.</translation>
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>ההסרה אינה זמינה: לא נבחר דבר להסרה.</translation>
     </message>
 </context>
 <context>
@@ -649,11 +652,11 @@
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרה…</translation>
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„הבא” יבנה את המשחק מחדש ויחליף את זה שמותקן.</translation>
     </message>
 </context>
 <context>

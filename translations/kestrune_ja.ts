@@ -5,15 +5,15 @@
     <name>ContractFigures</name>
     <message>
         <source>about %1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>約 %1 GB</translation>
     </message>
     <message>
         <source>%1 to %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2 分</translation>
     </message>
     <message>
         <source>about %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>約 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -67,95 +67,95 @@
     <name>EngineWords</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がフォルダーである</translation>
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がシンボリックリンクである</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が通常のファイルではない</translation>
     </message>
     <message>
         <source>%1 is owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の所有者が %2 である</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をロックできない (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けない (%2)</translation>
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが不完全です: Resources フォルダーがありません (%1)。</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが不完全です: ビルドスクリプトがありません (%1)。</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが不完全です: ビルドスクリプトが読み取り可能なファイルではありません (%1)。</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーでは別の Kestrune Native インストーラーがすでにビルドを実行しています。同時に実行できるビルドは 1 つだけです。そのビルドは元のウィンドウで確認するか、「キャンセル」をクリックしてこのインストーラーを終了してください。</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを開始できませんでした: %1 を実行できませんでした。</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 でビルドスクリプトを実行できませんでした (%2)。</translation>
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドが予期せず停止しました。</translation>
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを開始できません: %1ため、2 つのビルドが同時に実行されないようにするロックを取得できません。これを削除するか正しく直してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションメニューに追加されませんでした: ビルドは %1 に AppRun プログラムを残しませんでした。</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションメニューに追加されませんでした: %1 に書き込めませんでした (%2)。</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーでログを表示しました</translation>
     </message>
     <message>
         <source>Log copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをコピーしました</translation>
     </message>
     <message>
         <source>Copied the last %1 of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログの末尾 %1 をコピーしました</translation>
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>ログが空のため、代わりに最新の出力をコピーしました</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを読み取れないため、代わりに最新の出力をコピーしました</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドの監視プロセス (kestrune-build-keeper) が、ビルドの完了前に予期せず終了しました。</translation>
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを開始できませんでした: プロセスを開始できませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -314,43 +314,43 @@
     <name>WizardButtons</name>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 戻る</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ &gt;</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Stop Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ停止</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に削除</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>残す</translation>
     </message>
 </context>
 <context>
@@ -383,31 +383,31 @@
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished">Kestrune Native インストーラー</translation>
+        <translation>Kestrune Native インストーラー</translation>
     </message>
     <message>
         <source>%1 % – Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % – Kestrune Native インストーラー</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native をプレイできます</translation>
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドが完了しました。Kestrune Native はホームフォルダー内の Applications フォルダーにあります。</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ</translation>
     </message>
     <message>
         <source>Kestrune Native could not be built</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native をビルドできませんでした</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
@@ -512,86 +512,89 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドの作業ファイル: ゲームのコピー、ダウンロードしたツール、ログ</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動されるので、あとから元に戻せます。お手持ちのゲームのコピーには手を加えません。</translation>
     </message>
     <message>
         <source>Choose what to take off this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターから削除するものを選んでください。</translation>
     </message>
     <message>
         <source>Remove Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native の削除</translation>
     </message>
     <message>
         <source>Nothing can be removed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここから削除できるものはありません。</translation>
     </message>
     <message>
         <source>Measuring what there is to remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除できるものを調べています…</translation>
     </message>
     <message>
         <source>Nothing that the installer made is left on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが作成したものは、このコンピューターに何も残っていません。</translation>
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧の項目をゴミ箱に移動するには「削除」をクリックしてください。</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーでは別の Kestrune Native インストーラーがビルドを実行しています。ビルドの実行中は何も削除しません。そのビルドが終わってから、もう一度「削除」をクリックしてください。</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しています…</translation>
     </message>
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目はディスクにゴミ箱がないため、ゴミ箱に移動できません。「完全に削除」をクリックすると完全に削除され (元に戻せません)、「残す」をクリックするとそのまま残ります:
+%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動しました: %1。ゴミ箱を空にすると、その容量が空きます。</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に削除しました: %1 が空きました。</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択どおりに残しました:
+%1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除できず、残っている項目:
+%1</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も削除されませんでした。</translation>
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドしたゲーム Kestrune Native: %1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションメニューの項目とアイコン: %1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。次回のビルドではツールを再ダウンロードします。</translation>
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>「削除」は使用できません: 削除するものが選択されていません。</translation>
     </message>
 </context>
 <context>
@@ -649,11 +652,11 @@
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除…</translation>
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「次へ」をクリックするとゲームを再ビルドし、インストール済みのものを置き換えます。</translation>
     </message>
 </context>
 <context>

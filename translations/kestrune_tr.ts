@@ -5,15 +5,15 @@
     <name>ContractFigures</name>
     <message>
         <source>about %1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 GB</translation>
     </message>
     <message>
         <source>%1 to %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ila %2 dakika</translation>
     </message>
     <message>
         <source>about %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 MB</translation>
     </message>
 </context>
 <context>
@@ -67,95 +67,95 @@
     <name>EngineWords</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör</translation>
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir sembolik bağlantı</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 normal bir dosya değil</translation>
     </message>
     <message>
         <source>%1 is owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 kullanıcısına ait</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilitlenemiyor (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılamıyor (%2)</translation>
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyici eksik: Resources klasörü bulunamıyor (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyici eksik: derleme betiği bulunamıyor (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyici eksik: derleme betiği okunabilir bir dosya değil (%1).</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kullanıcı için başka bir Kestrune Native Yükleyicisi zaten derleme yapıyor ve aynı anda yalnızca bir derleme çalışabilir. O derlemeyi kendi penceresinden izleyin ya da bundan çıkmak için İptal düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme başlatılamadı: %1 çalıştırılamadı.</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme betiği %1 tarafından çalıştırılamadı (%2).</translation>
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme beklenmedik şekilde durdu.</translation>
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme başlatılamıyor: iki derlemenin aynı anda çalışmasını önleyen kilit alınamıyor, çünkü %1. Onu kaldırın ya da düzeltin, ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar menüsüne eklenmedi: derleme %1 içinde hiçbir AppRun programı bırakmadı.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar menüsüne eklenmedi: %1 yazılamadı (%2).</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük bir dosya yöneticisinde gösterildi</translation>
     </message>
     <message>
         <source>Log copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kopyalandı</translation>
     </message>
     <message>
         <source>Copied the last %1 of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün son %1 kısmı kopyalandı</translation>
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük boş: bunun yerine en son çıktı kopyalandı</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük okunamadı: bunun yerine en son çıktı kopyalandı</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derlemenin denetleyicisi (kestrune-build-keeper), derleme bitmeden beklenmedik şekilde sonlandı.</translation>
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme başlatılamadı: bir süreç başlatılamadı: %1.</translation>
     </message>
 </context>
 <context>
@@ -314,43 +314,43 @@
     <name>WizardButtons</name>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Geri</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri &gt;</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Stop Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Durdur</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Koru</translation>
     </message>
 </context>
 <context>
@@ -383,31 +383,31 @@
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished">Kestrune Native Yükleyicisi</translation>
+        <translation>Kestrune Native Yükleyicisi</translation>
     </message>
     <message>
         <source>%1 % – Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % – Kestrune Native Yükleyicisi</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native oynamaya hazır</translation>
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme bitti. Kestrune Native, ev klasörünüzdeki Uygulamalar klasöründe.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyna</translation>
     </message>
     <message>
         <source>Kestrune Native could not be built</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native derlenemedi</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
 </context>
 <context>
@@ -512,86 +512,89 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Derlemenin çalışma dosyaları: oyunun kopyası, indirilen araçlar, günlükler</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöpe gider; oradan hâlâ geri alabilirsiniz. Oyunun kendi kopyanıza dokunulmaz.</translation>
     </message>
     <message>
         <source>Choose what to take off this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayardan nelerin kaldırılacağını seçin.</translation>
     </message>
     <message>
         <source>Remove Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native&apos;i Kaldır</translation>
     </message>
     <message>
         <source>Nothing can be removed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradan kaldırılabilecek bir şey yok.</translation>
     </message>
     <message>
         <source>Measuring what there is to remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılacak öğeler ölçülüyor…</translation>
     </message>
     <message>
         <source>Nothing that the installer made is left on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyicinin oluşturduğu hiçbir şey bu bilgisayarda kalmadı.</translation>
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listelenenleri çöpe taşımak için Kaldır düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kullanıcı için başka bir Kestrune Native Yükleyicisi derleme yapıyor ve derleme sürerken hiçbir şey kaldırılmaz. O derleme bittiğinde Kaldır düğmesine yeniden tıklayın.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılıyor…</translation>
     </message>
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar çöpe taşınamaz, çünkü bulundukları diskte çöp yok. Kalıcı olarak silmek için Sil düğmesine (geri alınamazlar), bırakmak için Koru düğmesine tıklayın:
+%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöpe taşındı: %1. Çöpü boşalttığınızda bu alan geri kazanılır.</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıcı olarak silindi: %1, şimdi yeniden boş.</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçiminiz üzerine korundu:
+%1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılamadı, hâlâ yerinde:
+%1</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaldırılmadı.</translation>
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Derlenen oyun, Kestrune Native: %1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar menüsü girdisi ve simgesi: %1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Sonraki bir derleme araçları yeniden indirir.</translation>
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır kullanılamıyor: kaldırılacak hiçbir şey seçilmedi.</translation>
     </message>
 </context>
 <context>
@@ -649,11 +652,11 @@
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır…</translation>
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri, oyunu yeniden derler ve kurulu olanın yerine koyar.</translation>
     </message>
 </context>
 <context>

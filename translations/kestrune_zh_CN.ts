@@ -5,15 +5,15 @@
     <name>ContractFigures</name>
     <message>
         <source>about %1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>约 %1 GB</translation>
     </message>
     <message>
         <source>%1 to %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2 分钟</translation>
     </message>
     <message>
         <source>about %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>约 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -67,95 +67,95 @@
     <name>EngineWords</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个文件夹</translation>
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个符号链接</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>%1 is owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的所有者是 %2</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法锁定（%2）</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法打开（%2）</translation>
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序不完整：缺少 Resources 文件夹（%1）。</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序不完整：缺少构建脚本（%1）。</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序不完整：构建脚本不是可读取的文件（%1）。</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Kestrune Native 安装程序已在为此用户构建，而同一时间只能运行一个构建。请在那个构建自己的窗口中查看它，或点击“取消”退出此安装程序。</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动构建：无法运行 %1。</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法运行构建脚本（%2）。</translation>
     </message>
     <message>
         <source>The build stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建意外停止。</translation>
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始构建：无法获取防止两个构建同时运行的锁，因为 %1。请删除它或加以修正，然后重试。</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加到应用程序菜单：构建未在 %1 中留下 AppRun 程序。</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加到应用程序菜单：无法写入 %1（%2）。</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>已在文件管理器中显示日志</translation>
     </message>
     <message>
         <source>Log copied</source>
-        <translation type="unfinished"></translation>
+        <translation>日志已复制</translation>
     </message>
     <message>
         <source>Copied the last %1 of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制日志的最后 %1</translation>
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>日志为空：已改为复制最新输出</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取日志：已改为复制最新输出</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建的监管进程（kestrune-build-keeper）在构建完成前意外结束。</translation>
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动构建：无法启动进程：%1。</translation>
     </message>
 </context>
 <context>
@@ -314,43 +314,43 @@
     <name>WizardButtons</name>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 上一步</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步 &gt;</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Stop Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即停止</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
 </context>
 <context>
@@ -383,31 +383,31 @@
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
-        <translation type="unfinished">Kestrune Native 安装程序</translation>
+        <translation>Kestrune Native 安装程序</translation>
     </message>
     <message>
         <source>%1 % – Kestrune Native Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % – Kestrune Native 安装程序</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune Native 已可以开始游戏</translation>
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建已完成。Kestrune Native 位于您主文件夹中的 Applications 文件夹。</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>开始游戏</translation>
     </message>
     <message>
         <source>Kestrune Native could not be built</source>
-        <translation type="unfinished"></translation>
+        <translation>无法构建 Kestrune Native</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
@@ -512,86 +512,89 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation type="unfinished"></translation>
+        <translation>构建的工作文件：游戏副本、已下载的工具、日志</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>它们会被移到回收站，您仍可从中恢复。您自己的游戏副本不受影响。</translation>
     </message>
     <message>
         <source>Choose what to take off this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要从这台计算机上移除的内容。</translation>
     </message>
     <message>
         <source>Remove Kestrune Native</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 Kestrune Native</translation>
     </message>
     <message>
         <source>Nothing can be removed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可以从这里移除的内容。</translation>
     </message>
     <message>
         <source>Measuring what there is to remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在统计可移除的内容…</translation>
     </message>
     <message>
         <source>Nothing that the installer made is left on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序创建的内容已不在这台计算机上。</translation>
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“移除”将列出的内容移到回收站。</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Kestrune Native 安装程序正在为此用户构建，构建运行期间不会移除任何内容。请在那个构建结束后再次点击“移除”。</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移除…</translation>
     </message>
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下内容无法移到回收站，因为其所在磁盘没有回收站。点击“删除”将其永久删除（无法恢复），或点击“保留”保留它们：
+%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移到回收站：%1。清空回收站后即可释放这些空间。</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>已永久删除：%1，现已释放。</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已按您的选择保留：
+%1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除，仍在原处：
+%1</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未移除任何内容。</translation>
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>构建好的游戏 Kestrune Native：%1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>其应用程序菜单项和图标：%1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。以后构建时会重新下载这些工具。</translation>
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>“移除”不可用：未选择要移除的内容。</translation>
     </message>
 </context>
 <context>
@@ -649,11 +652,11 @@
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>移除…</translation>
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“下一步”将重新构建游戏并替换已安装的游戏。</translation>
     </message>
 </context>
 <context>
