@@ -91,23 +91,23 @@
     </message>
     <message>
         <source>The installer is incomplete: its Resources folder is missing (%1).</source>
-        <translation>Le programme d&apos;installation est incomplet : son dossier « Resources » est manquant (%1).</translation>
+        <translation>Le programme d&apos;installation est incomplet&#xa0;: son dossier «&#xa0;Resources&#xa0;» est manquant (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is missing (%1).</source>
-        <translation>Le programme d&apos;installation est incomplet : son script de construction est manquant (%1).</translation>
+        <translation>Le programme d&apos;installation est incomplet&#xa0;: son script de construction est manquant (%1).</translation>
     </message>
     <message>
         <source>The installer is incomplete: its build script is not a readable file (%1).</source>
-        <translation>Le programme d&apos;installation est incomplet : son script de construction n&apos;est pas un fichier lisible (%1).</translation>
+        <translation>Le programme d&apos;installation est incomplet&#xa0;: son script de construction n&apos;est pas un fichier lisible (%1).</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is already building for this user, and only one build can run at a time. Follow that build in its own window, or click Cancel to quit this one.</source>
-        <translation>Un autre installateur Kestrune Native construit déjà pour cet utilisateur, et une seule construction peut avoir lieu à la fois. Suivez cette construction dans sa propre fenêtre, ou cliquez sur « Annuler » pour quitter celui-ci.</translation>
+        <translation>Un autre installateur Kestrune Native construit déjà pour cet utilisateur, et une seule construction peut avoir lieu à la fois. Suivez cette construction dans sa propre fenêtre, ou cliquez sur «&#xa0;Annuler&#xa0;» pour quitter celui-ci.</translation>
     </message>
     <message>
         <source>The build could not be started: %1 could not be run.</source>
-        <translation>La construction n&apos;a pas pu démarrer : %1 n&apos;a pas pu être exécuté.</translation>
+        <translation>La construction n&apos;a pas pu démarrer&#xa0;: %1 n&apos;a pas pu être exécuté.</translation>
     </message>
     <message>
         <source>The build script could not be run by %1 (%2).</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>The build cannot start: the lock that keeps two builds from running at once cannot be taken, because %1. Remove it or put it right, then try again.</source>
-        <translation>La construction ne peut pas démarrer : le verrou qui empêche deux constructions simultanées ne peut pas être pris, car %1. Supprimez-le ou corrigez-le, puis réessayez.</translation>
+        <translation>La construction ne peut pas démarrer&#xa0;: le verrou qui empêche deux constructions simultanées ne peut pas être pris, car %1. Supprimez-le ou corrigez-le, puis réessayez.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: the build left no AppRun program in %1.</source>
-        <translation>Non ajouté au menu d&apos;applications : la construction n&apos;a laissé aucun programme AppRun dans %1.</translation>
+        <translation>Non ajouté au menu d&apos;applications&#xa0;: la construction n&apos;a laissé aucun programme AppRun dans %1.</translation>
     </message>
     <message>
         <source>Not added to the applications menu: %1 could not be written (%2).</source>
-        <translation>Non ajouté au menu d&apos;applications : %1 n&apos;a pas pu être écrit (%2).</translation>
+        <translation>Non ajouté au menu d&apos;applications&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>Showed the log in a file manager</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>The log is empty: copied the latest output instead</source>
-        <translation>Le journal est vide : la dernière sortie a été copiée à la place</translation>
+        <translation>Le journal est vide&#xa0;: la dernière sortie a été copiée à la place</translation>
     </message>
     <message>
         <source>The log could not be read: copied the latest output instead</source>
-        <translation>Le journal n&apos;a pas pu être lu : la dernière sortie a été copiée à la place</translation>
+        <translation>Le journal n&apos;a pas pu être lu&#xa0;: la dernière sortie a été copiée à la place</translation>
     </message>
     <message>
         <source>The build&apos;s supervisor (kestrune-build-keeper) ended unexpectedly, before the build finished.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>The build could not be started: could not start a process: %1.</source>
-        <translation>La construction n&apos;a pas pu démarrer : impossible de lancer un processus : %1.</translation>
+        <translation>La construction n&apos;a pas pu démarrer&#xa0;: impossible de lancer un processus&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>The build has finished. Kestrune Native is in the Applications folder in your home folder.</source>
-        <translation>La construction est terminée. Kestrune Native se trouve dans le dossier « Applications » de votre dossier personnel.</translation>
+        <translation>La construction est terminée. Kestrune Native se trouve dans le dossier «&#xa0;Applications&#xa0;» de votre dossier personnel.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -512,7 +512,7 @@
     <name>kestrune::RemoveScreen</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
-        <translation>Les fichiers de travail de la construction : la copie du jeu, les outils téléchargés, les journaux</translation>
+        <translation>Les fichiers de travail de la construction&#xa0;: la copie du jeu, les outils téléchargés, les journaux</translation>
     </message>
     <message>
         <source>It goes to the trash, where you can still get it back. Your own copy of the game is not touched.</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Click Remove to move what is listed to the trash.</source>
-        <translation>Cliquez sur « Supprimer » pour mettre à la corbeille ce qui est listé.</translation>
+        <translation>Cliquez sur «&#xa0;Supprimer&#xa0;» pour mettre à la corbeille ce qui est listé.</translation>
     </message>
     <message>
         <source>Another Kestrune Native Installer is building for this user, and nothing is removed while a build runs. Click Remove again once that build has ended.</source>
-        <translation>Un autre installateur Kestrune Native construit pour cet utilisateur, et rien n&apos;est supprimé pendant une construction. Cliquez de nouveau sur « Supprimer » une fois cette construction terminée.</translation>
+        <translation>Un autre installateur Kestrune Native construit pour cet utilisateur, et rien n&apos;est supprimé pendant une construction. Cliquez de nouveau sur «&#xa0;Supprimer&#xa0;» une fois cette construction terminée.</translation>
     </message>
     <message>
         <source>Removing…</source>
@@ -553,27 +553,27 @@
     <message>
         <source>These cannot be moved to a trash, because their disk has none. Click Delete to delete them for good (they cannot be got back), or Keep to leave them:
 %1</source>
-        <translation>Ces éléments ne peuvent pas être mis à la corbeille, car leur disque n&apos;en a pas. Cliquez sur « Effacer » pour les effacer définitivement (ils ne pourront pas être récupérés), ou sur « Conserver » pour les garder :
+        <translation>Ces éléments ne peuvent pas être mis à la corbeille, car leur disque n&apos;en a pas. Cliquez sur «&#xa0;Effacer&#xa0;» pour les effacer définitivement (ils ne pourront pas être récupérés), ou sur «&#xa0;Conserver&#xa0;» pour les garder&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1. The space comes back when you empty the trash.</source>
-        <translation>Mis à la corbeille : %1. L&apos;espace est libéré quand vous videz la corbeille.</translation>
+        <translation>Mis à la corbeille&#xa0;: %1. L&apos;espace est libéré quand vous videz la corbeille.</translation>
     </message>
     <message>
         <source>Deleted for good: %1, free again now.</source>
-        <translation>Effacé définitivement : %1, libre dès maintenant.</translation>
+        <translation>Effacé définitivement&#xa0;: %1, libre dès maintenant.</translation>
     </message>
     <message>
         <source>Kept, as you chose:
 %1</source>
-        <translation>Conservé, comme vous l&apos;avez choisi :
+        <translation>Conservé, comme vous l&apos;avez choisi&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Could not be removed, and still there:
 %1</source>
-        <translation>N&apos;a pas pu être supprimé et est toujours là :
+        <translation>N&apos;a pas pu être supprimé et est toujours là&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -582,11 +582,11 @@
     </message>
     <message>
         <source>The built game, Kestrune Native: %1</source>
-        <translation>Le jeu construit, Kestrune Native : %1</translation>
+        <translation>Le jeu construit, Kestrune Native&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its applications menu entry and icon: %1</source>
-        <translation>Son entrée du menu d&apos;applications et son icône : %1</translation>
+        <translation>Son entrée du menu d&apos;applications et son icône&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1. A later build downloads the tools again.</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Remove is unavailable: nothing is chosen to remove.</source>
-        <translation>« Supprimer » est indisponible : rien n&apos;est choisi pour la suppression.</translation>
+        <translation>«&#xa0;Supprimer&#xa0;» est indisponible&#xa0;: rien n&apos;est choisi pour la suppression.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
-        <translation>« Suivant » reconstruit le jeu et remplace celui qui est installé.</translation>
+        <translation>«&#xa0;Suivant&#xa0;» reconstruit le jeu et remplace celui qui est installé.</translation>
     </message>
 </context>
 <context>
