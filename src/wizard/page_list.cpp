@@ -92,7 +92,7 @@ const std::array<PageDescriptor, 5> pages {{
     {.id = Page::select,
         .previews = selectPreviews,
         .screen = &always<SelectScreen>,
-        .canLeave = [](const WizardState& state) { return state.useExisting() || !state.path().empty(); },
+        .canLeave = [](const WizardState& state) { return state.sourceChosen(); },
         .takesSource = true},
     {.id = Page::components,
         .previews = componentsPreviews,
@@ -110,6 +110,11 @@ const std::array<PageDescriptor, 5> pages {{
 std::span<const PageDescriptor> pageList()
 {
     return pages;
+}
+
+std::string previewSource()
+{
+    return std::string(previewHome) + "/Downloads/setup_kestrune_ashen_vow_1.3_sample.exe";
 }
 
 std::vector<std::string_view> previewNames()

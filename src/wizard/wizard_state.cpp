@@ -7,9 +7,12 @@ namespace kestrune {
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
 {
     if (!kstiPage) return {pageList().front().id, false};
+    const std::size_t sourcePage = placeOf(firstPageWith(&PageDescriptor::takesSource).id);
     for (const PageDescriptor& entry : pageList())
         for (const PagePreview& preview : entry.previews)
-            if (preview.name == *kstiPage) return {entry.id, true, preview.sample};
+            if (preview.name == *kstiPage)
+                return {
+                    entry.id, true, preview.sample, placeOf(entry.id) > sourcePage ? previewSource() : ""};
     return {pageList().front().id, true};
 }
 
@@ -69,6 +72,7 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
       hooks_(std::move(hooks)),
       page_(first.page),
       accepted_(first.accepted),
+      path_(std::move(first.source)),
       self_(std::make_shared<WizardState*>(this))
 {
     missingPart_ = inst_.missingPart();
@@ -134,7 +138,7 @@ bool WizardState::canNext() const
     const PageDescriptor& entry = pageEntry(page_);
     if (entry.isBuildPage) return false;
     // While the last build's processes are being stopped, no build starts.
-    if (leadsToBuild(page_) && inst_.stopping()) return false;
+    if (leadsToBuild(page_) && (inst_.stopping() || !sourceChosen())) return false;
     return !entry.canLeave || entry.canLeave(*this);
 }
 
@@ -144,6 +148,7 @@ void WizardState::next()
     const std::size_t place = placeOf(page_);
     if (pageEntry(page_).isBuildPage || place + 1 >= pageList().size()) return;
     const PageDescriptor& arriving = pageList()[place + 1];
+    if (arriving.isBuildPage && !sourceChosen()) return;  // a build from an empty source could only fail
     setPage(arriving.id);
     if (arriving.takesSource) preferTheGameHere();
     if (arriving.watchesMachine) recheckMachine();
@@ -260,8 +265,14 @@ void WizardState::recheckMachine()
     freeGB_ = free;
 }
 
+bool WizardState::sourceChosen() const
+{
+    return useExisting_ || !path_.empty();
+}
+
 void WizardState::startBuild()
 {
+    if (!sourceChosen()) return;
     inst_.start(useExisting_ ? std::nullopt : std::optional<std::string>(path_));
 }
 

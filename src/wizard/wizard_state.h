@@ -27,6 +27,7 @@ struct FirstPage {
     Page page;
     bool accepted;
     PreviewSample sample = nullptr;
+    std::string source = {};  // the chosen game source it opens with; empty: none yet
 };
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
 
@@ -104,6 +105,8 @@ public:
 
     // Navigation along the page list.
     bool canNext() const;
+    // The game already here, or a chosen path: what a build needs before it can start.
+    bool sourceChosen() const;
     void next();
     void back();
 
