@@ -1,5 +1,6 @@
 #include "engine/installer.h"
 
+#include "engine/builder_check.h"
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
@@ -136,16 +137,8 @@ void Installer::start(const std::optional<std::string>& source)
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
-    if (!exists(script)) {
-        runner_->setPhase(
-            Phase::failed("The installer is incomplete: its build script is missing (" + script + ")."));
-        return;
-    }
-    // A FIFO would hang the shell's read of it, and a folder or device is no script: refused here,
-    // so that "stopped unexpectedly" is said only of a build that really started.
-    if (!isReadableRegularFile(script)) {
-        runner_->setPhase(Phase::failed(
-            "The installer is incomplete: its build script is not a readable file (" + script + ")."));
+    if (const std::optional<std::string> refusal = builderRefusal(script)) {
+        runner_->setPhase(Phase::failed(*refusal));
         return;
     }
     if (buildLock_.take(supportDir() + buildLockInSupport) == BuildLock::Outcome::heldElsewhere) {

@@ -22,6 +22,7 @@
 #include <variant>
 
 #include "engine/build_runner.h"
+#include "engine/builder_check.h"
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/child_signal.h"
@@ -188,6 +189,12 @@ int main(int argc, char** argv)
 
     LoopQueue queue;
     BuildRunner runner(queue);
+    // Refused as the installer refuses it: a FIFO would otherwise hold the shell for ever.
+    if (const std::optional<std::string> refusal = builderRefusal(arguments.script)) {
+        runner.setPhase(Phase::failed(*refusal));
+        std::cout << outcomeJson(runner) << std::endl;
+        return 0;
+    }
     // Stops for exit under way; the outcome waits for them, so that none outlives the queue.
     int stopsRunning = 0;
     int signalsHeard = 0;
