@@ -99,6 +99,9 @@ start_accessibility_buses
 pulseaudio -n --exit-idle-time=-1 --daemonize=no -L module-native-protocol-unix \
   -L "module-null-sink sink_name=null" >"$work/pulseaudio.log" 2>&1 &
 helpers+=($!)
+# Orca's speech starts only once the sound server listens: on a loaded machine it can lag.
+wait_for 30 test -S "$XDG_RUNTIME_DIR/pulse/native" ||
+  fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
 start_openbox
 
 # Orca writes its debug log through a buffer, line by line only to a terminal: it gets one (a
