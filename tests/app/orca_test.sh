@@ -112,7 +112,8 @@ HOME="$work/orca-home" GSETTINGS_BACKEND=memory \
   script -q -f -c "/usr/bin/python3 $(command -v orca) --debug-file=/dev/tty" "$orca_log" \
   </dev/null >"$work/orca.out" 2>&1 &
 orca_pid=$!
-wait_for 60 sh -c "grep -q 'SPEECH OUTPUT' '$orca_log' 2>/dev/null" || fail "Orca did not start speaking"
+wait_for 60 sh -c "grep -q 'SPEECH OUTPUT' '$orca_log' 2>/dev/null" ||
+  fail "Orca did not start speaking; the end of its log: $(tail -n 15 "$orca_log" 2>&1; tail -n 5 "$work/orca.out" 2>&1)"
 
 start_installer() {
   local home=$1; shift
