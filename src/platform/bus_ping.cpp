@@ -2,7 +2,6 @@
 // draw a line from any bus: "OK <guid>" or "REJECTED <mechanisms>". Either is an answer.
 #include "platform/bus_ping.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
