@@ -137,7 +137,7 @@ bool WizardState::canNext() const
 {
     const PageDescriptor& entry = pageEntry(page_);
     if (entry.isBuildPage) return false;
-    // While the last build's processes are being stopped, no build starts.
+    // No build starts while the last build's processes are being stopped, nor without a source.
     if (leadsToBuild(page_) && (inst_.stopping() || !sourceChosen())) return false;
     return !entry.canLeave || entry.canLeave(*this);
 }
