@@ -4,6 +4,7 @@
 // option ends it before any window.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/render_run.h"
 #include "app/run_wizard.h"
 #include "engine/child_signal.h"
+#include "platform/display_check.h"
 #include "wizard/page_list.h"
 
 int main(int argc, char** argv)
@@ -40,6 +42,13 @@ int main(int argc, char** argv)
         for (std::string_view name : kestrune::previewNames())
             std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
         return 0;
+    }
+    if (const std::optional<std::string> display = kestrune::unopenableDisplay()) {
+        std::fprintf(stderr,
+            "kestrune-installer: cannot open the display %s; set DISPLAY or WAYLAND_DISPLAY, or use "
+            "--render-page\n",
+            display->c_str());
+        return 1;
     }
     const bool remove = std::ranges::find(arguments, "--remove") != arguments.end();
     return kestrune::runWizard(argv[0], remove);

@@ -212,7 +212,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
         return;
     }
     BuildWatch::Events events;
-    events.line = [this](std::string_view piece, bool goesOn) { handle(piece, goesOn); };
+    events.line = [this](std::string_view piece, std::size_t inputBytes, bool goesOn) {
+        handle(piece, inputBytes, goesOn);
+    };
     events.unfinished = [this](std::string_view latest) { showUnfinished(latest); };
     events.ended = [this](int status) {
         lastStatus_ = status;
@@ -229,9 +231,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     }
 }
 
-void BuildRunner::handle(std::string_view piece, bool goesOn)
+void BuildRunner::handle(std::string_view piece, std::size_t inputBytes, bool goesOn)
 {
-    if (const auto line = joiner_.add(piece, goesOn)) handleLine(*line);
+    if (const auto line = joiner_.add(piece, inputBytes, goesOn)) handleLine(*line);
 }
 
 void BuildRunner::handleLine(OutputLine output)
@@ -241,9 +243,13 @@ void BuildRunner::handleLine(OutputLine output)
     const std::string_view line = output.text;
 
     if (const auto progress = readProgressLine(line)) {
-        setStep(progress->step.value_or(step_));
-        setSteps(progress->steps.value_or(steps_));
-        setStepTitle(progress->title ? *progress->title : stepTitle_);
+        const std::int64_t step = progress->step.value_or(step_);
+        const std::int64_t steps = progress->steps.value_or(steps_);
+        if (isProgress(step, steps)) {
+            setStep(step);
+            setSteps(steps);
+            setStepTitle(progress->title ? *progress->title : stepTitle_);
+        }
     }
 
     if (line.starts_with(contract::reportStart)) {
@@ -255,7 +261,7 @@ void BuildRunner::handleLine(OutputLine output)
     if (trimmedLine.empty()) return;
     // What is kept of a line is bounded however long it is; the note says its real size.
     const std::uint64_t trimmedBytes = output.bytes - (line.size() - trimmedLine.size());
-    std::string kept = keptLine(trimmedLine, trimmedBytes);
+    std::string kept = keptLine({trimmedLine, trimmedBytes, output.whole});
     const bool dropped = std::ranges::any_of(
         contract::droppedReportLines, [line](std::string_view start) { return line.starts_with(start); });
     if (capturing_ && !dropped) report_.add(kept);

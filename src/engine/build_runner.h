@@ -145,7 +145,7 @@ public:
     std::uint64_t handledLines() const { return handledLines_; }
 
 private:
-    void handle(std::string_view piece, bool goesOn);
+    void handle(std::string_view piece, std::size_t inputBytes, bool goesOn);
     void handleLine(OutputLine line);
     void addToTail(std::string line);
     // The newest line of the tail is the latest state of a line still being written, until the

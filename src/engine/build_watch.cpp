@@ -88,7 +88,7 @@ bool postLines(const SharedPtr& shared, LineBatch& lines)
         shared->batchTaken();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (shared->detachedOnMain) return;  // a line's handler may end this build
-            shared->events.line(batch[i], batch.goesOn(i));
+            shared->events.line(batch[i], batch.inputBytes(i), batch.goesOn(i));
         }
     };
     lines = LineBatch();

@@ -36,7 +36,8 @@ public:
     // All run on the main thread, never after detach().
     struct Events {
         // A line that goes on is a run of a line longer than the cutter's unit; the next continues it.
-        std::function<void(std::string_view line, bool goesOn)> line;
+        // `inputBytes` is the size of the output it was decoded from.
+        std::function<void(std::string_view line, std::size_t inputBytes, bool goesOn)> line;
         std::function<void(int status)> ended;  // exit code, or the signal that ended the script
         // The latest state of the line still being written (see latestState); optional. The
         // line itself, or the next state, follows.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/builder_check.h"
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/file_checks.h"
@@ -175,14 +176,8 @@ void Installer::start(const std::optional<std::string>& source)
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
-    if (!exists(script)) {
-        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptMissing, script, {}, {}}));
-        return;
-    }
-    // A FIFO would hang the shell's read of it, and a folder or device is no script: refused here,
-    // so that "stopped unexpectedly" is said only of a build that really started.
-    if (!isReadableRegularFile(script)) {
-        runner_->setPhase(Phase::failed(Failure {Failure::Kind::scriptUnreadable, script, {}, {}}));
+    if (const std::optional<Failure> refusal = builderRefusal(script)) {
+        runner_->setPhase(Phase::failed(*refusal));
         return;
     }
     const BuildLock::Outcome lock = buildLock_.take(buildLockPath());

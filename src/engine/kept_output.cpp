@@ -41,9 +41,10 @@ std::string sizeText(std::uint64_t bytes)
     return text;
 }
 
-std::string keptLine(std::string_view text, std::uint64_t bytes)
+std::string keptLine(const OutputLine& line)
 {
-    if (bytes <= keptLineBytes && text.size() == bytes) return std::string(text);
+    const std::string_view text = line.text;
+    if (line.whole && text.size() <= keptLineBytes) return std::string(text);
     const auto beginning = [](std::string_view part) {
         return part.substr(0, cutBetweenCharacters(part, keptLineBytes));
     };
@@ -56,7 +57,7 @@ std::string keptLine(std::string_view text, std::uint64_t bytes)
             std::string(beginning(body.substr(lastReturn + 1)));
     else
         kept = beginning(text);
-    return kept + " \u2026 (shortened, " + sizeText(bytes) + " in all)";
+    return kept + " \u2026 (shortened, " + sizeText(line.bytes) + " in all)";
 }
 
 std::string latestState(std::string_view bytes)
@@ -68,12 +69,12 @@ std::string latestState(std::string_view bytes)
     // Decoding can only grow the text: a cut of twice the kept size leaves keptLine enough.
     const std::string_view cut = state.substr(0, 2 * keptLineBytes);
     const std::string text = isValidUtf8(cut) ? std::string(cut) : decodeUtf8Lossy(cut);
-    return keptLine(text, cut.size() == state.size() ? text.size() : state.size());
+    return keptLine({text, state.size(), cut.size() == state.size()});
 }
 
-std::optional<OutputLine> RunJoiner::add(std::string_view piece, bool goesOn)
+std::optional<OutputLine> RunJoiner::add(std::string_view piece, std::size_t inputBytes, bool goesOn)
 {
-    if (bytes_ == 0 && !goesOn) return OutputLine {piece, piece.size()};  // the usual, one-piece line
+    if (bytes_ == 0 && !goesOn) return OutputLine {piece, inputBytes};  // the usual, one-piece line
 
     if (bytes_ == 0) appendBounded(head_, piece);
     // A '\r' that ends the line (as in "\r\n") overwrites nothing.
@@ -86,12 +87,12 @@ std::optional<OutputLine> RunJoiner::add(std::string_view piece, bool goesOn)
     } else if (sawReturn_ && bytes_ > 0) {
         appendBounded(latest_, body);
     }
-    bytes_ += piece.size();
+    bytes_ += inputBytes;
     if (goesOn) return std::nullopt;
 
     // What a terminal shows of it is after the last '\r'; the beginning stays for the report's test.
     joined_ = sawReturn_ ? head_ + "\r" + latest_ : head_;
-    const OutputLine line {joined_, bytes_};
+    const OutputLine line {joined_, bytes_, false};
     head_.clear();
     latest_.clear();
     sawReturn_ = false;

@@ -20,21 +20,23 @@ inline constexpr std::size_t shortenedNoteBytes = 64;
 // "512 bytes", "1.50 KiB", "8.00 MiB": a size as the notes say it.
 std::string sizeText(std::uint64_t bytes);
 
+// A line of output as the runner handles it: its text, and its real size in bytes as the builder
+// wrote them (a malformed byte, shown as U+FFFD, counts as the one byte it was). A line that came
+// in runs is not whole: its text holds only its kept beginnings.
+struct OutputLine {
+    std::string_view text;
+    std::uint64_t bytes;
+    bool whole = true;
+};
+
 // The line itself when it is whole and short, else its first keptLineBytes (cut between
 // characters; for a line overwritten by '\r', also as much after its last '\r') and
 // " … (shortened, <size> in all)" for its real size.
-std::string keptLine(std::string_view text, std::uint64_t bytes);
+std::string keptLine(const OutputLine& line);
 
 // What a line still being written shows now, from its bytes so far: the text after its last '\r'
 // (one at the very end overwrites nothing yet), as valid UTF-8, bounded like a kept line.
 std::string latestState(std::string_view bytes);
-
-// A line of output as the runner handles it: its text (at most two kept beginnings for a line
-// that came in runs) and its real size in bytes.
-struct OutputLine {
-    std::string_view text;
-    std::uint64_t bytes;
-};
 
 // Joins the runs of a line longer than the cutter's unit into one line. It keeps the line's
 // beginning and, after the last carriage return, its latest state (what a terminal shows), each
@@ -43,7 +45,8 @@ class RunJoiner {
 public:
     // The whole line once its last piece has come; none while it goes on. The text lives until
     // the next call.
-    std::optional<OutputLine> add(std::string_view piece, bool goesOn);
+    // `inputBytes` is the size of the output the piece was decoded from.
+    std::optional<OutputLine> add(std::string_view piece, std::size_t inputBytes, bool goesOn);
 
 private:
     std::string head_;

@@ -25,10 +25,10 @@ std::size_t runEnd(std::string_view run)
 
 }  // namespace
 
-void LineBatch::add(std::string_view line, bool goesOn)
+void LineBatch::add(std::string_view line, bool goesOn, std::size_t inputBytes)
 {
-    spans_.push_back(
-        {static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size()), goesOn});
+    spans_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size()),
+        static_cast<std::uint32_t>(inputBytes), goesOn});
     text_.append(line);
 }
 
@@ -44,7 +44,7 @@ void LineCutter::deliver(std::string_view line, LineBatch& lines, bool goesOn)
     if (isValidUtf8(line))
         lines.add(line, goesOn);
     else
-        lines.add(decodeUtf8Lossy(line), goesOn);
+        lines.add(decodeUtf8Lossy(line), goesOn, line.size());
 }
 
 void LineCutter::feed(std::string_view bytes, LineBatch& lines)

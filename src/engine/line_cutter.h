@@ -15,8 +15,10 @@ namespace kestrune {
 class LineBatch {
 public:
     // Valid UTF-8. A piece that goes on is a run of a line longer than the cutter's unit: the
-    // next piece continues the same line.
-    void add(std::string_view line, bool goesOn = false);
+    // next piece continues the same line. `inputBytes` is how many bytes of output it came from,
+    // which decoding a malformed byte as U+FFFD makes differ from its size.
+    void add(std::string_view line, bool goesOn = false) { add(line, goesOn, line.size()); }
+    void add(std::string_view line, bool goesOn, std::size_t inputBytes);
     void reserve(std::size_t bytes, std::size_t lines)
     {
         text_.reserve(bytes);
@@ -29,13 +31,14 @@ public:
         return std::string_view(text_).substr(spans_[i].offset, spans_[i].length);
     }
     bool goesOn(std::size_t i) const { return spans_[i].goesOn; }
+    std::size_t inputBytes(std::size_t i) const { return spans_[i].inputBytes; }
     std::size_t bytes() const { return text_.size(); }
 
 private:
     std::string text_;
     // A batch holds one read's lines and at most one run: 32 bits are plenty, and keep it small.
     struct Span {
-        std::uint32_t offset, length;
+        std::uint32_t offset, length, inputBytes;
         bool goesOn;
     };
     std::vector<Span> spans_;

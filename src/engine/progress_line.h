@@ -23,6 +23,13 @@ struct ProgressLine {
     friend bool operator==(const ProgressLine&, const ProgressLine&) = default;
 };
 
+// A step count of 0, or a step beyond its count, is not progress however the line reads: such a
+// line is only output, and the step shown stays as it was.
+constexpr bool isProgress(std::int64_t step, std::int64_t steps)
+{
+    return steps > 0 && step >= 0 && step <= steps;
+}
+
 // None when the line is not a progress line. One pass over the line, so that no length of
 // line or number costs more than its reading.
 std::optional<ProgressLine> readProgressLine(std::string_view line);

@@ -12,7 +12,9 @@ QDBusConnection sessionBusIfAny();
 
 // Where DBUS_SESSION_BUS_ADDRESS is unset, sets it to an address that leads nowhere, so that Qt's
 // own users of the bus (the accessibility bridge, the platform theme) autolaunch none either.
-// Call before the QApplication exists; the build script is handed the environment from before.
+// So too where the bus it names does not answer within a second: Qt's first call to a bus that
+// accepts and never answers would wait for ever. Call before the QApplication exists; the build
+// script is handed the environment from before.
 void fenceOffAutolaunchedBus();
 
 }  // namespace kestrune

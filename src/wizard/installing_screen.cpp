@@ -38,7 +38,7 @@ QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& t
 {
     return InstallingScreen::tr("Step %1 of %2: %3")
         .arg(QString::number(static_cast<qlonglong>(step)), QString::number(static_cast<qlonglong>(steps)),
-            QString::fromStdString(title));
+            QString::fromStdString(terminalText(title)));  // shown as the details are shown
 }
 
 double stepFraction(std::int64_t step, std::int64_t steps)

@@ -94,7 +94,7 @@ const std::array<PageDescriptor, 6> pages {{
     {.id = Page::select,
         .previews = selectPreviews,
         .screen = &always<SelectScreen>,
-        .canLeave = [](const WizardState& state) { return state.useExisting() || !state.path().empty(); },
+        .canLeave = [](const WizardState& state) { return state.sourceChosen(); },
         .takesSource = true},
     {.id = Page::components,
         .previews = componentsPreviews,
@@ -113,6 +113,11 @@ const std::array<PageDescriptor, 6> pages {{
 std::span<const PageDescriptor> pageList()
 {
     return pages;
+}
+
+std::string previewSource()
+{
+    return std::string(previewHome) + "/Downloads/setup_kestrune_ashen_vow_1.3_sample.exe";
 }
 
 std::vector<std::string_view> previewNames()

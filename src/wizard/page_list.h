@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ inline constexpr const char* previewHome = "/Users/you";
 #else
 inline constexpr const char* previewHome = "/home/you";
 #endif
+
+// The game source that a preview opened past the source page holds, as if it had been chosen
+// there: Install from such a preview names a source, never an empty one.
+std::string previewSource();
 
 // A value of KSTI_PAGE, for previews and pictures: it opens the wizard on its page with the
 // notice accepted and, when it has one, its sample build state.

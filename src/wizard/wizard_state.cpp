@@ -10,9 +10,12 @@ namespace kestrune {
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage)
 {
     if (!kstiPage) return {pageList().front().id, false};
+    const std::size_t sourcePage = placeOf(firstPageWith(&PageDescriptor::takesSource).id);
     for (const PageDescriptor& entry : pageList())
         for (const PagePreview& preview : entry.previews)
-            if (preview.name == *kstiPage) return {entry.id, true, preview.sample, true};
+            if (preview.name == *kstiPage)
+                return {entry.id, true, preview.sample, true,
+                    placeOf(entry.id) > sourcePage ? previewSource() : ""};
     return {pageList().front().id, true, nullptr, true};
 }
 
@@ -121,6 +124,7 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
       page_(first.page),
       accepted_(first.accepted),
       preview_(first.preview),
+      path_(std::move(first.source)),
       self_(std::make_shared<WizardState*>(this))
 {
     missingPart_ = inst_.missingPart();
@@ -188,8 +192,8 @@ bool WizardState::canNext() const
     const PageDescriptor& entry = pageEntry(page_);
     if (entry.isBuildPage) return false;
     if (entry.besideTheWalk) return removal_ && removal_->canRemove();
-    // While the last build's processes are being stopped, no build starts.
-    if (leadsToBuild(page_) && inst_.stopping()) return false;
+    // No build starts while the last build's processes are being stopped, nor without a source.
+    if (leadsToBuild(page_) && (inst_.stopping() || !sourceChosen())) return false;
     return !entry.canLeave || entry.canLeave(*this);
 }
 
@@ -200,6 +204,7 @@ void WizardState::next()
     if (pageEntry(page_).isBuildPage || pageEntry(page_).besideTheWalk || place + 1 >= pageList().size())
         return;
     const PageDescriptor& arriving = pageList()[place + 1];
+    if (arriving.isBuildPage && !sourceChosen()) return;  // a build from an empty source could only fail
     setPage(arriving.id);
     if (arriving.takesSource) preferTheGameHere();
     if (arriving.watchesMachine) recheckMachine();
@@ -336,8 +341,14 @@ void WizardState::recheckMachine()
     freeGB_ = free;
 }
 
+bool WizardState::sourceChosen() const
+{
+    return useExisting_ || !path_.empty();
+}
+
 void WizardState::startBuild()
 {
+    if (!sourceChosen()) return;
     inst_.start(useExisting_ ? std::nullopt : std::optional<std::string>(path_));
 }
 

@@ -30,6 +30,7 @@ struct FirstPage {
     PreviewSample sample = nullptr;
     // A preview shows the pages and never acts on what is installed: it removes nothing.
     bool preview = false;
+    std::string source = {};  // the chosen game source it opens with; empty: none yet
 };
 FirstPage firstPageFor(const std::optional<std::string>& kstiPage);
 
@@ -116,6 +117,8 @@ public:
 
     // Navigation along the page list.
     bool canNext() const;
+    // The game already here, or a chosen path: what a build needs before it can start.
+    bool sourceChosen() const;
     void next();
     void back();
 

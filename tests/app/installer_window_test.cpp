@@ -106,7 +106,7 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     QDir(resources.path()).mkpath("builder/src");
     QFile builder(resources.path() + "/builder/src/build.sh");
     ASSERT_TRUE(builder.open(QIODevice::WriteOnly));
-    builder.write("echo ready\nfor i in $(seq 300); do sleep 600 & done\nwait\n");
+    builder.write("for i in $(seq 300); do sleep 600 & done\necho forked\nwait\n");
     builder.close();
     Installer::Options options {Environment {{"HOME", std::getenv("HOME")}, {"KSTI_PAGE", "components"}}};
     options.resources = resources.path().toStdString();
@@ -127,9 +127,10 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
         QCoreApplication::processEvents();
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Cancelled once all the workers are there, however long the forks take.
     while (installer.tail().empty() && std::chrono::steady_clock::now() < deadline) pump();
     ASSERT_TRUE(installer.phase().isRunning());
-    QTest::qWait(300);  // the workers are being forked
+    ASSERT_FALSE(installer.tail().empty()) << "the workers were not all started in 20 s";
 
     using Clock = std::chrono::steady_clock;
     Clock::duration longestGap {};

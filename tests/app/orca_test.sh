@@ -99,17 +99,34 @@ start_accessibility_buses
 pulseaudio -n --exit-idle-time=-1 --daemonize=no -L module-native-protocol-unix \
   -L "module-null-sink sink_name=null" >"$work/pulseaudio.log" 2>&1 &
 helpers+=($!)
+# Orca's speech starts only once the sound server listens: on a loaded machine it can lag.
+wait_for 30 test -S "$XDG_RUNTIME_DIR/pulse/native" ||
+  fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
 start_openbox
 
 # Orca writes its debug log through a buffer, line by line only to a terminal: it gets one (a
-# pseudo-terminal of script's), and script copies each line to the log file as it comes. Run by
-# the interpreter, its process is not named "orca": it does not refuse to start beside another
-# test's Orca (it looks for processes of that name), nor do they beside it.
-HOME="$work/orca-home" GSETTINGS_BACKEND=memory \
+# pseudo-terminal of script's), and script copies each line to the log file as it comes.
+# Orca names itself "orca" and then refuses to start while any other process of that name runs for
+# this user ("pgrep -u UID -x orca"), such as another test's screen reader on the same machine:
+# the pgrep it finds first counts only those of this session (its private runtime folder).
+mkdir -p "$work/orca-bin"
+cat >"$work/orca-bin/pgrep" <<'SH'
+#!/bin/sh
+if [ "$#" = 4 ] && [ "$1" = -u ] && [ "$3" = -x ] && [ "$4" = orca ]; then
+  for pid in $(/usr/bin/pgrep -u "$2" -x orca); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$pid"
+  done
+  exit 0
+fi
+exec /usr/bin/pgrep "$@"
+SH
+chmod +x "$work/orca-bin/pgrep"
+HOME="$work/orca-home" GSETTINGS_BACKEND=memory PATH="$work/orca-bin:$PATH" \
   script -q -f -c "/usr/bin/python3 $(command -v orca) --debug-file=/dev/tty" "$orca_log" \
   </dev/null >"$work/orca.out" 2>&1 &
 orca_pid=$!
-wait_for 60 sh -c "grep -q 'SPEECH OUTPUT' '$orca_log' 2>/dev/null" || fail "Orca did not start speaking"
+wait_for 60 sh -c "grep -q 'SPEECH OUTPUT' '$orca_log' 2>/dev/null" ||
+  fail "Orca did not start speaking; the end of its log: $(tail -n 15 "$orca_log" 2>&1; tail -n 5 "$work/orca.out" 2>&1)"
 
 start_installer() {
   local home=$1; shift

@@ -352,8 +352,9 @@ check_game_outlives_end() {
   wait_for 5 test -s "$home/viewer.pid" || fail "$how: the play button started no game"
   click_on_to_install
   wait_for 10 test -s "$home/worker.pid" || fail "$how: the build's stubborn worker did not start"
-  local worker pid=$installer_pid begun=$SECONDS
+  local worker worker_start pid=$installer_pid begun=$SECONDS
   worker=$(cat "$home/worker.pid")
+  worker_start=$(start_time "$worker")
   end_installer "$how"
   wait_for 6 sh -c "! kill -0 $pid 2>/dev/null" || fail "$how: the installer did not end"
   local ended_ms
@@ -366,7 +367,11 @@ check_game_outlives_end() {
   else
     [ $((SECONDS - begun)) -ge 2 ] || fail "$how: the installer ended before its grace, with a worker still running"
   fi
-  gone() { [ -z "$(build_processes "$home" | grep -vx "$(cat "$home/viewer.pid")")" ] && [ ! -e "/proc/$worker" ]; }
+  # The worker by its start time too: on a busy machine its number may already be another's.
+  gone() {
+    [ -z "$(build_processes "$home" | grep -vx "$(cat "$home/viewer.pid")")" ] &&
+      [ "$(start_time "$worker")" != "$worker_start" ]
+  }
   wait_for 5 gone || fail "$how: the build's processes outlived the installer by 5 s: worker $(cat "/proc/$worker/stat" 2>/dev/null || echo gone); $(build_processes "$home" | tr '\n' ' ')"
   check_user_program_runs_on "$home" "$pid" "$how" "$ended_ms"
   pass "$how during a build whose worker ignores SIGTERM: the game from the play button runs on, the build is gone and reaped"

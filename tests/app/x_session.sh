@@ -22,6 +22,15 @@ wait_for() {
   done
 }
 
+# When a process began (clock ticks since boot), empty when it is gone: with its number, this
+# names one process, where a number alone may be taken again by another on a busy machine.
+start_time() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  echo "$stat" | awk '{print $20}'
+}
+
 # Processes (other than the installer) whose environment holds a HOME under the given prefix.
 build_processes() {
   local prefix=$1 env pid

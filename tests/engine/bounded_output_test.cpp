@@ -108,6 +108,13 @@ TEST(BoundedOutput, ReportKeepsItsHeadAndEndAndCountsWhatItLeftOut)
     EXPECT_TRUE(message.ends_with("\ndetail 1000"));
 }
 
+std::string replacements(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "\uFFFD";
+    return text;
+}
+
 TEST(BoundedOutput, TheLastLineCountsWithoutANewline)
 {
     struct Case {
@@ -124,6 +131,10 @@ TEST(BoundedOutput, TheLastLineCountsWithoutANewline)
         {"a line that was delivered in runs",
             "head -c 3000000 /dev/zero | tr '\\0' z; printf '\\rthe latest state'\n", Phase::done(),
             {std::string(keptLineBytes, 'z') + "\rthe latest state \u2026 (shortened, 2.86 MiB in all)"}},
+        // A malformed byte shows as U+FFFD (three bytes) but counts as the one byte it was.
+        {"malformed bytes", "printf '\\377\\377 ok\\n'; head -c 3000000 /dev/zero | tr '\\0' '\\377'\n",
+            Phase::done(),
+            {"\uFFFD\uFFFD ok", replacements(keptLineBytes / 3) + " \u2026 (shortened, 2.86 MiB in all)"}},
     };
     for (const Case& c : cases) {
         const Outcome outcome = runBuilder(c.body);
@@ -184,12 +195,13 @@ TEST(KeptOutput, SizesAsTheNotesSayThem)
     EXPECT_EQ(sizeText(512), "512 bytes");
     EXPECT_EQ(sizeText(1536), "1.50 KiB");
     EXPECT_EQ(sizeText(8u << 20), "8.00 MiB");
-    EXPECT_EQ(keptLine("short", 5), "short");
-    EXPECT_EQ(keptLine(std::string(2000, 'a'), 2000),
+    EXPECT_EQ(keptLine({"short", 5}), "short");
+    EXPECT_EQ(keptLine({"\uFFFD\uFFFD", 2}), "\uFFFD\uFFFD") << "two malformed bytes, shown whole";
+    EXPECT_EQ(keptLine({std::string(2000, 'a'), 2000}),
         std::string(keptLineBytes, 'a') + " \u2026 (shortened, 1.95 KiB in all)");
     // Cut between characters: a euro sign that would be split goes whole.
     const std::string euros = std::string(keptLineBytes - 1, 'a') + "\xE2\x82\xAC";
-    EXPECT_EQ(keptLine(euros, euros.size()),
+    EXPECT_EQ(keptLine({euros, euros.size()}),
         std::string(keptLineBytes - 1, 'a') + " \u2026 (shortened, 1.00 KiB in all)");
 }
 
@@ -201,6 +213,7 @@ TEST(KeptOutput, LatestStateOfALineStillBeingWritten)
         {"  12%\r  13%\r", "  13%"},  // the next state has not begun
         {"Downloading", "Downloading"},
         {"\r\xE2\x82", "\uFFFD"},  // a character cut by the read
+        {std::string(500, '\xFF'), replacements(keptLineBytes / 3) + " \u2026 (shortened, 500 bytes in all)"},
         {"0%\r" + dots, std::string(keptLineBytes, '.') + " \u2026 (shortened, 2.93 KiB in all)"},
     };
     for (const auto& [bytes, shown] : cases) EXPECT_EQ(latestState(bytes), shown) << bytes;

@@ -66,7 +66,18 @@ TEST(BuildKeeper, ASecondQuitSignalKillsTheBuildAtOnce)
     ASSERT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).size() >= 3; }, 10s));
     std::this_thread::sleep_for(200ms);
     kill(monitor, SIGINT);
-    std::this_thread::sleep_for(200ms);
+    // Two signals sent before the first is taken would count as one: the second goes only once
+    // the first has begun the script's clean-up (its "sleep 30").
+    const auto cleaningUp = [&] {
+        for (pid_t pid : test::processesWith("FIXTURE_MARK=" + mark))
+            if (test::readProcFile("/proc/" + std::to_string(pid) + "/cmdline") ==
+                std::string("sleep\0"
+                            "30\0",
+                    9))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(test::holds(cleaningUp, 10s)) << "the first SIGINT began no clean-up";
     const auto secondAt = std::chrono::steady_clock::now();
     kill(monitor, SIGINT);
     int status = 0;
@@ -216,8 +227,8 @@ TEST(BuildKeeper, WhatIsLaunchedForTheUserIsNeverStopped)
     runner.stopBeforeExit(300ms, [&] { stopped = true; });
     ASSERT_TRUE(queue.runUntil([&] { return stopped; }, 10s));
 
-    std::this_thread::sleep_for(1s);
-    EXPECT_TRUE(test::processesWith("FIXTURE_MARK=" + mark).empty());
+    EXPECT_TRUE(test::holds([&] { return test::processesWith("FIXTURE_MARK=" + mark).empty(); }, 5s))
+        << ::testing::PrintToString(test::processesWith("FIXTURE_MARK=" + mark));
     for (pid_t viewer : viewers) {
         EXPECT_FALSE(test::isGone(viewer)) << viewer;
         EXPECT_NE(parentOf(viewer), getpid()) << viewer;

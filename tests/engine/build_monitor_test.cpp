@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +128,32 @@ TEST_F(BuildMonitor, TheLongestWaitDoesNotCancelAtOnce)
         EXPECT_EQ(r.exitCode, 0) << seconds;
         EXPECT_TRUE(r.output.starts_with(R"({"phase":"done","message":null,"status":0,)"))
             << seconds << r.output;
+    }
+}
+
+// A builder the installer refuses, the monitor refuses in the same words, naming it, without
+// starting anything: a FIFO would otherwise hold the shell's read for ever.
+TEST_F(BuildMonitor, RefusesABuilderThatIsNoReadableFileAsTheInstallerDoes)
+{
+    test::TempFolder temp;
+    const fs::path fifo = temp.path() / "fifo.sh";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0700), 0);
+    const fs::path folder = temp.path() / "folder.sh";
+    fs::create_directory(folder);
+    const std::pair<fs::path, std::string> cases[] = {
+        {fifo, "is not a readable file"},
+        {folder, "is not a readable file"},
+        {"/dev/null", "is not a readable file"},
+        {temp.path() / "gone.sh", "is missing"},
+    };
+    for (const auto& [builder, says] : cases) {
+        const Result r = runMonitor("", builder.string(), "timeout 10 ");  // a wait for ever fails at 10 s
+        const std::string message =
+            "The installer is incomplete: its build script " + says + " (" + builder.string() + ").";
+        EXPECT_EQ(r.exitCode, 0) << builder;
+        EXPECT_TRUE(
+            r.output.starts_with(R"({"phase":"failed","message":")" + message + R"(","status":null,)"))
+            << r.output;
     }
 }
 

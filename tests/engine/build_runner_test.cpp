@@ -153,6 +153,17 @@ TEST_F(BuildRunnerTest, ProgressLineWithCarriageReturnSetsStepAndTitle)
     EXPECT_EQ(runner->stepTitle(), "Copying the game");
 }
 
+TEST_F(BuildRunnerTest, CountOfZeroOrStepBeyondTheCountIsOnlyOutput)
+{
+    run("progress_counts.sh");
+    EXPECT_EQ(runner->step(), 2);
+    EXPECT_EQ(runner->steps(), 5);
+    EXPECT_EQ(runner->stepTitle(), "Real step");
+    const std::vector<std::string> tail {
+        "[2/5] Real step", "[1/0] Zero steps", "[5/3] Beyond the count", "[0/0]"};
+    EXPECT_EQ(runner->tail(), tail);
+}
+
 TEST_F(BuildRunnerTest, FailureReportBecomesTheMessage)
 {
     run("failure_report.sh");

@@ -175,7 +175,11 @@ TEST_F(DemoBuilder, LeavesAnApplicationDirectoryThatSaysItIsAPlaceholder)
     const fs::path tools = home_ / "tools";
     const fs::path opened = home_ / "opened";
     fs::create_directories(tools);
-    std::ofstream(tools / "xdg-open") << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
+    // Written aside and renamed into place whole (mv by its path: PATH holds only the tools), so
+    // that the test never reads it half written.
+    std::ofstream(tools / "xdg-open")
+        << "#!/bin/sh\necho \"$1\" > '" << opened.string() << ".new' && /bin/mv '" << opened.string()
+        << ".new' '" << opened.string() << "'\n";
     fs::permissions(tools / "xdg-open", fs::perms::owner_all);
     EXPECT_EQ(outputOf("env -i PATH=" + tools.string() + " '" + appRun.string() + "'"), "");
     const auto deadline = std::chrono::steady_clock::now() + 10s;

@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <thread>
 
+#include "file_text.h"
 #include "ignored_child_signal.h"
 #include "temp_folder.h"
 
@@ -87,8 +88,11 @@ TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
     test::TempFolder temp;
     const fs::path started = temp.path() / "started";
     const fs::path ended = temp.path() / "ended";
+    // The arguments are written aside and renamed into place whole: the test never reads a
+    // file that the shell has created but not yet written.
     const std::string tool = writeTool(temp.path(), "xcode-select",
-        "echo \"$@\" > '" + started.string() + "'; sleep 3; touch '" + ended.string() + "'");
+        "echo \"$@\" > '" + started.string() + ".new'; mv '" + started.string() + ".new' '" +
+            started.string() + "'; sleep 3; touch '" + ended.string() + "'");
 
     installCompilerTools(tool);
     EXPECT_FALSE(fs::exists(ended)) << "installCompilerTools waited for the installer";
@@ -96,10 +100,7 @@ TEST(InstallCLT, StartsTheInstallerAndReturnsBeforeItEnds)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ifstream arguments(started);
-    std::string line;
-    std::getline(arguments, line);
-    EXPECT_EQ(line, "--install");
+    EXPECT_EQ(test::fileText(started), "--install\n");
 }
 
 TEST(InstallCLT, MissingToolFailsSilently)

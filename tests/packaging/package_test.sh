@@ -7,6 +7,8 @@ set -euo pipefail
 source_folder="$1" build_folder="$2" version="$3" app_id="$4"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# A command that ends the test (set -e) says which it was, rather than leaving no output at all.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited with status $?" >&2' ERR
 
 deb="$("$source_folder/scripts/package.sh" "$build_folder" | tail -n 1)"
 [ -f "$deb" ] || { echo "FAIL: package.sh printed no .deb: $deb"; exit 1; }

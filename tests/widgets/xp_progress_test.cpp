@@ -1,6 +1,7 @@
 #include "widgets/xp_progress.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -228,10 +229,12 @@ TEST(XPProgress, NamedAfterItsStepAndTellsChangesAtMostOnceASecond)
     EXPECT_EQ(face->text(QAccessible::Name), "Step 5 of 13: Working") << "asked, it answers the latest";
     EXPECT_EQ(told.size(), 1);
 
-    QTest::qWait(XPProgress::announceIntervalMs / 2);
-    EXPECT_EQ(told.size(), 1);
-    QTest::qWait(XPProgress::announceIntervalMs / 2 + 300);
-    ASSERT_EQ(told.size(), 2);
+    // The held-back change comes about a second after the last, however late a loaded machine
+    // runs the loop; a coarse timer may end 5% early, and a millisecond more in rounding.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 2; }, 20'000));
+    EXPECT_GE(sinceFirst.elapsed(), XPProgress::announceIntervalMs * 9 / 10);
     EXPECT_EQ(told[1][0].toString(), "Step 5 of 13: Working");
     EXPECT_NEAR(told[1][1].toDouble(), 400.0 / 13, 1e-9);
 
@@ -250,13 +253,13 @@ TEST(XPProgress, TellsNothingWhileHiddenAndWaitsASecondAfterAppearing)
     bar.setLabel("Step 0 of 13: Starting");
     EXPECT_EQ(told.size(), 0);
 
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     bar.show();
     bar.setLabel("Step 1 of 13: Checking the source");
     EXPECT_EQ(told.size(), 0);
-    QTest::qWait(XPProgress::announceIntervalMs / 2);
-    EXPECT_EQ(told.size(), 0);
-    QTest::qWait(XPProgress::announceIntervalMs / 2 + 300);
-    ASSERT_EQ(told.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 1; }, 20'000));
+    EXPECT_GE(sinceShown.elapsed(), XPProgress::announceIntervalMs * 9 / 10);
     EXPECT_EQ(told[0][0].toString(), "Step 1 of 13: Checking the source");
 }
 

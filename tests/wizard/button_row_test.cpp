@@ -123,25 +123,27 @@ TEST(FirstPage, FollowsKstiPageExactly)
         std::optional<std::string> value;
         Page page;
         bool accepted;
+        bool sampleSource;  // opened past the source page: a source is already chosen
     };
     const std::vector<Case> cases = {
-        {std::nullopt, Page::welcome, false},
-        {"license", Page::license, true},
-        {"select", Page::select, true},
-        {"components", Page::components, true},
-        {"install", Page::install, true},
-        {"done", Page::install, true},
-        {"failed", Page::install, true},
-        {"welcome", Page::welcome, true},
-        {"", Page::welcome, true},
-        {"Install", Page::welcome, true},
-        {"select ", Page::welcome, true},
+        {std::nullopt, Page::welcome, false, false},
+        {"license", Page::license, true, false},
+        {"select", Page::select, true, false},
+        {"components", Page::components, true, true},
+        {"install", Page::install, true, true},
+        {"done", Page::install, true, true},
+        {"failed", Page::install, true, true},
+        {"welcome", Page::welcome, true, false},
+        {"", Page::welcome, true, false},
+        {"Install", Page::welcome, true, false},
+        {"select ", Page::welcome, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.value_or("<unset>"));
         const FirstPage first = firstPageFor(c.value);
         EXPECT_EQ(first.page, c.page);
         EXPECT_EQ(first.accepted, c.accepted);
+        EXPECT_EQ(first.source, c.sampleSource ? previewSource() : "");
     }
 }
 

@@ -646,10 +646,12 @@ TEST_F(LongLines, AReportWithALongLineKeepsItsBeginningAndItsRealSize)
 
 TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
 {
-    build("printf '\\033[01;31m\\033[Kerror:\\033[m\\033[K no such file\\n'\n"
+    // The failure comes only once the test has seen the installing screen: it says when.
+    build("printf '[1/2] \\342\\200\\256title\\n'\n"
+          "printf '\\033[01;31m\\033[Kerror:\\033[m\\033[K no such file\\n'\n"
           "printf ' 10%%\\r 55%%\\r100%% downloaded\\n'\n"
           "printf 'file \\342\\200\\256evil.sh\\n'\n"
-          "sleep 1\n"
+          "while [ ! -e \"$0.seen\" ]; do sleep 0.05; done\n"
           "printf 'The build stopped at step 1 of 2: \\033[1mbold\\033[0m\\n'\n"
           "printf '  \\342\\200\\256live\\n'\n"
           "exit 1\n");
@@ -659,10 +661,12 @@ TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
         return installing && installing->detailsText()->text().contains("file <RLO>");
     }));
     EXPECT_TRUE(installing->detailsText()->text().startsWith(
-        "error: no such file\n100% downloaded\nfile <RLO>evil.sh"))
+        "[1/2] <RLO>title\nerror: no such file\n100% downloaded\nfile <RLO>evil.sh"))
         << installing->detailsText()->text().toStdString();
+    EXPECT_EQ(installing->stepLine()->fullText(), "Step 1 of 2: <RLO>title");
     // The runner keeps the bytes as they came; only what shows is cleaned.
-    EXPECT_EQ(wizard_->installer().tail()[0], "\x1B[01;31m\x1B[Kerror:\x1B[m\x1B[K no such file");
+    EXPECT_EQ(wizard_->installer().tail()[1], "\x1B[01;31m\x1B[Kerror:\x1B[m\x1B[K no such file");
+    std::ofstream(bundle_->resources() / "builder/src/build.sh.seen") << "";
 
     ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
     FailedScreen* failed = nullptr;

@@ -121,6 +121,28 @@ TEST_F(WizardStateTest, InstallNeedsTheToolsAndFourGigabytes)
     }
 }
 
+// A preview opened past the source page holds a sample source, so that Install never starts a
+// build from an empty one; without any source, Install is unavailable and starts nothing.
+TEST_F(WizardStateTest, InstallNeedsASourceAndAPreviewHoldsTheSamplesOne)
+{
+    makeWizard({{"KSTI_PAGE", "components"}});
+    EXPECT_EQ(state->path(), previewSource());
+    EXPECT_TRUE(state->canNext());
+    state->press(ButtonAction::next);
+    EXPECT_EQ(state->page(), Page::install);
+    EXPECT_EQ(installer->chosen(), std::optional<std::string>(previewSource()));
+    ASSERT_TRUE(waitForPhase(Phase::Kind::done));
+
+    Installer sourceless(queue, SystemServices {}, Installer::Options {});
+    WizardState bare(sourceless, queue, machine.hooks(), FirstPage {Page::components, true});
+    EXPECT_FALSE(bare.canNext());
+    EXPECT_FALSE(bare.buttons()[1].enabled);
+    bare.next();
+    bare.startBuild();
+    EXPECT_EQ(bare.page(), Page::components);
+    EXPECT_TRUE(sourceless.phase().isIdle());
+}
+
 // The look at the machine runs a tool: a wizard that opens before the source page leaves it
 // to the source page's Next, in time for the components page that shows the findings.
 TEST_F(WizardStateTest, TheMachineIsLookedAtOnTheWayToItsFindings)
@@ -191,11 +213,12 @@ TEST_F(WizardStateTest, DropsLandOnlyOnTheSourcePageAndTakeTheFirstItemLiterally
                     : page == Page::select  ? "select"
                                             : "components"}});
             state->setUseExisting(true);
+            const std::string before = state->path();
             const bool taken = state->drop(items);
             const bool expected = page == Page::select && !items.empty();
             SCOPED_TRACE(std::to_string(static_cast<int>(page)) + "/" + std::to_string(items.size()));
             EXPECT_EQ(taken, expected);
-            EXPECT_EQ(state->path(), expected ? odd : "");
+            EXPECT_EQ(state->path(), expected ? odd : before);
             EXPECT_EQ(state->useExisting(), !expected);
         }
     }

@@ -25,6 +25,7 @@
 
 #include "engine/build_lock.h"
 #include "engine/build_runner.h"
+#include "engine/builder_check.h"
 #include "engine/builder_contract.h"
 #include "engine/bundle.h"
 #include "engine/child_signal.h"
@@ -192,6 +193,12 @@ int main(int argc, char** argv)
 
     LoopQueue queue;
     BuildRunner runner(queue);
+    // Refused as the installer refuses it: a FIFO would otherwise hold the shell for ever.
+    if (const std::optional<Failure> refusal = builderRefusal(arguments.script)) {
+        runner.setPhase(Phase::failed(*refusal));
+        std::cout << outcomeJson(runner) << std::endl;
+        return 0;
+    }
     const Environment environment = processEnvironment();
     // The installer's own lock: this and a window never build at once.
     BuildLock lock;
