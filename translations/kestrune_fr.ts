@@ -15,6 +15,10 @@
         <source>about %1 MB</source>
         <translation>environ %1 Mo</translation>
     </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 et %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>

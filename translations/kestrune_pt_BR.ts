@@ -15,6 +15,10 @@
         <source>about %1 MB</source>
         <translation>cerca de %1 MB</translation>
     </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 e %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>

@@ -57,8 +57,8 @@ inline constexpr std::string_view gameMarker = "lithtech.exe";
 inline constexpr double neededFreeGB = 4.0;    // on the disk that holds the home folder
 inline constexpr int buildMinutesFewest = 10;  // how long a build takes, in minutes
 inline constexpr int buildMinutesMost = 25;
-inline constexpr std::string_view buildTools = "Ghidra, Java 21 and Unicorn";  // names, as they are
-inline constexpr double buildToolsGB = 0.8;                                    // downloaded, about
-inline constexpr int movieToolMB = 28;                                         // downloaded, about
+inline constexpr std::array<std::string_view, 3> buildTools = {"Ghidra", "Java 21", "Unicorn"};  // names
+inline constexpr double buildToolsGB = 0.8;  // downloaded, about
+inline constexpr int movieToolMB = 28;       // downloaded, about
 
 }  // namespace kestrune::contract

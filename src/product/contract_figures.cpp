@@ -46,4 +46,15 @@ QString movieToolSizeText()
         .arg(QLocale().toString(contract::movieToolMB));
 }
 
+QString buildToolsText()
+{
+    // The names stay as they are; only the list's joining words are the language's.
+    static_assert(contract::buildTools.size() == 3);
+    const auto name = [](std::string_view tool) {
+        return QString::fromUtf8(tool.data(), qsizetype(tool.size()));
+    };
+    return said(QT_TRANSLATE_NOOP("ContractFigures", "%1, %2 and %3"))
+        .arg(name(contract::buildTools[0]), name(contract::buildTools[1]), name(contract::buildTools[2]));
+}
+
 }  // namespace kestrune

@@ -10,5 +10,6 @@ QString neededSpaceText();     // "about 4 GB"
 QString buildDurationText();   // "10 to 25 minutes"
 QString buildToolsSizeText();  // "about 0.8 GB"
 QString movieToolSizeText();   // "about 28 MB"
+QString buildToolsText();      // "Ghidra, Java 21 and Unicorn"
 
 }  // namespace kestrune

@@ -28,7 +28,7 @@ const QColor noteGrey = colorFromHex(0x555555);
 QWidget* buildToolsLine()
 {
     const QString text = QObject::tr("Build tools: %1 (%2, downloaded for you)")
-                             .arg(fromContract(contract::buildTools), buildToolsSizeText());
+                             .arg(buildToolsText(), buildToolsSizeText());
     auto* line = new QWidget;
     setAccessibleFixedCheck(line, true);
     line->setAccessibleName(text);

@@ -63,7 +63,7 @@ TEST(ScreenWords, FiguresTheUserReadsComeFromTheContract)
     } cases[] = {
         {"welcome", neededSpace}, {"welcome", buildDurationText()},
         {"components", neededSpace},  // the readiness panel's disk row
-        {"components", fromContract(contract::buildTools)}, {"components", buildToolsSizeText()},
+        {"components", buildToolsText()}, {"components", buildToolsSizeText()},
         {"components", movieToolSizeText()}, {"failed", neededSpace},  // the preview's failure
     };
     for (const auto& c : cases) {
