@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>لعبة Kestrune، بناها مُثبِّت Kestrune Native لهذا الحاسوب</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>إزالة Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Das Spiel Kestrune, für diesen Computer erstellt vom Kestrune Native Installer</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Kestrune Native entfernen</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

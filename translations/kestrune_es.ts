@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>El juego Kestrune, compilado para este equipo por el Instalador de Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Quitar Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

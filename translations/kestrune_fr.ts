@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Le jeu Kestrune, construit pour cet ordinateur par l&apos;installateur Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Supprimer Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>המשחק Kestrune, שנבנה עבור המחשב הזה על ידי תוכנית ההתקנה של Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>הסרת Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Il gioco Kestrune, compilato per questo computer dall&apos;Installatore di Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Rimuovi Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

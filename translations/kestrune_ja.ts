@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Kestrune Native インストーラーがこのコンピューター向けにビルドしたゲーム Kestrune</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Kestrune Native の削除</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

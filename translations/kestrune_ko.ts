@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Kestrune Native 설치 관리자가 이 컴퓨터용으로 빌드한 게임 Kestrune</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Kestrune Native 제거</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

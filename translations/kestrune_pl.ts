@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Gra Kestrune, skompilowana dla tego komputera przez Instalator Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Usuń Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>O jogo Kestrune, compilado para este computador pelo Instalador do Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Remover o Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Игра Kestrune, собранная для этого компьютера установщиком Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Удаление Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Kestrune Native Yükleyicisi tarafından bu bilgisayar için derlenmiş Kestrune oyunu</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Kestrune Native&apos;i Kaldır</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>Гра Kestrune, зібрана для цього комп&apos;ютера інсталятором Kestrune Native</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>Вилучення Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

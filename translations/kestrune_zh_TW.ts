@@ -66,6 +66,10 @@
         <source>The game Kestrune, built for this computer by the Kestrune Native Installer</source>
         <translation>由 Kestrune Native 安裝程式為這台電腦建置的遊戲 Kestrune</translation>
     </message>
+    <message>
+        <source>Remove Kestrune Native</source>
+        <translation>移除 Kestrune Native</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -32,6 +32,11 @@ namespace {
 
 }  // namespace
 
+QString gameMenuRemoveAction()
+{
+    return QCoreApplication::translate("DesktopEntry", "Remove Kestrune Native");
+}
+
 QString gameMenuComment()
 {
     return QCoreApplication::translate(

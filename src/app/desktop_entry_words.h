@@ -8,5 +8,7 @@ namespace kestrune {
 
 // The built game's Comment, in the language the installer runs in.
 QString gameMenuComment();
+// The name of the built game's action that removes it, in that language too.
+QString gameMenuRemoveAction();
 
 }  // namespace kestrune

@@ -40,7 +40,8 @@ int runWizard(const char* programPath, bool remove)
     QGuiApplication::setDesktopFileName(QString::fromUtf8(release::appId.data(), release::appId.size()));
     const QString language = useUserLanguage(app, translationsFolder());
     if (!language.isEmpty())
-        options.menuComment = TranslatedText {language.toStdString(), gameMenuComment().toStdString()};
+        options.menuComment = TranslatedText {
+            language.toStdString(), gameMenuComment().toStdString(), gameMenuRemoveAction().toStdString()};
     useLightLook(app);
     loadKitFonts();
 

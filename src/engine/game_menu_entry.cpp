@@ -163,6 +163,8 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
                  "\n"
                  "[Desktop Action remove]\n"
                  "Name=Remove Kestrune Native\n";
+        if (comment && !comment->removeAction.empty())
+            entry += "Name[" + comment->language + "]=" + desktopString(comment->removeAction) + "\n";
         entry += "Exec=" + execArgument(remover) + " --remove\n";
     }
     return entry;

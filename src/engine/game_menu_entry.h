@@ -25,6 +25,7 @@ std::string desktopString(std::string_view text);
 struct TranslatedText {
     std::string language;
     std::string text;
+    std::string removeAction = {};  // the name of the entry's action that removes the game
 };
 
 // The entry's text for the application folder `appFolder`: Exec runs its AppRun (through env when

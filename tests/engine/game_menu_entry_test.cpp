@@ -154,6 +154,22 @@ TEST(GameMenuEntry, TheCommentInTheInstallersLanguageStandsBesideTheEnglishOne)
         gameDesktopEntry("/opt/Kestrune Native.app", true));
 }
 
+TEST(GameMenuEntry, TheRemoveActionIsNamedInTheInstallersLanguageToo)
+{
+    test::TempFolder temp;
+    const TranslatedText words {"de", "Das Spiel Kestrune", "Kestrune Native entfernen"};
+    const std::string text =
+        gameDesktopEntry("/opt/Kestrune Native.app", true, words, "/usr/lib/kestrune/kestrune-installer");
+    const std::string action = text.substr(text.find("[Desktop Action remove]"));
+    EXPECT_EQ(valueOf(action, "Name"), "Remove Kestrune Native");
+    EXPECT_EQ(valueOf(action, "Name[de]"), "Kestrune Native entfernen");
+    const fs::path file = temp.path() / (std::string(gameEntryId) + ".desktop");
+    std::ofstream(file) << text;
+    std::string output;
+    EXPECT_EQ(run("desktop-file-validate " + shellQuoted(file.string()), output), 0) << output;
+    EXPECT_EQ(output, "");
+}
+
 TEST(GameMenuEntry, WritesTheEntryAndTheIconForAFolderWithAppRun)
 {
     test::TempFolder temp;
