@@ -317,6 +317,17 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (مختصر، %1 في المجمل)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… و%n سطر آخر</numerusform>
+            <numerusform>… و%n سطر آخر</numerusform>
+            <numerusform>… و%n سطر آخر</numerusform>
+            <numerusform>… و%n أسطر أخرى</numerusform>
+            <numerusform>… و%n سطرًا آخر</numerusform>
+            <numerusform>… و%n سطر آخر</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

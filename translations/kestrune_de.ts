@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (gekürzt, insgesamt %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

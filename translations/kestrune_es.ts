@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (acortado, %1 en total)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… y %n línea más</numerusform>
+            <numerusform>… y %n líneas más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

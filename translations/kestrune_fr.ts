@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (raccourci, %1 au total)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… et %n ligne de plus</numerusform>
+            <numerusform>… et %n lignes de plus</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

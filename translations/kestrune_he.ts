@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (מקוצר, %1 בסך הכול)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… ועוד שורה אחת</numerusform>
+            <numerusform>… ועוד %n שורות</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

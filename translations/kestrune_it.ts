@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (abbreviato, %1 in tutto)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… e %n altra riga</numerusform>
+            <numerusform>… e altre %n righe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

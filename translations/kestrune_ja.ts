@@ -317,6 +317,12 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (省略、全体で %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… ほか %n 行</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

@@ -317,6 +317,12 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (줄임, 전체 %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… 외 %n줄</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

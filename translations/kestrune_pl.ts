@@ -317,6 +317,14 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (skrócono, łącznie %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… i jeszcze %n wiersz</numerusform>
+            <numerusform>… i jeszcze %n wiersze</numerusform>
+            <numerusform>… i jeszcze %n wierszy</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

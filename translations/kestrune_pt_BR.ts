@@ -317,6 +317,13 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (encurtado, %1 no total)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… e mais %n linha</numerusform>
+            <numerusform>… e mais %n linhas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

@@ -317,6 +317,14 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (сокращено, всего %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… и ещё %n строка</numerusform>
+            <numerusform>… и ещё %n строки</numerusform>
+            <numerusform>… и ещё %n строк</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

@@ -317,6 +317,12 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (kısaltıldı, toplam %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… ve %n satır daha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

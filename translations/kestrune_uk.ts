@@ -317,6 +317,14 @@
         <source>… (shortened, %1 in all)</source>
         <translation>… (скорочено, загалом %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… і ще %n рядок</numerusform>
+            <numerusform>… і ще %n рядки</numerusform>
+            <numerusform>… і ще %n рядків</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

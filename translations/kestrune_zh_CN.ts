@@ -317,6 +317,12 @@
         <source>… (shortened, %1 in all)</source>
         <translation>…（已截断，共 %1）</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… 以及其他 %n 行</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WizardButtons</name>

@@ -27,8 +27,9 @@ QString lineNote(std::size_t lineBytes)
 
 QString linesNote(std::size_t lines)
 {
-    return QCoreApplication::translate(
-        "ShortenedText", "… and %n more lines", nullptr, static_cast<int>(lines));
+    // A plain int for the count: lupdate does not read a cast there, and would lose the text.
+    const int count = static_cast<int>(lines);
+    return QCoreApplication::translate("ShortenedText", "… and %n more lines", nullptr, count);
 }
 
 }  // namespace
