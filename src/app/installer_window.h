@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/build_runner.h"
+#include "engine/build/build_runner.h"
 #include "wizard/content_view.h"
 
 namespace kestrune {

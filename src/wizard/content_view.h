@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/installer.h"
+#include "engine/installer/installer.h"
 #include "wizard/wizard_screen.h"
 #include "wizard/wizard_state.h"
 

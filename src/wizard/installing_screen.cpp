@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/joined_lines.h"
-#include "engine/terminal_text.h"
+#include "engine/base/joined_lines.h"
+#include "engine/build/terminal_text.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"

@@ -16,11 +16,11 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/installer.h"
-#include "engine/joined_lines.h"
-#include "engine/kept_output.h"
-#include "engine/locations.h"
-#include "engine/loop_queue.h"
+#include "engine/base/joined_lines.h"
+#include "engine/base/loop_queue.h"
+#include "engine/build/kept_output.h"
+#include "engine/build/locations.h"
+#include "engine/installer/installer.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
