@@ -22,9 +22,9 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <vector>
 
 #include "engine/base/bundle.h"
-#include "engine/keeper/tree_stop.h"
 #include "engine/process/build_cgroup.h"
 #include "engine/process/child_processes.h"
+#include "engine/process/group_stop.h"
 
 namespace kestrune {
 

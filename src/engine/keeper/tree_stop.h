@@ -15,11 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/process/group_stop.h"
 #include "engine/process/process_table.h"
 
 namespace kestrune {
-
-using StopClock = std::chrono::steady_clock;
 
 // Makes this process the parent of the orphans of its children's descendants, so that a
 // double fork or setsid cannot take a process out of reach. False where the system has no
@@ -31,14 +30,6 @@ struct BuildTree {
     BuildRoots roots;
     std::optional<std::string> cgroup;
 };
-
-// Lists processes as they are now; nothing when they cannot be listed.
-using ProcessLister = std::function<std::optional<std::vector<ProcessEntry>>()>;
-
-// SIGSTOP to every live process `list` finds, listing again until it finds none that is not
-// stopped yet or the time is up: a chain that forks faster than one listing cannot run ahead.
-// The processes found, stopped.
-std::vector<ProcessEntry> freezeProcesses(const ProcessLister& list, StopClock::time_point giveUpAt);
 
 // Sends SIGTERM once to every process of the build, and to each process that appears later
 // unless its parent handles SIGTERM itself (a clean-up at work: its children are its own).
@@ -67,11 +58,6 @@ bool killPass(const BuildTree& tree);
 // populated flag, or without one, whether the keeper has a child left (waitpid's ECHILD), which
 // is exact because every orphan of the build comes back to the keeper.
 bool treeRemains(const BuildTree& tree);
-
-// For a build whose keeper is gone and that has no cgroup: freezes and kills the members of its
-// process group and everything below them, until a scan finds none or the time is up. What left
-// the group and lost its parent is beyond reach. True when none was found in the end.
-bool killProcessGroupTree(pid_t group, StopClock::time_point giveUpAt);
 
 // Reaps the ended orphans that came to `self`, never a child it started on purpose.
 void reapOrphans(const std::vector<ProcessEntry>& table, pid_t self);
