@@ -70,12 +70,6 @@ public:
         while (runOne(Clock::now())) { }
     }
 
-    std::size_t pending() const
-    {
-        std::lock_guard lock(mutex_);
-        return tasks_.size();
-    }
-
 private:
     mutable std::mutex mutex_;
     std::condition_variable posted_;

@@ -1,9 +1,6 @@
 // The runner's main-thread side: start, the line handler, the outcome, cancel and the log.
 #include "engine/build/build_runner.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>

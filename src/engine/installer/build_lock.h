@@ -46,7 +46,6 @@ public:
     // Never waits. Taking it again while held changes nothing.
     Outcome take(const std::string& path);
     void release();
-    bool held() const { return fd_ >= 0; }
     // After take() answered refused: what is wrong.
     const Problem& problem() const { return problem_; }
 

@@ -109,7 +109,6 @@ std::string Installer::buildLockPath() const
 // folder is that menu already.
 void Installer::addBuiltGameToMenu()
 {
-#ifndef __APPLE__
     if (!phase().isDone()) return;
     // The entry offers to remove the game only where the installer will still be found.
     std::error_code unknown;
@@ -118,7 +117,6 @@ void Installer::addBuiltGameToMenu()
         addGameToMenu(appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
     aboutToChange();
     menuOutcome_ = outcome;
-#endif
 }
 
 void Installer::setMovies(bool movies)
