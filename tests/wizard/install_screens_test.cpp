@@ -33,11 +33,11 @@
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
-#include "wizard/content_view.h"
 #include "wizard/failed_screen.h"
 #include "wizard/finished_screen.h"
 #include "wizard/installing_screen.h"
 #include "wizard/line_limited_text.h"
+#include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 #include "wizard/wizard_state.h"
 #include "wizard_builders.h"
@@ -692,7 +692,7 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
         {[] { return true; }, [] { return 100.0; }, [] {}}, options);
     const ScreenServices screens;
-    ContentView view(model.state(), screens);
+    WizardFrame view(model.state(), screens);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {

@@ -15,7 +15,7 @@
 // not there yet) nor react; passing the notice on is fine. Note that a look is due and take
 // it later, on a later task of the main queue or turn of the event loop, once for the whole
 // burst: by then every assignment of the current task is done. WizardState's phase check and
-// ContentView's refresh work this way.
+// WizardFrame's refresh work this way.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The wizard's root view: the painted title bar, the page area with the current screen, the
+// The wizard's frame: the painted title bar, the page area with the current screen, the
 // etched line and the button row, inside the window's rounded-top outline. Outside the outline
 // it paints nothing, so a window or a picture shows whatever lies behind.
 #pragma once
@@ -19,7 +19,7 @@ namespace kestrune {
 
 class XPTitleBar;
 
-class ContentView : public QWidget {
+class WizardFrame : public QWidget {
     Q_OBJECT
 public:
     static constexpr int viewWidth = 520;
@@ -27,8 +27,8 @@ public:
 
     // The state (with the installer behind it) and the services are made by the program and
     // must outlive the view.
-    ContentView(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
-    ~ContentView() override;
+    WizardFrame(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    ~WizardFrame() override;
 
     WizardState& state() { return state_; }
     Installer& installer() { return state_.installer(); }

@@ -1,4 +1,4 @@
-#include "wizard/content_view.h"
+#include "wizard/wizard_frame.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -31,14 +31,14 @@ class OutlineOverlay : public QWidget {
 public:
     explicit OutlineOverlay(QWidget* parent)
         : QWidget(parent),
-          outline_(ContentView::outline())
+          outline_(WizardFrame::outline())
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         // The view's size is fixed, so both shapes are too: worked out once, not on every paint
         // (the overlay repaints with whatever repaints beneath it, the progress bar ten times a second).
         QPainterPath all;
-        all.addRect(QRectF(0, 0, ContentView::viewWidth, ContentView::viewHeight).adjusted(-1, -1, 1, 1));
+        all.addRect(QRectF(0, 0, WizardFrame::viewWidth, WizardFrame::viewHeight).adjusted(-1, -1, 1, 1));
         outside_ = all.subtracted(outline_);
     }
 
@@ -75,7 +75,7 @@ std::vector<std::string> localPaths(const QMimeData* mime)
 
 }  // namespace
 
-ContentView::ContentView(WizardState& state, const ScreenServices& services, QWidget* parent)
+WizardFrame::WizardFrame(WizardState& state, const ScreenServices& services, QWidget* parent)
     : QWidget(parent),
       state_(state),
       services_(services)
@@ -119,7 +119,7 @@ ContentView::ContentView(WizardState& state, const ScreenServices& services, QWi
     refresh();
 }
 
-ContentView::~ContentView()
+WizardFrame::~WizardFrame()
 {
     // The screens read the state while they go: take them down first.
     stateWatch_.reset();
@@ -127,12 +127,12 @@ ContentView::~ContentView()
     screen_ = nullptr;
 }
 
-QPainterPath ContentView::outline()
+QPainterPath WizardFrame::outline()
 {
     return TopRounded().path(QRectF(0, 0, viewWidth, viewHeight));
 }
 
-QList<QWidget*> ContentView::rowButtons() const
+QList<QWidget*> WizardFrame::rowButtons() const
 {
     QList<QWidget*> buttons;
     for (int i = 0; i < buttonRow_->count(); ++i)
@@ -140,7 +140,7 @@ QList<QWidget*> ContentView::rowButtons() const
     return buttons;
 }
 
-void ContentView::scheduleRefresh()
+void WizardFrame::scheduleRefresh()
 {
     if (refreshScheduled_) return;
     refreshScheduled_ = true;
@@ -148,7 +148,7 @@ void ContentView::scheduleRefresh()
         this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
-void ContentView::refresh()
+void WizardFrame::refresh()
 {
     refreshScheduled_ = false;
     const ScreenMaker maker = pageEntry(state_.page()).screen(installer().phase().kind());
@@ -187,7 +187,7 @@ void ContentView::refresh()
     }
 }
 
-void ContentView::rebuildButtons(bool newScreen)
+void WizardFrame::rebuildButtons(bool newScreen)
 {
     std::vector<WizardButton> wanted = state_.buttons();
     if (wanted == shownButtons_ && !newScreen) return;
@@ -233,7 +233,7 @@ void ContentView::rebuildButtons(bool newScreen)
     }
 }
 
-bool ContentView::pressForKey(QKeyEvent* event)
+bool WizardFrame::pressForKey(QKeyEvent* event)
 {
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     const int key = event->key();
@@ -254,25 +254,25 @@ bool ContentView::pressForKey(QKeyEvent* event)
     return true;
 }
 
-void ContentView::keyPressEvent(QKeyEvent* event)
+void WizardFrame::keyPressEvent(QKeyEvent* event)
 {
     if (!pressForKey(event)) QWidget::keyPressEvent(event);
 }
 
-void ContentView::paintEvent(QPaintEvent*)
+void WizardFrame::paintEvent(QPaintEvent*)
 {
     // The dialog face behind the pages; the overlay trims it to the outline.
     QPainter painter(this);
     painter.fillRect(rect(), xpBeige());
 }
 
-void ContentView::showEvent(QShowEvent* event)
+void WizardFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!clock_.isActive()) clock_.start();
 }
 
-void ContentView::dragEnterEvent(QDragEnterEvent* event)
+void WizardFrame::dragEnterEvent(QDragEnterEvent* event)
 {
     if (localPaths(event->mimeData()).empty()) {
         event->ignore();
@@ -282,18 +282,18 @@ void ContentView::dragEnterEvent(QDragEnterEvent* event)
     state_.setTargeted(true);
 }
 
-void ContentView::dragMoveEvent(QDragMoveEvent* event)
+void WizardFrame::dragMoveEvent(QDragMoveEvent* event)
 {
     event->acceptProposedAction();
 }
 
-void ContentView::dragLeaveEvent(QDragLeaveEvent* event)
+void WizardFrame::dragLeaveEvent(QDragLeaveEvent* event)
 {
     state_.setTargeted(false);
     event->accept();
 }
 
-void ContentView::dropEvent(QDropEvent* event)
+void WizardFrame::dropEvent(QDropEvent* event)
 {
     state_.setTargeted(false);
     if (state_.drop(localPaths(event->mimeData())))
