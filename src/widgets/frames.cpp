@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "widgets/focus_cue.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/palette.h"
 #include "widgets/xp_static.h"
 

@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "product/artwork_logo.h"
-#include "widgets/focus_cue.h"
 #include "widgets/frames.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/keyboard_order.h"
 #include "widgets/palette.h"
 #include "widgets/title_bar.h"

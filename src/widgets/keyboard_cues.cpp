@@ -1,4 +1,4 @@
-#include "widgets/focus_cue.h"
+#include "widgets/keyboard_cues.h"
 
 #include <QApplication>
 #include <QKeyEvent>
