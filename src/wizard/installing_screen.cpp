@@ -18,6 +18,7 @@
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
+#include "widgets/xp_scroll.h"
 #include "wizard/line_limited_text.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"

@@ -27,6 +27,7 @@
 #include "test_bundle.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
+#include "widgets/xp_scroll.h"
 #include "widgets/render.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
