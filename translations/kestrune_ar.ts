@@ -392,13 +392,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>إعداد Kestrune Native</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -676,6 +669,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>يؤدي «التالي» إلى بناء اللعبة مجددًا واستبدال النسخة المثبّتة.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>إعداد Kestrune Native</translation>
     </message>
 </context>
 <context>

@@ -388,13 +388,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Installation de Kestrune Native</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -672,6 +665,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>«&#xa0;Suivant&#xa0;» reconstruit le jeu et remplace celui qui est installé.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Installation de Kestrune Native</translation>
     </message>
 </context>
 <context>

@@ -387,13 +387,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Kestrune Native セットアップ</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -671,6 +664,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>「次へ」をクリックするとゲームを再ビルドし、インストール済みのものを置き換えます。</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Kestrune Native セットアップ</translation>
     </message>
 </context>
 <context>

@@ -387,13 +387,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Kestrune Native 설치</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -671,6 +664,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>[다음]을 클릭하면 게임을 다시 빌드하여 설치된 게임을 바꿉니다.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Kestrune Native 설치</translation>
     </message>
 </context>
 <context>

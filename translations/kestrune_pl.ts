@@ -389,13 +389,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Instalator Kestrune Native</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -673,6 +666,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>„Dalej” ponownie skompiluje grę i zastąpi zainstalowaną.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Instalator Kestrune Native</translation>
     </message>
 </context>
 <context>

@@ -388,13 +388,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Instalação do Kestrune Native</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -672,6 +665,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>“Avançar” compila o jogo de novo e substitui o que está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Instalação do Kestrune Native</translation>
     </message>
 </context>
 <context>

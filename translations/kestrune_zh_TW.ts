@@ -387,13 +387,6 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ContentView</name>
-    <message>
-        <source>Kestrune Native Setup</source>
-        <translation>Kestrune Native 安裝</translation>
-    </message>
-</context>
-<context>
     <name>kestrune::DesktopReport</name>
     <message>
         <source>Kestrune Native Installer</source>
@@ -671,6 +664,13 @@
     <message>
         <source>Next builds the game again and replaces the one installed.</source>
         <translation>按一下「下一步」會重新建置遊戲並取代已安裝的遊戲。</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::WizardFrame</name>
+    <message>
+        <source>Kestrune Native Setup</source>
+        <translation>Kestrune Native 安裝</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/build_runner.h"
-#include "engine/child_processes.h"
+#include "engine/build/build_runner.h"
+#include "engine/process/child_processes.h"
 #include "test_main_queue.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/build_runner.h"
+#include "engine/build/build_runner.h"
 #include "process_probe.h"
 #include "test_main_queue.h"
 

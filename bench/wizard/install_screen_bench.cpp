@@ -32,8 +32,8 @@
 #include "widgets/frames.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_progress.h"
-#include "wizard/content_view.h"
 #include "wizard/installing_screen.h"
+#include "wizard/wizard_frame.h"
 #include "wizard_bench_window.h"
 
 namespace kestrune {
@@ -144,7 +144,7 @@ void redraw(benchmark::State& state)
     options.environment = Environment {{"KSTI_PAGE", "install"}};
     WizardModel model(queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, options);
     const ScreenServices screens;
-    ContentView view(model.state(), screens);
+    WizardFrame view(model.state(), screens);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
         tail.push_back(

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/qt_main_queue.h"
-#include "wizard/content_view.h"
 #include "wizard/installing_screen.h"
+#include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 
 namespace kestrune {
@@ -66,7 +66,7 @@ public:
         options.resources = builder.folder();
         model_ = std::make_unique<WizardModel>(queue_, SystemServices {},
             WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, options);
-        view_ = std::make_unique<ContentView>(model_->state(), screens_);
+        view_ = std::make_unique<WizardFrame>(model_->state(), screens_);
     }
 
     ~Window()
@@ -104,7 +104,7 @@ public:
         install();
     }
 
-    ContentView& view() { return *view_; }
+    WizardFrame& view() { return *view_; }
     Installer& installer() { return view_->installer(); }
     InstallingScreen* screen() const { return qobject_cast<InstallingScreen*>(view_->screen()); }
 
@@ -112,7 +112,7 @@ private:
     QtMainQueue queue_;
     ScreenServices screens_;
     std::unique_ptr<WizardModel> model_;
-    std::unique_ptr<ContentView> view_;
+    std::unique_ptr<WizardFrame> view_;
 };
 
 // How late a 10 ms timer comes at worst: the loop's own responsiveness.

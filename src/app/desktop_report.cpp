@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/app_icon.h"
-#include "engine/release.h"
+#include "engine/base/release.h"
 #include "platform/launcher_entry.h"
 #include "platform/window_activation.h"
 #include "wizard/installing_screen.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/observable.h"
-#include "engine/phase.h"
+#include "engine/base/observable.h"
+#include "engine/build/phase.h"
 #include "platform/desktop_notifications.h"
 
 class QWidget;

@@ -2,7 +2,7 @@
 // unknown options are told apart by it.
 #pragma once
 
-#include "engine/command_line.h"
+#include "engine/base/command_line.h"
 
 namespace kestrune {
 

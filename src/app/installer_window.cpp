@@ -23,7 +23,7 @@ namespace {
 // The outline as pixels, for a window that cannot show transparency: a hard 1-pixel edge.
 QRegion outlineRegion()
 {
-    return QRegion(ContentView::outline().toFillPolygon().toPolygon());
+    return QRegion(WizardFrame::outline().toFillPolygon().toPolygon());
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ InstallerWindow::InstallerWindow(
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(tr("Kestrune Native Installer"));
 
-    content_ = new ContentView(state, services, this);
+    content_ = new WizardFrame(state, services, this);
     content_->move(0, 0);
     // Assistive technology names the window as the user sees it, a frame like any main window.
     setAccessibleRole(this, QAccessible::Window);

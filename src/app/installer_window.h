@@ -9,8 +9,8 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/build_runner.h"
-#include "wizard/content_view.h"
+#include "engine/build/build_runner.h"
+#include "wizard/wizard_frame.h"
 
 namespace kestrune {
 
@@ -23,7 +23,7 @@ public:
     InstallerWindow(
         WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent = nullptr);
 
-    ContentView& content() const { return *content_; }
+    WizardFrame& content() const { return *content_; }
 
     // The wizard's close action, run once however the window is being closed: the painted
     // close button, the window manager, a session's end, a quit signal.
@@ -48,7 +48,7 @@ private:
 
     WizardState& state_;
     BuildRunner& runner_;
-    ContentView* content_;
+    WizardFrame* content_;
     bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none
     bool movedBySystem_ = false;        // the window manager was asked to move the window

@@ -12,7 +12,7 @@
 #include "app/render_options.h"
 #include "app/render_run.h"
 #include "app/run_wizard.h"
-#include "engine/child_signal.h"
+#include "engine/process/child_signal.h"
 #include "platform/display_check.h"
 #include "wizard/page_list.h"
 

@@ -12,7 +12,7 @@
 #include "platform/qt_main_queue.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
-#include "wizard/content_view.h"
+#include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 
 namespace kestrune {
@@ -45,7 +45,7 @@ private:
     NoTrash trash_;
     WizardModel model_;
     ScreenServices screens_;
-    ContentView view_;
+    WizardFrame view_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/readiness.h"
+#include "engine/installer/readiness.h"
 #include "platform/application_icon.h"
 #include "platform/desktop_keep_awake.h"
 #include "platform/desktop_opener.h"

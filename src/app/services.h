@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 #include "wizard/wizard_screen.h"
 #include "wizard/wizard_state.h"
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "engine/bundle.h"
+#include "engine/base/bundle.h"
 #include "translations/shipped_languages.h"
 
 namespace kestrune {

@@ -2,7 +2,7 @@
 // their own honour, and logind's idle lock when no portal grants one. Nothing waits on the main thread.
 #pragma once
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 #include "platform/logind_keep_awake.h"
 #include "platform/portal_keep_awake.h"
 

@@ -2,7 +2,7 @@
 // and showing a file selected in the file manager (org.freedesktop.FileManager1 on the session bus).
 #pragma once
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 #include "platform/session_bus.h"
 
 #include <QDBusConnection>

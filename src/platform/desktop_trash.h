@@ -2,7 +2,7 @@
 // what lies on the home's disk, a trash folder at the top of any other disk that has one.
 #pragma once
 
-#include "engine/game_removal.h"
+#include "engine/installer/game_removal.h"
 
 namespace kestrune {
 

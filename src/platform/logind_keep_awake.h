@@ -2,7 +2,7 @@
 // logind hands out and released by closing it. Idle sleep is blocked; the display may still sleep.
 #pragma once
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

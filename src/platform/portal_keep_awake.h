@@ -2,7 +2,7 @@
 // that desktops with idle and suspend logic of their own honour. Asked for without waiting for the answer.
 #pragma once
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 
 #include <QDBusConnection>
 #include <QObject>

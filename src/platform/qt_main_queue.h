@@ -2,7 +2,7 @@
 // Posting is cheap (a lock and a push); the queue wakes the loop once per batch, not per task.
 #pragma once
 
-#include "engine/main_queue.h"
+#include "engine/base/main_queue.h"
 
 #include <deque>
 #include <memory>

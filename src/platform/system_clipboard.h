@@ -1,7 +1,7 @@
 // The engine's clipboard as the desktop's own: what Copy log puts there, other programs paste.
 #pragma once
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 
 namespace kestrune {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "engine/builder_contract.h"
+#include "engine/build/builder_contract.h"
 
 namespace kestrune {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "engine/builder_contract.h"
+#include "engine/build/builder_contract.h"
 #include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "widgets/fonts.h"

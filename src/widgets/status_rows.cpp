@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "widgets/accessible_role.h"
-#include "widgets/focus_cue.h"
+#include "widgets/keyboard_cues.h"
 
 #include "widgets/fonts.h"
 #include "widgets/palette.h"

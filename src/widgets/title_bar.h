@@ -2,46 +2,17 @@
 // logo), the window title with a hard shadow, and the minimise and close caption buttons.
 #pragma once
 
-#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 #include "widgets/pressable.h"
 #include "widgets/symbols.h"
+#include "widgets/text_line.h"
 
 class QHBoxLayout;
 
 namespace kestrune {
-
-// One line of painted text in a fixed colour, optionally with a hard drop shadow;
-// cut with an ellipsis when the line is given less than its width.
-class TextLine : public QWidget {
-    Q_OBJECT
-public:
-    struct HardShadow {
-        QColor colour;
-        QPointF offset;
-    };
-
-    TextLine(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
-    void setShadow(HardShadow shadow);
-    void setText(const QString& text);
-    const QString& text() const { return text_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString text_;
-    QFont font_;
-    QColor colour_;
-    std::optional<HardShadow> shadow_;
-};
 
 // A 21-point caption button: a white symbol on a gradient square with a white edge. Given more
 // room than its square, it paints the square centred at its exact place, half points included,

@@ -9,7 +9,7 @@
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"
-#include "widgets/title_bar.h"
+#include "widgets/text_line.h"
 #include "widgets/top_leading_layout.h"
 
 namespace kestrune {

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "widgets/focus_cue.h"
 #include "widgets/fonts.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/palette.h"
 
 namespace kestrune {

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "widgets/focus_cue.h"
 #include "widgets/fonts.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/palette.h"
 #include "widgets/symbols.h"
 #include "widgets/xp_static.h"

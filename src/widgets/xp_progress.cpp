@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "widgets/focus_cue.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/kit_accessibility.h"
 #include "widgets/palette.h"
 

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 
-#include "engine/builder_contract.h"
+#include "engine/build/builder_contract.h"
 #include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "product/readiness_panel.h"
@@ -27,8 +27,8 @@ const QColor noteGrey = colorFromHex(0x555555);
 // assistive technology a ticked check box that cannot be changed.
 QWidget* buildToolsLine()
 {
-    const QString text = QObject::tr("Build tools: %1 (%2, downloaded for you)")
-                             .arg(buildToolsText(), buildToolsSizeText());
+    const QString text =
+        QObject::tr("Build tools: %1 (%2, downloaded for you)").arg(buildToolsText(), buildToolsSizeText());
     auto* line = new QWidget;
     setAccessibleFixedCheck(line, true);
     line->setAccessibleName(text);

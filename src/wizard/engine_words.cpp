@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "engine/terminal_text.h"
+#include "engine/build/terminal_text.h"
 
 namespace kestrune {
 

@@ -12,6 +12,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_button.h"
+#include "widgets/xp_scroll.h"
 #include "wizard/engine_words.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"

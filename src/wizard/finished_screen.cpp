@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "engine/file_checks.h"
-#include "engine/locations.h"
+#include "engine/base/file_checks.h"
+#include "engine/build/locations.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/joined_lines.h"
-#include "engine/terminal_text.h"
+#include "engine/base/joined_lines.h"
+#include "engine/build/terminal_text.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"
@@ -18,6 +18,7 @@
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
+#include "widgets/xp_scroll.h"
 #include "wizard/line_limited_text.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"

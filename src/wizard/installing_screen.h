@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kept_output.h"
+#include "engine/build/kept_output.h"
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {

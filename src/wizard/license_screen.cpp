@@ -8,6 +8,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_choices.h"
+#include "widgets/xp_scroll.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <chrono>
 
-#include "engine/build_runner.h"
-#include "engine/contract_words.h"
-#include "engine/locations.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/contract_words.h"
+#include "engine/build/locations.h"
 
 #include "wizard/components_screen.h"
 #include "wizard/failed_screen.h"

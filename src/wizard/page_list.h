@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/phase.h"
+#include "engine/build/phase.h"
 
 namespace kestrune {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/game_removal.h"
+#include "engine/installer/game_removal.h"
 #include "wizard/wizard_screen.h"
 
 namespace kestrune {

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 
-#include "engine/builder_contract.h"
+#include "engine/build/builder_contract.h"
 #include "product/artwork_banner.h"
 #include "product/contract_figures.h"
 #include "product/platform_words.h"

@@ -2,9 +2,9 @@
 // The program makes it with the real machine and desktop; tests with stand-ins.
 #pragma once
 
-#include "engine/installer.h"
-#include "engine/main_queue.h"
-#include "engine/system_services.h"
+#include "engine/base/main_queue.h"
+#include "engine/base/system_services.h"
+#include "engine/installer/installer.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "engine/locations.h"
+#include "engine/build/locations.h"
 
 namespace kestrune {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/builder_contract.h"
-#include "engine/environment.h"
-#include "engine/game_removal.h"
-#include "engine/installer.h"
-#include "engine/main_queue.h"
-#include "engine/observable.h"
-#include "engine/phase.h"
+#include "engine/base/environment.h"
+#include "engine/base/main_queue.h"
+#include "engine/base/observable.h"
+#include "engine/build/builder_contract.h"
+#include "engine/build/phase.h"
+#include "engine/installer/game_removal.h"
+#include "engine/installer/installer.h"
 #include "wizard/page_list.h"
 
 namespace kestrune {

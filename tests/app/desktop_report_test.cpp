@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop_report.h"
-#include "engine/release.h"
+#include "engine/base/release.h"
 
 namespace kestrune {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "engine/build_runner.h"
-#include "engine/kept_output.h"
-#include "engine/terminal_text.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/kept_output.h"
+#include "engine/build/terminal_text.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"
 

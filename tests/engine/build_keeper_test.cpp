@@ -14,8 +14,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/build_runner.h"
-#include "engine/child_processes.h"
+#include "engine/build/build_runner.h"
+#include "engine/process/child_processes.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"

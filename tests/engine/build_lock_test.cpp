@@ -16,9 +16,9 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/build_lock.h"
-#include "engine/installer.h"
-#include "engine/locations.h"
+#include "engine/build/locations.h"
+#include "engine/installer/build_lock.h"
+#include "engine/installer/installer.h"
 #include "file_text.h"
 #include "process_probe.h"
 #include "test_bundle.h"

@@ -14,9 +14,9 @@
 #include <future>
 #include <thread>
 
-#include "engine/build_runner.h"
-#include "engine/locations.h"
-#include "engine/process_table.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/locations.h"
+#include "engine/process/process_table.h"
 #include "recording_services.h"
 #include "test_main_queue.h"
 

@@ -13,8 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/build_runner.h"
-#include "engine/locations.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/locations.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"

@@ -17,8 +17,8 @@
 #include <thread>
 #include <tuple>
 
-#include "engine/build_cgroup.h"
-#include "engine/build_runner.h"
+#include "engine/build/build_runner.h"
+#include "engine/process/build_cgroup.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"

@@ -4,9 +4,9 @@
 
 #include <signal.h>
 
-#include "engine/build_runner.h"
-#include "engine/child_signal.h"
-#include "engine/locations.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/locations.h"
+#include "engine/process/child_signal.h"
 #include "ignored_child_signal.h"
 #include "test_main_queue.h"
 

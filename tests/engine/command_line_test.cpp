@@ -1,9 +1,9 @@
 // The command-line rules shared by the programs: which request the arguments make, and the texts.
-#include "engine/command_line.h"
+#include "engine/base/command_line.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/release.h"
+#include "engine/base/release.h"
 
 using namespace kestrune;
 

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/build_runner.h"
-#include "engine/builder_contract.h"
-#include "engine/installer.h"
-#include "engine/pgrep_walk.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/builder_contract.h"
+#include "engine/installer/installer.h"
+#include "engine/keeper/pgrep_walk.h"
 #include "file_text.h"
 #include "process_probe.h"
 #include "temp_folder.h"

@@ -1,6 +1,6 @@
 // The built game's menu entry: the Exec quoting for awkward paths (checked by a real shell, by
 // desktop-file-validate and by GLib's launcher), and what is written, replaced or left alone on disk.
-#include "engine/game_menu_entry.h"
+#include "engine/installer/game_menu_entry.h"
 
 #include <gtest/gtest.h>
 

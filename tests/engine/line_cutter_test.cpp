@@ -2,8 +2,8 @@
 // is replaced, and output without newlines is delivered in runs of at most 1 MiB.
 #include <gtest/gtest.h>
 
-#include "engine/line_cutter.h"
-#include "engine/utf8.h"
+#include "engine/base/utf8.h"
+#include "engine/build/line_cutter.h"
 
 namespace kestrune {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/locations.h"
+#include "engine/build/locations.h"
 
 namespace kestrune {
 namespace {

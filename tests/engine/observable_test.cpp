@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/observable.h"
+#include "engine/base/observable.h"
 
 namespace kestrune {
 namespace {

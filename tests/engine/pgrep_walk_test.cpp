@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "engine/pgrep_walk.h"
-#include "engine/process_table.h"
+#include "engine/keeper/pgrep_walk.h"
+#include "engine/process/process_table.h"
 
 namespace kestrune {
 namespace {

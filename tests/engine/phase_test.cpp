@@ -1,7 +1,7 @@
 // Phase equality: same kind, and for failed the same message.
 #include <gtest/gtest.h>
 
-#include "engine/phase.h"
+#include "engine/build/phase.h"
 
 namespace kestrune {
 namespace {

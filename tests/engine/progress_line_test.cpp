@@ -1,8 +1,8 @@
 // Reading progress lines and trimming, with the regular-expression engine's own rules.
 #include <gtest/gtest.h>
 
-#include "engine/progress_line.h"
-#include "engine/trim.h"
+#include "engine/base/trim.h"
+#include "engine/build/progress_line.h"
 
 namespace kestrune {
 namespace {

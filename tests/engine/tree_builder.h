@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/build_runner.h"
+#include "engine/build/build_runner.h"
 
 namespace kestrune::test {
 

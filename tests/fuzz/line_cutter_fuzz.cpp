@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/line_cutter.h"
-#include "engine/utf8.h"
+#include "engine/base/utf8.h"
+#include "engine/build/line_cutter.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/progress_line.h"
-#include "engine/trim.h"
-#include "engine/utf8.h"
+#include "engine/base/trim.h"
+#include "engine/base/utf8.h"
+#include "engine/build/progress_line.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/installer.h"
+#include "engine/installer/installer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/release.h"
+#include "engine/base/release.h"
 #include "temp_folder.h"
 
 using namespace kestrune;

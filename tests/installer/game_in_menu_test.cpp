@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/game_menu_entry.h"
-#include "engine/installer.h"
-#include "engine/locations.h"
-#include "engine/release.h"
+#include "engine/base/release.h"
+#include "engine/build/locations.h"
+#include "engine/installer/game_menu_entry.h"
+#include "engine/installer/installer.h"
 #include "file_text.h"
 #include "temp_folder.h"
 #include "test_bundle.h"

@@ -1,4 +1,4 @@
-#include "engine/installer.h"
+#include "engine/installer/installer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/locations.h"
-#include "engine/release.h"
+#include "engine/base/release.h"
+#include "engine/build/locations.h"
 #include "recording_services.h"
 #include "temp_folder.h"
 #include "test_bundle.h"

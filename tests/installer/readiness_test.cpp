@@ -1,4 +1,4 @@
-#include "engine/readiness.h"
+#include "engine/installer/readiness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/child_processes.h"
+#include "engine/process/child_processes.h"
 #include "platform/desktop_opener.h"
 
 #include "private_bus.h"

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/build_lock.h"
-#include "engine/file_tree.h"
-#include "engine/game_menu_entry.h"
-#include "engine/game_removal.h"
+#include "engine/base/file_tree.h"
+#include "engine/installer/build_lock.h"
+#include "engine/installer/game_menu_entry.h"
+#include "engine/installer/game_removal.h"
 #include "platform/desktop_trash.h"
 #include "support/file_text.h"
 #include "support/temp_folder.h"

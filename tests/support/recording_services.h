@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/system_services.h"
+#include "engine/base/system_services.h"
 
 namespace kestrune::test {
 

@@ -1,7 +1,7 @@
 // The main queue the engine's tests run their tasks on: the plain loop of command-line programs.
 #pragma once
 
-#include "engine/loop_queue.h"
+#include "engine/base/loop_queue.h"
 
 namespace kestrune::test {
 

@@ -16,6 +16,7 @@
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
+#include "widgets/xp_scroll.h"
 
 using namespace kestrune;
 

@@ -1,4 +1,5 @@
 #include "widgets/frames.h"
+#include "widgets/xp_scroll.h"
 
 #include <QClipboard>
 #include <QLayout>

@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "widgets/focus_cue.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
+#include "widgets/keyboard_cues.h"
 #include "widgets/keyboard_order.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
+#include "widgets/xp_scroll.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 

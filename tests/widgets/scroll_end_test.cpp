@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "widgets/fonts.h"
-#include "widgets/frames.h"
 #include "widgets/text_block.h"
+#include "widgets/xp_scroll.h"
 #include "widgets/xp_static.h"
 
 using namespace kestrune;

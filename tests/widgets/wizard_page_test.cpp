@@ -12,7 +12,7 @@
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
-#include "widgets/title_bar.h"
+#include "widgets/text_line.h"
 #include "widgets/xp_choices.h"
 
 using namespace kestrune;

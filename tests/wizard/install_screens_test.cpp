@@ -16,11 +16,11 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/installer.h"
-#include "engine/joined_lines.h"
-#include "engine/kept_output.h"
-#include "engine/locations.h"
-#include "engine/loop_queue.h"
+#include "engine/base/joined_lines.h"
+#include "engine/base/loop_queue.h"
+#include "engine/build/kept_output.h"
+#include "engine/build/locations.h"
+#include "engine/installer/installer.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
@@ -33,11 +33,12 @@
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
-#include "wizard/content_view.h"
+#include "widgets/xp_scroll.h"
 #include "wizard/failed_screen.h"
 #include "wizard/finished_screen.h"
 #include "wizard/installing_screen.h"
 #include "wizard/line_limited_text.h"
+#include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 #include "wizard/wizard_state.h"
 #include "wizard_builders.h"
@@ -692,7 +693,7 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
         {[] { return true; }, [] { return 100.0; }, [] {}}, options);
     const ScreenServices screens;
-    ContentView view(model.state(), screens);
+    WizardFrame view(model.state(), screens);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <future>
 
-#include "engine/environment.h"
-#include "engine/game_menu_entry.h"
-#include "engine/locations.h"
+#include "engine/base/environment.h"
+#include "engine/build/locations.h"
+#include "engine/installer/game_menu_entry.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "engine/builder_contract.h"
+#include "engine/build/builder_contract.h"
 #include "product/contract_figures.h"
 #include "product/platform_words.h"
 #include "wizard/page_parts.h"

@@ -15,7 +15,7 @@
 #include "platform/qt_main_queue.h"
 #include "widgets/render.h"
 #include "widgets/xp_static.h"
-#include "wizard/content_view.h"
+#include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 
 namespace kestrune::test {
@@ -40,7 +40,7 @@ public:
             options.resources ? options.resources : std::optional<std::string>("/nonexistent");
         model =
             std::make_unique<WizardModel>(queue_, options.services, machine.hooks(), std::move(installer));
-        view = std::make_unique<ContentView>(model->state(), screens);
+        view = std::make_unique<WizardFrame>(model->state(), screens);
     }
 
     WizardState& state() { return view->state(); }
@@ -66,11 +66,11 @@ public:
     QtMainQueue queue_;
     ScreenServices screens;
     std::unique_ptr<WizardModel> model;
-    std::unique_ptr<ContentView> view;  // goes before the model it shows
+    std::unique_ptr<WizardFrame> view;  // goes before the model it shows
 };
 
 // The root view as a picture at `scale`, as the PNG renderer makes it.
-inline QImage renderView(ContentView& view, qreal scale)
+inline QImage renderView(WizardFrame& view, qreal scale)
 {
     setXpStatic(&view, true);
     return renderWidget(view, scale);

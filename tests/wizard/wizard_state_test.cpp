@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/environment.h"
-#include "engine/locations.h"
-#include "engine/loop_queue.h"
+#include "engine/base/environment.h"
+#include "engine/base/loop_queue.h"
+#include "engine/build/locations.h"
 #include "fake_machine.h"
 #include "wizard/wizard_model.h"
 #include "wizard_builders.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/environment.h"
-#include "engine/locations.h"
+#include "engine/base/environment.h"
+#include "engine/build/locations.h"
 #include "process_probe.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"

@@ -23,18 +23,18 @@
 #include <thread>
 #include <variant>
 
-#include "engine/build_lock.h"
-#include "engine/build_runner.h"
-#include "engine/builder_check.h"
-#include "engine/builder_contract.h"
-#include "engine/bundle.h"
-#include "engine/child_signal.h"
-#include "engine/command_line.h"
-#include "engine/environment.h"
-#include "engine/file_checks.h"
-#include "engine/installer.h"
-#include "engine/locations.h"
-#include "engine/loop_queue.h"
+#include "engine/base/bundle.h"
+#include "engine/base/command_line.h"
+#include "engine/base/environment.h"
+#include "engine/base/file_checks.h"
+#include "engine/base/loop_queue.h"
+#include "engine/build/build_runner.h"
+#include "engine/build/builder_check.h"
+#include "engine/build/builder_contract.h"
+#include "engine/build/locations.h"
+#include "engine/installer/build_lock.h"
+#include "engine/installer/installer.h"
+#include "engine/process/child_signal.h"
 #include "json.h"
 
 namespace {

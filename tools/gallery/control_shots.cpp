@@ -17,6 +17,7 @@
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
+#include "widgets/xp_scroll.h"
 #include "widgets/xp_static.h"
 
 namespace kestrune::gallery {

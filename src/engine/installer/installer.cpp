@@ -1,0 +1,215 @@
+#include "engine/installer/installer.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/bundle.h"
+#include "engine/base/file_checks.h"
+#include "engine/base/release.h"
+#include "engine/build/builder_check.h"
+#include "engine/build/builder_contract.h"
+#include "engine/build/locations.h"
+#include "engine/installer/game_menu_entry.h"
+#include "engine/installer/game_removal.h"
+
+namespace kestrune {
+
+Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
+{
+    using Kind = BuildLock::Problem::Kind;
+    if (outcome == BuildLock::Outcome::heldElsewhere)
+        return Failure {Failure::Kind::anotherBuild, {}, {}, {}};
+    Failure failure {Failure::Kind::lockCannotOpen, problem.path, {}, {}};
+    switch (problem.kind) {
+    case Kind::folder:
+        failure.kind = Failure::Kind::lockIsFolder;
+        break;
+    case Kind::symbolicLink:
+        failure.kind = Failure::Kind::lockIsSymbolicLink;
+        break;
+    case Kind::notRegularFile:
+        failure.kind = Failure::Kind::lockIsNotRegularFile;
+        break;
+    case Kind::foreignOwner:
+        failure.kind = Failure::Kind::lockOwnedByOther;
+        failure.detail = problem.owner;
+        break;
+    case Kind::cannotLock:
+        failure.kind = Failure::Kind::lockCannotLock;
+        failure.detail = std::generic_category().message(problem.error);
+        break;
+    case Kind::cannotOpen:
+    case Kind::none:
+        failure.detail = std::generic_category().message(problem.error);
+        break;
+    }
+    return failure;
+}
+
+Environment composeScriptEnvironment(Environment environment, const std::string& resources, bool movies,
+    const std::optional<std::string>& source)
+{
+    using namespace contract;
+    environment[std::string(dialogsVariable)] = dialogsOff;
+    environment[std::string(searchPathVariable)] = searchPath;
+    environment[std::string(extractorVariable)] = resources + std::string(extractorInBundle);
+    // Values the user's shell happened to export must never choose the game source.
+    environment.erase(std::string(gameFolderVariable));
+    environment.erase(std::string(installerFileVariable));
+    environment[std::string(moviesVariable)] = movies ? "1" : "0";
+    environment[std::string(installerVersionVariable)] = release::version;
+    if (source)
+        environment[std::string(isFolder(*source) ? gameFolderVariable : installerFileVariable)] = *source;
+    return environment;
+}
+
+Installer::Installer(MainQueue& queue, SystemServices services)
+    : Installer(queue, services, Options {})
+{
+}
+
+Installer::Installer(MainQueue& queue, SystemServices services, Options options)
+    : options_(std::move(options)),
+      queue_(queue),
+      desktopOpener_(services.desktopOpener),
+      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
+      self_(std::make_shared<Installer*>(this))
+{
+    std::weak_ptr<Installer*> weakSelf = self_;
+    forward_ = runner_->subscribe([weakSelf] {
+        if (auto self = weakSelf.lock()) (*self)->aboutToChange();
+    });
+    // Held while anything of the build may still run: its leftovers, or what a keeper that died left.
+    runner_->setOnBuildGone([weakSelf] {
+        if (auto self = weakSelf.lock()) (*self)->buildLock_.release();
+    });
+    runner_->setOnFinish([weakSelf] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        (*self)->refresh();
+        // The runner sets the build's phase once this returns; the menu entry waits for it.
+        (*self)->queue_.post([weakSelf] {
+            if (auto self = weakSelf.lock()) (*self)->addBuiltGameToMenu();
+        });
+    });
+    refresh();
+}
+
+Environment Installer::environment() const
+{
+    return options_.environment ? *options_.environment : processEnvironment();
+}
+
+std::string Installer::buildLockPath() const
+{
+    return buildLockPathFor(environment(), supportDir());
+}
+
+// On Linux a built game is found through the applications menu; on macOS the Applications
+// folder is that menu already.
+void Installer::addBuiltGameToMenu()
+{
+    if (!phase().isDone()) return;
+    // The entry offers to remove the game only where the installer will still be found.
+    std::error_code unknown;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
+    const MenuEntryOutcome outcome =
+        addGameToMenu(appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
+    aboutToChange();
+    menuOutcome_ = outcome;
+}
+
+void Installer::setMovies(bool movies)
+{
+    aboutToChange();
+    movies_ = movies;
+}
+
+void Installer::setPhase(Phase phase)
+{
+    runner_->setPhase(std::move(phase));
+}
+
+void Installer::refresh()
+{
+    const std::string marker = "/" + std::string(contract::gameMarker);
+    const bool gamePresent = exists(gameCopy() + marker) || exists(wineGame() + marker);
+    aboutToChange();
+    gameFolderPresent_ = gamePresent;
+
+    const bool installed = !options_.preview && exists(appPath());
+    aboutToChange();
+    appInstalled_ = installed;
+}
+
+std::string Installer::resources() const
+{
+    if (options_.resources) return *options_.resources;
+    const auto found = resourceFolder();
+    return found ? *found : executableFolder() + "/../Resources";
+}
+
+std::string Installer::dataHome() const
+{
+    return dataHomeFor(environment(), home());
+}
+
+std::string Installer::missingPart() const
+{
+    const std::string folder = resources();
+    if (!isFolder(folder)) return folder;
+    for (const std::string& part :
+        {folder + std::string(selectorInResources), folder + std::string(contract::scriptInBundle)})
+        if (!exists(part)) return part;
+    return {};
+}
+
+void Installer::start(const std::optional<std::string>& source)
+{
+    if (phase().isRunning()) return;
+    const std::string resources = this->resources();
+    // A build that cannot start ends at once, saying what is missing, rather than never starting.
+    if (!isFolder(resources)) {
+        runner_->setPhase(Phase::failed(Failure {Failure::Kind::resourcesMissing, resources, {}, {}}));
+        return;
+    }
+    const std::string script = resources + std::string(contract::scriptInBundle);
+    if (const std::optional<Failure> refusal = builderRefusal(script)) {
+        runner_->setPhase(Phase::failed(*refusal));
+        return;
+    }
+    const BuildLock::Outcome lock = buildLock_.take(buildLockPath());
+    if (lock != BuildLock::Outcome::taken) {
+        runner_->setPhase(Phase::failed(lockFailure(lock, buildLock_.problem())));
+        return;
+    }
+
+    Environment scriptEnvironment = composeScriptEnvironment(environment(), resources, movies_, source);
+    aboutToChange();
+    chosen_ = source;
+    runner_->start(script, scriptEnvironment);
+}
+
+void Installer::cancel()
+{
+    runner_->cancel();
+}
+void Installer::killNow()
+{
+    runner_->killNow();
+}
+void Installer::showLog()
+{
+    runner_->showLog();
+}
+void Installer::copyLog()
+{
+    runner_->copyLog();
+}
+
+void Installer::playGame()
+{
+    if (desktopOpener_) desktopOpener_->openFile(appPath());
+}
+
+}  // namespace kestrune
