@@ -148,7 +148,7 @@ std::string Installer::resources() const
 {
     if (options_.resources) return *options_.resources;
     const auto found = resourceFolder();
-    return found ? *found : executableFolder() + "/../Resources";
+    return found ? *found : resourceFolderPath();
 }
 
 std::string Installer::dataHome() const
