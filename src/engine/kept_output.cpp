@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/overwritten_line.h"
+#include "engine/joined_lines.h"
 #include "engine/utf8.h"
 
 namespace kestrune {
@@ -115,15 +116,11 @@ void ReportLines::add(std::string line)
 
 std::string ReportLines::message() const
 {
-    std::string text;
-    auto addLine = [&text](std::string_view line) {
-        if (!text.empty()) text += '\n';
-        text += line;
-    };
-    for (const std::string& line : head_) addLine(line);
-    if (leftOut_ > 0) addLine("\u2026 (" + std::to_string(leftOut_) + " more lines left out) \u2026");
-    for (const std::string& line : tail_) addLine(line);
-    return text;
+    // Every line added is a kept output line, never empty.
+    std::vector<std::string> lines(head_.begin(), head_.end());
+    if (leftOut_ > 0) lines.push_back("\u2026 (" + std::to_string(leftOut_) + " more lines left out) \u2026");
+    lines.insert(lines.end(), tail_.begin(), tail_.end());
+    return joinedLines(lines);
 }
 
 }  // namespace kestrune
