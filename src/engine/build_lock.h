@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
+#include "engine/base/unique_fd.h"
 #include "engine/environment.h"
 
 namespace kestrune {
@@ -46,14 +47,14 @@ public:
     // Never waits. Taking it again while held changes nothing.
     Outcome take(const std::string& path);
     void release();
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return fd_.valid(); }
     // After take() answered refused: what is wrong.
     const Problem& problem() const { return problem_; }
 
 private:
     Outcome refuse(Problem::Kind kind, const std::string& path, int error = 0, uid_t owner = 0);
 
-    int fd_ = -1;
+    UniqueFd fd_;
     Problem problem_;
 };
 
