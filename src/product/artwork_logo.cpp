@@ -1,6 +1,5 @@
 #include "product/artwork_logo.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/bundle.h"
 #include "product/artwork_shadow.h"
 #include "widgets/continuous_corners.h"
 
@@ -26,7 +26,7 @@ QString& folderOverride()
 QString pictureFolder()
 {
     if (!folderOverride().isEmpty()) return folderOverride();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
+    return QDir::cleanPath(QString::fromStdString(resourceFolderPath()));
 }
 
 void setPictureFolder(const QString& folder)

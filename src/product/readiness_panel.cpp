@@ -66,7 +66,7 @@ ReadinessPanel::ReadinessPanel(
         std::move(installCompilerTools));
     toolsRow_ = new XPStatusRow(Level::ok, {}, installButton_, this);
     diskRow_ = new XPStatusRow(Level::ok, {}, nullptr, this);
-    hint_ = new TextBlock(platformText(PlatformWord::toolsHint), tahoma(), colorFromHex(0x555555), this);
+    hint_ = new TextBlock(platformText(PlatformWord::toolsHint), tahoma(), fixed::noteGrey, this);
     stack->addWidget(toolsRow_);
     stack->addWidget(diskRow_);
     stack->addWidget(hint_);

@@ -37,6 +37,7 @@ inline const QColor white {255, 255, 255};
 inline const QColor black {0, 0, 0};
 inline const QColor disabledGrey = QColor(0xAC, 0xA8, 0x99);  // #ACA899
 inline const QColor checkGreen = QColor(0x21, 0xA1, 0x21);    // #21A121
+inline const QColor noteGrey = QColor(0x55, 0x55, 0x55);      // #555555, for notes beside the main text
 }  // namespace fixed
 
 }  // namespace kestrune

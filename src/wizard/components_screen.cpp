@@ -21,8 +21,6 @@ namespace kestrune {
 
 namespace {
 
-const QColor noteGrey = colorFromHex(0x555555);
-
 // The build tools are always part of the build: a greyed, always-ticked symbol, no control; to
 // assistive technology a ticked check box that cannot be changed.
 QWidget* buildToolsLine()
@@ -37,7 +35,7 @@ QWidget* buildToolsLine()
     row->setSpacing(6);
     row->addWidget(
         new SymbolView(Symbol::checkmarkSquareFill, 13, colorFromHex(0x8A8A8A)), 0, Qt::AlignVCenter);
-    row->addWidget(paragraph(text, tahoma(), noteGrey), 1, Qt::AlignVCenter);
+    row->addWidget(paragraph(text, tahoma(), fixed::noteGrey), 1, Qt::AlignVCenter);
     return line;
 }
 
@@ -71,7 +69,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     stack->addWidget(movies_, 0, Qt::AlignLeft);
     stack->addWidget(
         spacedAbove(paragraph(tr("Without it the game still works, but skips its logo and intro movies."),
-                        tahoma(), noteGrey),
+                        tahoma(), fixed::noteGrey),
             0, 19));
     stack->addWidget(spacedEtched());
     stack->addWidget(checks_);

@@ -52,7 +52,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
         showLogNotice();
     });
     // What the last press of either did, beside them; nothing until one is pressed.
-    logNotice_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    logNotice_ = new TextBlock(QString(), tahoma(11), fixed::noteGrey);
     logNotice_->hide();
     announcer_ = new Announcer(this);
     auto* buttons = new QHBoxLayout;
@@ -72,7 +72,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     column->addLayout(buttons);
     column->addWidget(
         new TextBlock(tr("If you ask for help, send the log. It holds tool output and file names only."),
-            tahoma(11), colorFromHex(0x555555)));
+            tahoma(11), fixed::noteGrey));
     column->addStretch(1);
 
     page_ = wizardPage(tr("Setup failed"), tr("The build stopped before it was finished."), content);

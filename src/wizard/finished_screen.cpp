@@ -47,8 +47,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
 {
     banner_ = new Banner(true, builtAppIcon(services_, appPresent_));
 
-    movieLine_ =
-        new TextBlock(movieLineText(isExecutableFile(movieTool())), tahoma(11), colorFromHex(0x555555));
+    movieLine_ = new TextBlock(movieLineText(isExecutableFile(movieTool())), tahoma(11), fixed::noteGrey);
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
         {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
 
@@ -65,7 +64,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     column->addWidget(heading);
     column->addWidget(new TextBlock(where, tahoma(11), fixed::black));
     column->addWidget(movieLine_);
-    menuLine_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    menuLine_ = new TextBlock(QString(), tahoma(11), fixed::noteGrey);
     column->addWidget(menuLine_);
     showMenuNote();
     column->addStretch(1);

@@ -74,7 +74,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
         if (step != spokenStep_) announcer->announce(step);
         spokenStep_ = step;
     });
-    elapsed_ = new TextBlock(QString(), tahoma(11), colorFromHex(0x555555));
+    elapsed_ = new TextBlock(QString(), tahoma(11), fixed::noteGrey);
     detailsCheck_ = new XPCheck(tr("Show details"),
         {[this] { return state_.showDetails(); }, [this](bool on) { state_.setShowDetails(on); }});
 

@@ -16,8 +16,6 @@ namespace kestrune {
 
 namespace {
 
-const QColor noteGrey = colorFromHex(0x555555);
-
 const RemovalItem* itemOf(const GameRemoval* removal, RemovalItem::Kind kind)
 {
     if (!removal) return nullptr;
@@ -58,7 +56,7 @@ RemoveScreen::RemoveScreen(WizardState& state, const ScreenServices& services, Q
                 [&state](bool on) {
                     if (state.removal()) state.removal()->setWithWorkingFiles(on);
                 }});
-    workingNote_ = paragraph({}, tahoma(), noteGrey);
+    workingNote_ = paragraph({}, tahoma(), fixed::noteGrey);
     report_ = paragraph({}, tahoma());
 
     auto* content = new QWidget;

@@ -100,20 +100,21 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 10);
-    const QString instruction = tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an "
-                                   "unpacked game folder. You can also drag it onto this window.");
+    const QString instruction =
+        tr("Choose your GOG installer (setup_kestrune_ashen_vow_1.3_\u2026.exe), or an "
+           "unpacked game folder. You can also drag it onto this window.");
     const QString note = tr("The installer is only read; your original is not changed.");
     stack->addWidget(paragraph(instruction, tahoma()));
     stack->addWidget(existing_, 0, Qt::AlignLeft);
     stack->addWidget(chosen_, 0, Qt::AlignLeft);
     stack->addWidget(pathRow_);
-    stack->addWidget(paragraph(note, tahoma(), colorFromHex(0x555555)));
+    stack->addWidget(paragraph(note, tahoma(), fixed::noteGrey));
     stack->addStretch(1);
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(
-        wizardPage(tr("Select Game Source"), tr("Where is your copy of Kestrune?"), content, {instruction, note}));
+    frame->addWidget(wizardPage(
+        tr("Select Game Source"), tr("Where is your copy of Kestrune?"), content, {instruction, note}));
 
     refresh();
 }

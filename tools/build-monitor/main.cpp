@@ -34,6 +34,7 @@
 #include "engine/build/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
+#include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
 #include "json.h"
 
@@ -62,7 +63,9 @@ std::string summary()
         name(installerFileVariable) +
         "=FILE (neither: the game already on this\n"
         "computer; inherited values of both are dropped). SIGTERM, SIGINT or SIGHUP stop\n"
-        "the build as the installer's end does (SIGKILL after 3 s); a second one kills it\n"
+        "the build as the installer's end does (SIGKILL after " +
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(stopGrace).count()) +
+        " s); a second one kills it\n"
         "at once. Prints the outcome as one JSON object.";
 }
 
@@ -73,9 +76,6 @@ ProgramHelp programHelp(const std::string& summaryText)
 
 // Longer than any build; also keeps the conversion to clock ticks far from overflowing.
 constexpr double longestWait = 86400;
-// How long what a build left running has for its clean-up once the build has ended.
-constexpr std::chrono::seconds exitGrace {3};
-
 struct Arguments {
     std::optional<std::string> source;  // the game folder or the installer file
     bool movies = true;
@@ -229,7 +229,7 @@ int main(int argc, char** argv)
                     return runner.killNow();
                 }
                 ++stopsRunning;
-                runner.stopBeforeExit(exitGrace, [&stopsRunning] { --stopsRunning; });
+                runner.stopBeforeExit(stopGrace, [&stopsRunning] { --stopsRunning; });
             });
         }
     };
@@ -271,7 +271,7 @@ int main(int argc, char** argv)
     }
 
     // What the build left running (a worker that ignored SIGTERM, say) ends with us.
-    runner.stopBeforeExitNow(hurry ? std::chrono::milliseconds(0) : std::chrono::milliseconds(exitGrace));
+    runner.stopBeforeExitNow(hurry ? std::chrono::milliseconds(0) : stopGrace);
     std::cout << outcomeJson(runner) << std::endl;
     return 0;
 }

@@ -13,11 +13,15 @@ std::string executableFolder()
     return exe.parent_path().string();
 }
 
+std::string resourceFolderPath()
+{
+    return executableFolder() + "/../Resources";
+}
+
 std::optional<std::string> resourceFolder()
 {
-    const std::string folder = executableFolder();
-    if (folder.empty()) return std::nullopt;
-    const std::string resources = folder + "/../Resources";
+    if (executableFolder().empty()) return std::nullopt;
+    const std::string resources = resourceFolderPath();
     std::error_code error;
     if (!std::filesystem::is_directory(resources, error)) return std::nullopt;
     return resources;

@@ -14,6 +14,9 @@ std::string executableFolder();
 // toolchain is installed.
 inline constexpr std::string_view selectorInResources = "/platform/xcode-select";
 
+// Where the bundle's Resources folder is, beside the executable's folder, whether or not it exists.
+std::string resourceFolderPath();
+
 // The bundle's Resources folder, or nothing when it does not exist.
 std::optional<std::string> resourceFolder();
 

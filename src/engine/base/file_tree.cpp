@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/unique_fd.h"
+
 namespace kestrune {
 
 namespace {
@@ -61,10 +63,9 @@ std::uint64_t spaceAt(int parent, const std::string& name, dev_t disk, Seen& see
     if (!S_ISDIR(info.st_mode) || info.st_dev != disk) return total;
     const int folder = openFolderAt(parent, name.c_str());
     if (folder < 0) return total;
-    const int keep = dup(folder);  // namesIn takes one; the walk below needs the folder still
+    const UniqueFd keep(dup(folder));  // namesIn takes one; the walk below needs the folder still
     for (const std::string& inside : namesIn(folder))
-        if (keep >= 0) total += spaceAt(keep, inside, disk, seen);
-    if (keep >= 0) close(keep);
+        if (keep) total += spaceAt(keep.get(), inside, disk, seen);
     return total;
 }
 
@@ -94,10 +95,9 @@ void deleteAt(int parent, const std::string& name, const std::string& shownPath,
         left.push_back(shownPath);
         return;
     }
-    const int walk = dup(folder);
+    const UniqueFd walk(dup(folder));
     for (const std::string& inside : namesIn(folder))
-        if (walk >= 0) deleteAt(walk, inside, shownPath + "/" + inside, disk, left);
-    if (walk >= 0) close(walk);
+        if (walk) deleteAt(walk.get(), inside, shownPath + "/" + inside, disk, left);
     if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) left.push_back(shownPath);
 }
 
@@ -107,13 +107,13 @@ std::uint64_t spaceTaken(const std::string& path)
 {
     const auto [parent, name] = parentAndName(path);
     if (parent < 0) return 0;
+    const UniqueFd ownedParent(parent);
     struct stat info { };
     std::uint64_t total = 0;
     if (fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         Seen seen;
         total = spaceAt(parent, name, info.st_dev, seen);
     }
-    close(parent);
     return total;
 }
 
@@ -122,12 +122,12 @@ std::vector<std::string> deleteTree(const std::string& path)
     std::vector<std::string> left;
     const auto [parent, name] = parentAndName(path);
     if (parent < 0) return {path};
+    const UniqueFd ownedParent(parent);
     struct stat info { };
     if (fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
         deleteAt(parent, name, path, info.st_dev, left);
     else if (errno != ENOENT)
         left.push_back(path);
-    close(parent);
     return left;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/regular_file.h"
 
+#include "engine/base/unique_fd.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,25 +14,6 @@
 namespace kestrune {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Reads from `from` to the end, at most maxBytes; none on a failed read or no memory.
 std::optional<std::string> readFrom(int fd, off_t from, std::size_t maxBytes)
@@ -58,16 +41,13 @@ std::optional<std::string> readFrom(int fd, off_t from, std::size_t maxBytes)
 }
 
 // Opens a regular file without ever blocking; its size in `size`.
-int openRegular(const std::string& path, std::uint64_t& size)
+UniqueFd openRegular(const std::string& path, std::uint64_t& size)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+    UniqueFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return fd;
     struct stat info { };
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
-    }
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return UniqueFd();
     size = static_cast<std::uint64_t>(info.st_size);
     return fd;
 }
@@ -77,8 +57,8 @@ int openRegular(const std::string& path, std::uint64_t& size)
 std::optional<FileEnd> readRegularFileEnd(const std::string& path, std::size_t maxBytes)
 {
     std::uint64_t size = 0;
-    const Descriptor file(openRegular(path, size));
-    if (file.get() < 0) return std::nullopt;
+    const UniqueFd file = openRegular(path, size);
+    if (!file) return std::nullopt;
     // A failing disk shows in the first read, even of a file that claims no size.
     char probe = 0;
     if (size == 0 && pread(file.get(), &probe, 1, 0) < 0) return std::nullopt;

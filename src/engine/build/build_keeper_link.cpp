@@ -22,6 +22,7 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 #include <vector>
 
 #include "engine/base/bundle.h"
+#include "engine/base/unique_fd.h"
 #include "engine/process/build_cgroup.h"
 #include "engine/process/child_processes.h"
 #include "engine/process/group_stop.h"
@@ -29,12 +30,6 @@ extern "C" {  // glibc 2.36 declares these without C linkage for C++
 namespace kestrune {
 
 namespace {
-
-void closeIfOpen(int& fd)
-{
-    if (fd >= 0) close(fd);
-    fd = -1;
-}
 
 // How long the keeper may take to start the script and say so; through the user's service
 // manager, which answers at once when it is there at all, a bus that never answers costs less.
@@ -110,16 +105,19 @@ std::shared_ptr<BuildKeeper> BuildKeeper::start(const Launch& launch)
 std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
     const Launch& launch, const std::optional<std::string>& cgroup, bool throughScope)
 {
-    int outputPipe[2];
-    if (pipe2(outputPipe, O_CLOEXEC) != 0) return nullptr;
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return nullptr;
+    UniqueFd outputRead(pipeEnds[0]);
+    UniqueFd outputWrite(pipeEnds[1]);
     // A larger pipe means fewer wake-ups when the script floods; the default still works.
-    fcntl(outputPipe[0], F_SETPIPE_SZ, 1 << 20);
-    int channel[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel) != 0) {
-        close(outputPipe[0]);
-        close(outputPipe[1]);
-        return nullptr;
-    }
+    fcntl(outputRead.get(), F_SETPIPE_SZ, 1 << 20);
+    int channelEnds[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channelEnds) != 0) return nullptr;
+    UniqueFd channel(channelEnds[0]);
+    UniqueFd keeperChannel(channelEnds[1]);
+    // The reader's own copy of the channel, for the keeper's last word.
+    UniqueFd statusChannel(fcntl(channel.get(), F_DUPFD_CLOEXEC, 0));
+    if (!statusChannel) return nullptr;
 
     std::vector<std::string> entries;
     if (launch.environment) {
@@ -140,30 +138,31 @@ std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
             launch.keeper, "--own-cgroup", launch.shell, launch.script};
     }
     request.environment = &entries;
-    request.input = channel[1];
-    request.output = outputPipe[1];
-    request.errors = outputPipe[1];
+    request.input = keeperChannel.get();
+    request.output = outputWrite.get();
+    request.errors = outputWrite.get();
     request.ownProcessGroup = true;  // a terminal's Ctrl-C is ours to pass on, not the keeper's
     const pid_t pid = spawnProcess(request);
     const int spawnError = errno;
-    close(outputPipe[1]);
-    close(channel[1]);
+    outputWrite.reset();
+    keeperChannel.reset();
     std::shared_ptr<BuildKeeper> keeper(new BuildKeeper);
-    keeper->output_ = outputPipe[0];
-    keeper->channel_ = channel[0];
+    keeper->output_ = std::move(outputRead);
+    keeper->channel_ = std::move(channel);
+    keeper->status_ = std::move(statusChannel);
     if (pid < 0) {
         if (cgroup) rmdir(cgroup->c_str());
         errno = spawnError;
         return nullptr;
     }
     keeper->pid_ = pid;
-    keeper->pidfd_ = pidfd_open(pid, 0);  // close-on-exec by default
-    const auto word = keeper->pidfd_ >= 0
-        ? readStartWord(keeper->channel_, throughScope ? startWordThroughScopeMs : startWordMs)
+    keeper->pidfd_.reset(pidfd_open(pid, 0));  // close-on-exec by default
+    const auto word = keeper->pidfd_
+        ? readStartWord(keeper->channel_.get(), throughScope ? startWordThroughScopeMs : startWordMs)
         : std::nullopt;
     if (!word) {
         // Cannot watch it, or it never started the script: it goes, and the build with it.
-        const int error = keeper->pidfd_ < 0 ? errno : ETIMEDOUT;
+        const int error = !keeper->pidfd_ ? errno : ETIMEDOUT;
         ::kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         forgetSpawnedChild(pid);
@@ -180,32 +179,25 @@ std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
         keeper->cgroup_ = word->cgroup;
         keeper->inScope_ = true;
     }
-    keeper->status_ = fcntl(keeper->channel_, F_DUPFD_CLOEXEC, 0);
     return keeper;
 }
 
-BuildKeeper::~BuildKeeper()
-{
-    closeIfOpen(channel_);
-    closeIfOpen(pidfd_);
-    closeIfOpen(output_);
-    closeIfOpen(status_);
-}
+BuildKeeper::~BuildKeeper() = default;
 
 int BuildKeeper::takeOutput()
 {
-    return std::exchange(output_, -1);
+    return output_.release();
 }
 
 int BuildKeeper::takeStatusChannel()
 {
-    return std::exchange(status_, -1);
+    return status_.release();
 }
 
 void BuildKeeper::send(const std::string& packet) const
 {
     // A keeper that is gone has nothing left to stop; no SIGPIPE for telling it.
-    while (::send(channel_, packet.data(), packet.size(), MSG_NOSIGNAL) < 0 && errno == EINTR) { }
+    while (::send(channel_.get(), packet.data(), packet.size(), MSG_NOSIGNAL) < 0 && errno == EINTR) { }
 }
 
 void BuildKeeper::stop() const
@@ -221,7 +213,7 @@ void BuildKeeper::kill() const
 
 void BuildKeeper::killKeeper() const
 {
-    pidfd_send_signal(pidfd_, SIGKILL, nullptr, 0);
+    pidfd_send_signal(pidfd_.get(), SIGKILL, nullptr, 0);
 }
 
 void BuildKeeper::end(std::chrono::milliseconds grace) const
@@ -236,7 +228,7 @@ bool BuildKeeper::hasExited() const
 
 bool BuildKeeper::waitForExit(std::chrono::milliseconds limit) const
 {
-    pollfd exited {pidfd_, POLLIN, 0};
+    pollfd exited {pidfd_.get(), POLLIN, 0};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -269,7 +261,6 @@ bool BuildKeeper::whenGone(std::function<void()> gone) const
         siginfo_t info {};
         while (waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED) != 0 && errno == EINTR) { }
         forgetSpawnedChild(pid);
-        close(pidfd);
         // The keeper exits 0 only once nothing of the build is left; any other end (a SIGKILL,
         // a crash) may leave the build running without it.
         stopWhatIsLeft(cgroup, group, info.si_code == CLD_EXITED && info.si_status == 0);
@@ -280,22 +271,21 @@ bool BuildKeeper::whenGone(std::function<void()> gone) const
         settled->changed.notify_all();
     };
     // Its own copy of the pidfd: the watch holds nothing that keeps the channel open.
-    const int pidfd = fcntl(pidfd_, F_DUPFD_CLOEXEC, 0);
-    if (pidfd >= 0) {
+    if (UniqueFd pidfd(fcntl(pidfd_.get(), F_DUPFD_CLOEXEC, 0)); pidfd) {
         try {
-            std::thread([pidfd, afterEnd, gone = std::move(gone)] {
-                afterEnd(pidfd);
+            std::thread([pidfd = std::move(pidfd), afterEnd, gone = std::move(gone)] {
+                afterEnd(pidfd.get());
                 gone();
             }).detach();
             return true;
         } catch (const std::system_error&) {
-            close(pidfd);
+            // The waiter was never started; its copy of the pidfd is closed with it.
         }
     }
     // Nothing can follow the build: it ends now, and we wait for that here.
     end(std::chrono::milliseconds(0));
     if (!waitForExit(longestKeeperStop)) killKeeper();
-    afterEnd(fcntl(pidfd_, F_DUPFD_CLOEXEC, 0));
+    afterEnd(pidfd_.get());
     return false;
 }
 

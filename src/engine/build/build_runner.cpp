@@ -220,8 +220,9 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     try {
         watch_ = std::make_unique<BuildWatch>(mainQueue_,
             WatchedBuild {keeper_->takeStatusChannel(), keeper_->takeOutput()}, std::move(events));
-    } catch (const std::system_error&) {
-        startError_ = EAGAIN;
+    } catch (const std::system_error& error) {
+        // No thread, or no descriptor to wake it with: the build cannot be followed.
+        startError_ = error.code().value() != 0 ? error.code().value() : EAGAIN;
         keeper_->end(std::chrono::milliseconds(0));
         beginStopping();
         finished(127);

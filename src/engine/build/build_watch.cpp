@@ -14,9 +14,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "engine/base/unique_fd.h"
 #include "engine/build/kept_output.h"
 #include "engine/build/line_cutter.h"
 #include "engine/process/child_processes.h"
@@ -33,8 +35,9 @@ constexpr std::size_t readSize = 256 * 1024;
 
 struct BuildWatch::Shared {
     // Fixed at construction.
-    WatchedBuild child;
-    int stopFd = -1;
+    UniqueFd output;                        // the read end of the script's output pipe
+    UniqueFd statusChannel;                 // the keeper's word of the script's end
+    UniqueFd stopFd;                        // written once on detach, to wake the reader
     std::atomic<bool> ended = false;        // the keeper told of the script's end
     std::atomic<bool> leftNothing = false;  // and that nothing of the build was left
     std::atomic<int> startError = 0;        // or that the script could not be started
@@ -48,13 +51,6 @@ struct BuildWatch::Shared {
     std::condition_variable roomOrDetach;
     MainQueue* queue = nullptr;  // null once detached
     int batchesInFlight = 0;
-
-    ~Shared()
-    {
-        if (child.outputFd >= 0) close(child.outputFd);
-        if (child.statusChannel >= 0) close(child.statusChannel);
-        if (stopFd >= 0) close(stopFd);
-    }
 
     // Waits for room, then posts. False once detached: the reader should stop.
     bool post(Task task)
@@ -143,7 +139,7 @@ private:
 // went without a word.
 int scriptEnd(const SharedPtr& shared)
 {
-    const auto end = BuildKeeper::readScriptEnd(shared->child.statusChannel);
+    const auto end = BuildKeeper::readScriptEnd(shared->statusChannel.get());
     shared->leftNothing = end && end->leftNothing;
     shared->startError = end ? end->startError : 0;
     shared->ended = true;
@@ -153,8 +149,7 @@ int scriptEnd(const SharedPtr& shared)
 void stopReading(const SharedPtr& shared)
 {
     // A script that writes on finds no reader (EPIPE) instead of blocking on a full pipe.
-    close(shared->child.outputFd);
-    shared->child.outputFd = -1;
+    shared->output.reset();
 }
 
 // Reads at most `count` bytes, those already in the pipe. False once detached.
@@ -163,7 +158,7 @@ bool drain(const SharedPtr& shared, LineCutter& cutter, std::size_t count)
     std::vector<char> buffer(readSize);
     LineBatch lines;
     while (count > 0) {
-        const ssize_t n = read(shared->child.outputFd, buffer.data(), std::min(count, readSize));
+        const ssize_t n = read(shared->output.get(), buffer.data(), std::min(count, readSize));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         count -= static_cast<std::size_t>(n);
@@ -180,9 +175,9 @@ void readUntilEnd(SharedPtr shared)
     std::vector<char> buffer(readSize);
     LineBatch lines;
     pollfd watched[3] = {
-        {shared->child.outputFd, POLLIN, 0},
-        {shared->child.statusChannel, POLLIN, 0},
-        {shared->stopFd, POLLIN, 0},
+        {shared->output.get(), POLLIN, 0},
+        {shared->statusChannel.get(), POLLIN, 0},
+        {shared->stopFd.get(), POLLIN, 0},
     };
 
     for (;;) {
@@ -193,7 +188,7 @@ void readUntilEnd(SharedPtr shared)
         if (watched[2].revents != 0) break;  // detached
 
         if (watched[0].revents != 0) {
-            const ssize_t n = read(shared->child.outputFd, buffer.data(), buffer.size());
+            const ssize_t n = read(shared->output.get(), buffer.data(), buffer.size());
             if (n > 0) {
                 cutter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), lines);
                 if (!postLines(shared, lines)) break;
@@ -206,7 +201,7 @@ void readUntilEnd(SharedPtr shared)
         if (watched[1].revents != 0) {
             const int status = scriptEnd(shared);
             int available = 0;
-            if (watched[0].fd >= 0 && ioctl(shared->child.outputFd, FIONREAD, &available) == 0 &&
+            if (watched[0].fd >= 0 && ioctl(shared->output.get(), FIONREAD, &available) == 0 &&
                 available > 0) {
                 if (!drain(shared, cutter, static_cast<std::size_t>(available))) break;
             }
@@ -230,10 +225,13 @@ void readUntilEnd(SharedPtr shared)
 BuildWatch::BuildWatch(MainQueue& mainQueue, WatchedBuild child, Events events)
     : shared_(std::make_shared<Shared>())
 {
-    shared_->child = child;
+    shared_->output.reset(child.outputFd);
+    shared_->statusChannel.reset(child.statusChannel);
     shared_->events = std::move(events);
     shared_->queue = &mainQueue;
-    shared_->stopFd = eventfd(0, EFD_CLOEXEC);
+    // Without it the reader could not be told to let go: no watch at all.
+    shared_->stopFd.reset(eventfd(0, EFD_CLOEXEC));
+    if (!shared_->stopFd) throw std::system_error(errno, std::generic_category(), "eventfd");
     std::thread(readUntilEnd, shared_).detach();
 }
 
@@ -246,7 +244,7 @@ BuildWatch::~BuildWatch()
     }
     shared_->roomOrDetach.notify_all();
     const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(shared_->stopFd, &one, sizeof one);
+    [[maybe_unused]] const ssize_t written = write(shared_->stopFd.get(), &one, sizeof one);
 }
 
 bool BuildWatch::hasEnded() const

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/base/joined_lines.h"
+#include "engine/base/overwritten_line.h"
 #include "engine/base/utf8.h"
 
 namespace kestrune {
@@ -48,13 +50,10 @@ std::string keptLine(const OutputLine& line)
     const auto beginning = [](std::string_view part) {
         return part.substr(0, cutBetweenCharacters(part, keptLineBytes));
     };
-    std::string_view body = text;
-    while (body.ends_with('\r')) body.remove_suffix(1);
     std::string kept;
     // A line overwritten by '\r' keeps its latest state too: that is what a terminal shows.
-    if (const std::size_t lastReturn = body.rfind('\r'); lastReturn != std::string_view::npos)
-        kept = std::string(beginning(body.substr(0, lastReturn))) + "\r" +
-            std::string(beginning(body.substr(lastReturn + 1)));
+    if (const OverwrittenLine split = splitAtLastReturn(text); split.overwritten)
+        kept = std::string(beginning(split.before)) + "\r" + std::string(beginning(split.latest));
     else
         kept = beginning(text);
     return kept + " \u2026 (shortened, " + sizeText(line.bytes) + " in all)";
@@ -62,10 +61,7 @@ std::string keptLine(const OutputLine& line)
 
 std::string latestState(std::string_view bytes)
 {
-    std::string_view state = bytes;
-    while (state.ends_with('\r')) state.remove_suffix(1);
-    if (const std::size_t lastReturn = state.rfind('\r'); lastReturn != std::string_view::npos)
-        state.remove_prefix(lastReturn + 1);
+    const std::string_view state = splitAtLastReturn(bytes).latest;
     // Decoding can only grow the text: a cut of twice the kept size leaves keptLine enough.
     const std::string_view cut = state.substr(0, 2 * keptLineBytes);
     const std::string text = isValidUtf8(cut) ? std::string(cut) : decodeUtf8Lossy(cut);
@@ -78,14 +74,12 @@ std::optional<OutputLine> RunJoiner::add(std::string_view piece, std::size_t inp
 
     if (bytes_ == 0) appendBounded(head_, piece);
     // A '\r' that ends the line (as in "\r\n") overwrites nothing.
-    std::string_view body = piece;
-    while (!goesOn && body.ends_with('\r')) body.remove_suffix(1);
-    if (const std::size_t lastReturn = body.rfind('\r'); lastReturn != std::string_view::npos) {
+    if (const OverwrittenLine split = splitAtLastReturn(piece, !goesOn); split.overwritten) {
         sawReturn_ = true;
         latest_.clear();
-        appendBounded(latest_, body.substr(lastReturn + 1));
+        appendBounded(latest_, split.latest);
     } else if (sawReturn_ && bytes_ > 0) {
-        appendBounded(latest_, body);
+        appendBounded(latest_, split.latest);
     }
     bytes_ += inputBytes;
     if (goesOn) return std::nullopt;
@@ -122,15 +116,11 @@ void ReportLines::add(std::string line)
 
 std::string ReportLines::message() const
 {
-    std::string text;
-    auto addLine = [&text](std::string_view line) {
-        if (!text.empty()) text += '\n';
-        text += line;
-    };
-    for (const std::string& line : head_) addLine(line);
-    if (leftOut_ > 0) addLine("\u2026 (" + std::to_string(leftOut_) + " more lines left out) \u2026");
-    for (const std::string& line : tail_) addLine(line);
-    return text;
+    // Every line added is a kept output line, never empty.
+    std::vector<std::string> lines(head_.begin(), head_.end());
+    if (leftOut_ > 0) lines.push_back("\u2026 (" + std::to_string(leftOut_) + " more lines left out) \u2026");
+    lines.insert(lines.end(), tail_.begin(), tail_.end());
+    return joinedLines(lines);
 }
 
 }  // namespace kestrune

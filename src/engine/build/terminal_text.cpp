@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/overwritten_line.h"
+
 namespace kestrune {
 
 namespace {
@@ -55,9 +57,7 @@ std::size_t afterString(std::string_view line, std::size_t i)
 
 void appendShown(std::string_view line, std::string& shown)
 {
-    while (line.ends_with('\r')) line.remove_suffix(1);
-    if (const std::size_t lastReturn = line.rfind('\r'); lastReturn != std::string_view::npos)
-        line.remove_prefix(lastReturn + 1);
+    line = splitAtLastReturn(line).latest;
 
     for (std::size_t i = 0; i < line.size();) {
         const std::uint8_t byte = byteAt(line, i);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
@@ -52,7 +53,7 @@ BuildLock::Outcome BuildLock::refuse(Problem::Kind kind, const std::string& path
 
 BuildLock::Outcome BuildLock::take(const std::string& path)
 {
-    if (fd_ >= 0) return Outcome::taken;
+    if (fd_) return Outcome::taken;
     problem_ = {};
     using Kind = Problem::Kind;
     // What stands at the path is judged before anything is opened: opening a device can act.
@@ -72,9 +73,8 @@ BuildLock::Outcome BuildLock::take(const std::string& path)
     }
     // Close-on-exec: the build's own processes must not keep the lock after the installer ends.
     // No-follow and the check below: whatever replaced the file meanwhile is refused, not used.
-    const int fd =
-        open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
-    if (fd < 0) {
+    UniqueFd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600));
+    if (!fd) {
         const int error = errno;
         if (lstat(path.c_str(), &status) == 0) {
             if (const Kind kind = judged(status); kind != Kind::none)
@@ -82,32 +82,25 @@ BuildLock::Outcome BuildLock::take(const std::string& path)
         }
         return refuse(error == ELOOP ? Kind::symbolicLink : Kind::cannotOpen, path, error);
     }
-    if (fstat(fd, &status) != 0) {
+    if (fstat(fd.get(), &status) != 0) {
         const int error = errno;
-        close(fd);
         return refuse(Kind::cannotOpen, path, error);
     }
-    if (const Kind kind = judged(status); kind != Kind::none) {
-        close(fd);
-        return refuse(kind, path, 0, status.st_uid);
-    }
+    if (const Kind kind = judged(status); kind != Kind::none) return refuse(kind, path, 0, status.st_uid);
     int result = 0;
-    while ((result = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) { }
+    while ((result = flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) { }
     if (result != 0) {
         const int error = errno;
-        close(fd);
         if (error == EWOULDBLOCK) return Outcome::heldElsewhere;
         return refuse(Kind::cannotLock, path, error);
     }
-    fd_ = fd;
+    fd_ = std::move(fd);
     return Outcome::taken;
 }
 
 void BuildLock::release()
 {
-    if (fd_ < 0) return;
-    close(fd_);  // closing the only descriptor releases the lock
-    fd_ = -1;
+    fd_.reset();  // closing the only descriptor releases the lock
 }
 
 }  // namespace kestrune

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include "engine/base/environment.h"
+#include "engine/base/unique_fd.h"
 
 namespace kestrune {
 
@@ -52,7 +53,7 @@ public:
 private:
     Outcome refuse(Problem::Kind kind, const std::string& path, int error = 0, uid_t owner = 0);
 
-    int fd_ = -1;
+    UniqueFd fd_;
     Problem problem_;
 };
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/process/child_processes.h"
+
 namespace kestrune {
 
 namespace fs = std::filesystem;
@@ -197,9 +199,7 @@ MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& 
 {
     const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
     MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}, appFolder};
-    const std::string appRun = appFolder + "/AppRun";
-    std::error_code error;
-    if (!fs::is_regular_file(appRun, error) || access(appRun.c_str(), X_OK) != 0) {
+    if (!appRunIn(appFolder)) {
         outcome.kind = MenuEntryOutcome::Kind::noAppRun;
         return outcome;
     }

@@ -146,7 +146,7 @@ std::string Installer::resources() const
 {
     if (options_.resources) return *options_.resources;
     const auto found = resourceFolder();
-    return found ? *found : executableFolder() + "/../Resources";
+    return found ? *found : resourceFolderPath();
 }
 
 std::string Installer::dataHome() const

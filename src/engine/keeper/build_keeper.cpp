@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/unique_fd.h"
 #include "engine/keeper/tree_stop.h"
 #include "engine/process/build_cgroup.h"
 #include "engine/process/child_processes.h"
@@ -169,34 +170,40 @@ int runBuildKeeper(int argc, char** argv)
     sigemptyset(&watched);
     for (int number : {SIGCHLD, SIGTERM, SIGINT, SIGHUP}) sigaddset(&watched, number);
     sigprocmask(SIG_BLOCK, &watched, nullptr);
-    const int signals = signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
+    const UniqueFd signals(signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK));
 
-    SpawnRequest request;
-    request.program = argv[1];
-    request.arguments = {argv[2]};
-    request.output = STDOUT_FILENO;
-    request.errors = STDERR_FILENO;
-    request.ownProcessGroup = true;
-    const pid_t script = spawnProcess(request);
-    const int startError = errno;
+    // A keeper deaf to the script's end and to quit signals could never stop the build: without
+    // its signal descriptor the script is not started, and the installer is told why.
+    pid_t script = -1;
+    int startError = errno;
+    if (signals) {
+        SpawnRequest request;
+        request.program = argv[1];
+        request.arguments = {argv[2]};
+        request.output = STDOUT_FILENO;
+        request.errors = STDERR_FILENO;
+        request.ownProcessGroup = true;
+        script = spawnProcess(request);
+        startError = errno;
+    }
     if (cgroup && !enterCgroup(*home)) cgroup.reset();
     if (!cgroup && madeHere) rmdir(madeHere->c_str());
     std::string started = keeper::started + std::to_string(script) + (cgroup ? " cgroup" : " keeper");
     if (cgroup && madeHere) started += " " + *cgroup;
     send(channel, started.data(), started.size(), MSG_NOSIGNAL);
     // Our copies of the pipe go: it ends with the last of the script's writers.
-    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, standard);
-    close(null);
+    const UniqueFd null(open("/dev/null", O_RDWR | O_CLOEXEC));
+    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (!null || dup2(null.get(), standard) < 0) close(standard);
 
     Keeper keeper(channel, script, cgroup);
     if (script < 0) keeper.reportStartFailure(startError);
     for (;;) {
-        pollfd watchedFds[2] = {{keeper.channel(), POLLIN, 0}, {signals, POLLIN, 0}};
+        pollfd watchedFds[2] = {{keeper.channel(), POLLIN, 0}, {signals.get(), POLLIN, 0}};
         if (poll(watchedFds, 2, keeper.timeoutMs()) < 0 && errno != EINTR) break;
         if (watchedFds[1].revents != 0) {
             signalfd_siginfo info {};
-            while (read(signals, &info, sizeof info) == sizeof info)
+            while (read(signals.get(), &info, sizeof info) == sizeof info)
                 if (info.ssi_signo != SIGCHLD) keeper.stopWithin(stopGrace);
             keeper.reap();
         }

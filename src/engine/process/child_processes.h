@@ -27,6 +27,8 @@
 
 #include <sys/types.h>
 
+#include "engine/base/unique_fd.h"
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -198,10 +200,10 @@ private:
     std::optional<std::string> cgroup_;
     bool inScope_ = false;
     std::shared_ptr<Settled> settled_;
-    int pidfd_ = -1;
-    int channel_ = -1;
-    int output_ = -1;
-    int status_ = -1;
+    UniqueFd pidfd_;
+    UniqueFd channel_;
+    UniqueFd output_;
+    UniqueFd status_;
 };
 
 }  // namespace kestrune
