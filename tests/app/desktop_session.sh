@@ -1,7 +1,27 @@
 # What the desktop tests share, sourced after x_session.sh: a private session bus with the
 # accessibility bus, a fake notification server, a recording of the desktop's signals, a home
 # with a game in place, and the installer started in it. The sourcing script sets `work`,
-# `helpers` and `fail`, and `installer`.
+# `fail` and `installer`.
+
+# What the session started, for end_desktop_session to stop: helpers last, in reverse.
+start_desktop_session_state() {
+  helpers=()
+  installer_pid=""
+  bus_pid=""
+  notification_server=""
+  user_programs=()
+}
+
+# Stops everything the session started (the test's EXIT trap) and removes `work`.
+end_desktop_session() {
+  end_installer
+  for pid in "${user_programs[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in $(build_processes "$work/"); do kill -9 "$pid" 2>/dev/null || true; done
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
+  [ -n "$bus_pid" ] && stop "$bus_pid"
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
 
 # Starts a notification server (python3-dbusmock's template) on the session bus that shows
 # actions, and waits until it owns its name.

@@ -27,22 +27,8 @@ compgen -G "$platforms/libqwayland-*.so" >/dev/null || { echo "SKIP: qt6-wayland
   || { echo "SKIP: python3-pyatspi, python3-dbusmock or python3-dbus is not installed"; exit 77; }
 
 work=$(mktemp -d)
-helpers=()
-installer_pid=""
-bus_pid=""
-notification_server=""
-user_programs=()
-
-cleanup() {
-  end_installer
-  for pid in "${user_programs[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  for pid in $(build_processes "$work/"); do kill -9 "$pid" 2>/dev/null || true; done
-  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do stop "${helpers[i]}"; done
-  [ -n "$bus_pid" ] && stop "$bus_pid"
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_desktop_session_state
+trap end_desktop_session EXIT
 
 fail() {
   echo "FAIL (wayland): $*" >&2
