@@ -14,31 +14,15 @@ import time
 
 import pyatspi
 
-APP_NAME = "Kestrune Native Installer"
+# The keyboard walk's way of finding the installer and its accessible objects.
+from a11y_walk import APP_NAME, application, has, nodes
+
 ACCEPT = "I accept the terms of this notice"
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP_NAME:
-            return app
-    return None
-
-
-def nodes(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from nodes(child)
-
-
-def has(node, state):
-    return node.getState().contains(state)
 
 
 def find(role, name):
