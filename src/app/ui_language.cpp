@@ -69,6 +69,12 @@ QString translationsFolder()
     return resources ? QString::fromStdString(*resources) + QStringLiteral("/translations") : QString();
 }
 
+bool figuresNeedLanguage(const QString& numbersLocale, const QString& code)
+{
+    const QString name = numbersLocale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return name.isEmpty() || QLocale(name).language() != QLocale(code).language();
+}
+
 QString useUserLanguage(QCoreApplication& app, const QString& folder)
 {
     const QString code = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages);
@@ -83,7 +89,10 @@ bool useLanguage(QCoreApplication& app, const QString& code, const QString& fold
     install(app, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const QLocale locale(code);
     // Figures follow the language shown, unless the system's conventions are already of it.
-    if (QLocale::system().language() != locale.language()) QLocale::setDefault(locale);
+    QByteArray numbersLocale;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (numbersLocale = qgetenv(variable); !numbersLocale.isEmpty()) break;
+    if (figuresNeedLanguage(QString::fromLocal8Bit(numbersLocale), code)) QLocale::setDefault(locale);
     QGuiApplication::setLayoutDirection(locale.textDirection());
     return true;
 }

@@ -16,6 +16,12 @@ namespace kestrune {
 // also chosen when English comes first or nothing matches. "pt-PT" does not become "pt_BR".
 QString chooseLanguage(const QStringList& uiLanguages, std::span<const std::string_view> shipped);
 
+// Whether figures shown in the language `code` need that language's conventions: they do unless
+// `numbersLocale` (the value that governs the system's figures: LC_ALL, else LC_NUMERIC, else
+// LANG, such as "de_AT.UTF-8") is of the same language. Qt's system locale takes its name from
+// LANGUAGE, so with LANGUAGE=de and LANG=C.UTF-8 it says German yet gives "0.8".
+bool figuresNeedLanguage(const QString& numbersLocale, const QString& code);
+
 // Chooses from the system's languages and uses the choice, with the translations in `folder`;
 // returns its code, empty for English (chosen, or its translation not found).
 QString useUserLanguage(QCoreApplication& app, const QString& folder);

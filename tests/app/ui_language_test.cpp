@@ -78,6 +78,27 @@ TEST(UseLanguage, GermanWordsQtsOwnAndGermanFigures)
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+TEST(UseLanguage, FiguresTakeTheLanguagesConventionsUnlessTheSystemsAreOfIt)
+{
+    const struct {
+        const char* numbersLocale;
+        const char* code;
+        bool needed;
+    } cases[] = {
+        {"C.UTF-8", "de", true},  // LANGUAGE=de on a C system: "0,8", not "0.8"
+        {"", "de", true},
+        {"POSIX", "fr", true},
+        {"en_US.UTF-8", "de", true},
+        {"de_AT.UTF-8", "de", false},  // the user's own German conventions stay
+        {"fr_FR@euro", "fr", false},
+        {"pt_BR.UTF-8", "pt_BR", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            figuresNeedLanguage(QString::fromLatin1(c.numbersLocale), QString::fromLatin1(c.code)), c.needed)
+            << c.numbersLocale << " " << c.code;
+}
+
 TEST(ContractFigures, InEnglishAsTheySay)
 {
     EXPECT_EQ(neededSpaceText(), QStringLiteral("about 4 GB"));
