@@ -369,7 +369,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ComponentsScreen</name>
+    <name>kestrune::ComponentsPage</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
         <translation>Intro-Videos: ffmpeg herunterladen (%1)</translation>
@@ -419,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FailedScreen</name>
+    <name>kestrune::FailedPage</name>
     <message>
         <source>Copy log</source>
         <translation>Protokoll kopieren</translation>
@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FinishedScreen</name>
+    <name>kestrune::FinishedPage</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
         <translation>Die Intro-Videos sind aktiviert (ffmpeg wurde heruntergeladen).</translation>
@@ -479,7 +479,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::InstallingScreen</name>
+    <name>kestrune::InstallingPage</name>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
@@ -498,7 +498,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>I accept the terms of this notice</source>
         <translation>Ich akzeptiere die Bedingungen dieses Hinweises</translation>
@@ -517,7 +517,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::RemoveScreen</name>
+    <name>kestrune::RemovePage</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
         <translation>Die Arbeitsdateien der Erstellung: die Kopie des Spiels, die heruntergeladenen Werkzeuge, die Protokolle</translation>
@@ -606,7 +606,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::SelectScreen</name>
+    <name>kestrune::SelectPage</name>
     <message>
         <source>Use this installer or folder:</source>
         <translation>Diesen Installer oder Ordner verwenden:</translation>
@@ -641,7 +641,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
         <translation>Willkommen beim Kestrune Native Setup-Assistenten</translation>

@@ -369,7 +369,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ComponentsScreen</name>
+    <name>kestrune::ComponentsPage</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
         <translation>Vídeos de introducción: descargar ffmpeg (%1)</translation>
@@ -419,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FailedScreen</name>
+    <name>kestrune::FailedPage</name>
     <message>
         <source>Copy log</source>
         <translation>Copiar registro</translation>
@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FinishedScreen</name>
+    <name>kestrune::FinishedPage</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
         <translation>Los vídeos de introducción están activados (se descargó ffmpeg).</translation>
@@ -479,7 +479,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::InstallingScreen</name>
+    <name>kestrune::InstallingPage</name>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Paso %1 de %2: %3</translation>
@@ -498,7 +498,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>I accept the terms of this notice</source>
         <translation>Acepto los términos de este aviso</translation>
@@ -517,7 +517,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::RemoveScreen</name>
+    <name>kestrune::RemovePage</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
         <translation>Los archivos de trabajo de la compilación: la copia del juego, las herramientas descargadas, los registros</translation>
@@ -606,7 +606,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::SelectScreen</name>
+    <name>kestrune::SelectPage</name>
     <message>
         <source>Use this installer or folder:</source>
         <translation>Usar este instalador o carpeta:</translation>
@@ -641,7 +641,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
         <translation>Bienvenido al asistente de instalación de Kestrune Native</translation>

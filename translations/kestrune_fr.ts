@@ -369,7 +369,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ComponentsScreen</name>
+    <name>kestrune::ComponentsPage</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
         <translation>Vidéos d&apos;introduction&#xa0;: télécharger ffmpeg (%1)</translation>
@@ -419,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FailedScreen</name>
+    <name>kestrune::FailedPage</name>
     <message>
         <source>Copy log</source>
         <translation>Copier le journal</translation>
@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FinishedScreen</name>
+    <name>kestrune::FinishedPage</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
         <translation>Les vidéos d&apos;introduction sont activées (ffmpeg a été téléchargé).</translation>
@@ -479,7 +479,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::InstallingScreen</name>
+    <name>kestrune::InstallingPage</name>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Étape %1 sur %2&#xa0;: %3</translation>
@@ -498,7 +498,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>I accept the terms of this notice</source>
         <translation>J&apos;accepte les termes de cet avis</translation>
@@ -517,7 +517,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::RemoveScreen</name>
+    <name>kestrune::RemovePage</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
         <translation>Les fichiers de travail de la construction&#xa0;: la copie du jeu, les outils téléchargés, les journaux</translation>
@@ -606,7 +606,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::SelectScreen</name>
+    <name>kestrune::SelectPage</name>
     <message>
         <source>Use this installer or folder:</source>
         <translation>Utiliser ce programme d&apos;installation ou ce dossier&#xa0;:</translation>
@@ -641,7 +641,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
         <translation>Bienvenue dans l&apos;assistant d&apos;installation de Kestrune Native</translation>

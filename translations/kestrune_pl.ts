@@ -370,7 +370,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ComponentsScreen</name>
+    <name>kestrune::ComponentsPage</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
         <translation>Filmy wprowadzające: pobierz ffmpeg (%1)</translation>
@@ -420,7 +420,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FailedScreen</name>
+    <name>kestrune::FailedPage</name>
     <message>
         <source>Copy log</source>
         <translation>Kopiuj dziennik</translation>
@@ -450,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FinishedScreen</name>
+    <name>kestrune::FinishedPage</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
         <translation>Filmy wprowadzające są włączone (pobrano ffmpeg).</translation>
@@ -480,7 +480,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::InstallingScreen</name>
+    <name>kestrune::InstallingPage</name>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Krok %1 z %2: %3</translation>
@@ -499,7 +499,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>I accept the terms of this notice</source>
         <translation>Akceptuję warunki tej informacji</translation>
@@ -518,7 +518,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::RemoveScreen</name>
+    <name>kestrune::RemovePage</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
         <translation>Pliki robocze kompilacji: kopia gry, pobrane narzędzia, dzienniki</translation>
@@ -607,7 +607,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::SelectScreen</name>
+    <name>kestrune::SelectPage</name>
     <message>
         <source>Use this installer or folder:</source>
         <translation>Użyj tego instalatora lub katalogu:</translation>
@@ -642,7 +642,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
         <translation>Witamy w kreatorze instalacji Kestrune Native</translation>

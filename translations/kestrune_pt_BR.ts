@@ -369,7 +369,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::ComponentsScreen</name>
+    <name>kestrune::ComponentsPage</name>
     <message>
         <source>Intro movies: download ffmpeg (%1)</source>
         <translation>Vídeos de abertura: baixar o ffmpeg (%1)</translation>
@@ -419,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FailedScreen</name>
+    <name>kestrune::FailedPage</name>
     <message>
         <source>Copy log</source>
         <translation>Copiar log</translation>
@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::FinishedScreen</name>
+    <name>kestrune::FinishedPage</name>
     <message>
         <source>The intro movies are enabled (ffmpeg was downloaded).</source>
         <translation>Os vídeos de abertura estão ativados (o ffmpeg foi baixado).</translation>
@@ -479,7 +479,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::InstallingScreen</name>
+    <name>kestrune::InstallingPage</name>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Etapa %1 de %2: %3</translation>
@@ -498,7 +498,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>I accept the terms of this notice</source>
         <translation>Aceito os termos deste aviso</translation>
@@ -517,7 +517,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::RemoveScreen</name>
+    <name>kestrune::RemovePage</name>
     <message>
         <source>The build&apos;s working files: the game copy, the downloaded tools, the logs</source>
         <translation>Os arquivos de trabalho da compilação: a cópia do jogo, as ferramentas baixadas, os logs</translation>
@@ -606,7 +606,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::SelectScreen</name>
+    <name>kestrune::SelectPage</name>
     <message>
         <source>Use this installer or folder:</source>
         <translation>Usar este instalador ou pasta:</translation>
@@ -641,7 +641,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Welcome to the Kestrune Native Setup Wizard</source>
         <translation>Bem-vindo ao assistente de instalação do Kestrune Native</translation>

@@ -32,7 +32,7 @@
 #include "widgets/frames.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_progress.h"
-#include "wizard/installing_screen.h"
+#include "wizard/installing_page.h"
 #include "wizard/wizard_frame.h"
 #include "wizard_bench_window.h"
 
@@ -143,7 +143,7 @@ void redraw(benchmark::State& state)
     Installer::Options options;
     options.environment = Environment {{"KSTI_PAGE", "install"}};
     WizardModel model(queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, options);
-    const ScreenServices screens;
+    const PageServices screens;
     WizardFrame view(model.state(), screens);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
@@ -152,7 +152,7 @@ void redraw(benchmark::State& state)
     view.installer().runner().setTail(tail);
     view.state().setShowDetails(details);
     QApplication::processEvents();
-    auto* screen = qobject_cast<InstallingScreen*>(view.screen());
+    auto* screen = qobject_cast<InstallingPage*>(view.shownPage());
     if (!screen) return state.SkipWithError("not the installing screen");
 
     QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -180,7 +180,7 @@ void redraw(benchmark::State& state)
             tail.erase(tail.begin());
             tail.push_back("[" + std::to_string(next++) + "] cc -O2 -c module.c -o module.o  ok");
             QString text;
-            for (auto line = tail.end() - InstallingScreen::detailLines; line != tail.end(); ++line)
+            for (auto line = tail.end() - InstallingPage::detailLines; line != tail.end(); ++line)
                 text += QString::fromStdString(*line) + (line + 1 == tail.end() ? "" : "\n");
             screen->detailsText()->setText(text);
             region = regionOf(screen->detailsBox());

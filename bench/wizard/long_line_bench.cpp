@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "wizard/failed_screen.h"
-#include "wizard/finished_screen.h"
+#include "wizard/failed_page.h"
+#include "wizard/finished_page.h"
 #include "wizard_bench_window.h"
 
 namespace kestrune {
@@ -43,9 +43,9 @@ void longLine(benchmark::State& state)
         const auto begun = Clock::now();
         window.install();
         auto outcomeShows = [&] {
-            QWidget* screen = window.view().screen();
-            return inReport ? qobject_cast<FailedScreen*>(screen) != nullptr
-                            : qobject_cast<FinishedScreen*>(screen) != nullptr;
+            QWidget* screen = window.view().shownPage();
+            return inReport ? qobject_cast<FailedPage*>(screen) != nullptr
+                            : qobject_cast<FinishedPage*>(screen) != nullptr;
         };
         runLoop(std::chrono::minutes(10), outcomeShows);
         const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();

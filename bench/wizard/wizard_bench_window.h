@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/qt_main_queue.h"
-#include "wizard/installing_screen.h"
+#include "wizard/installing_page.h"
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 
@@ -106,11 +106,11 @@ public:
 
     WizardFrame& view() { return *view_; }
     Installer& installer() { return view_->installer(); }
-    InstallingScreen* screen() const { return qobject_cast<InstallingScreen*>(view_->screen()); }
+    InstallingPage* screen() const { return qobject_cast<InstallingPage*>(view_->shownPage()); }
 
 private:
     QtMainQueue queue_;
-    ScreenServices screens_;
+    PageServices screens_;
     std::unique_ptr<WizardModel> model_;
     std::unique_ptr<WizardFrame> view_;
 };

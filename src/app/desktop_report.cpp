@@ -11,7 +11,7 @@
 #include "engine/base/release.h"
 #include "platform/launcher_entry.h"
 #include "platform/window_activation.h"
-#include "wizard/installing_screen.h"
+#include "wizard/installing_page.h"
 #include "wizard/page_list.h"
 #include "wizard/wizard_state.h"
 

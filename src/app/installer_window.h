@@ -21,7 +21,7 @@ public:
     // state's terminate hook should end the program through terminate() below, which stops what
     // the runner's build left.
     InstallerWindow(
-        WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent = nullptr);
+        WizardState& state, const PageServices& services, BuildRunner& runner, QWidget* parent = nullptr);
 
     WizardFrame& content() const { return *content_; }
 

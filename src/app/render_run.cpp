@@ -44,7 +44,7 @@ private:
     NoDesktopOpener desktopOpener_;
     NoTrash trash_;
     WizardModel model_;
-    ScreenServices screens_;
+    PageServices screens_;
     WizardFrame view_;
 };
 

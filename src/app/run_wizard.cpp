@@ -47,7 +47,7 @@ int runWizard(const char* programPath, bool remove)
 
     QtMainQueue queue;
     DesktopServices services;
-    const ScreenServices screens = desktopScreens(*services.view().desktopOpener);
+    const PageServices screens = desktopScreens(*services.view().desktopOpener);
     // Finish, Cancel and the close button end the program through the window, once it is there.
     InstallerWindow* shown = nullptr;
     WizardModel model(queue, services.view(),

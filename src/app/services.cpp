@@ -67,9 +67,9 @@ WizardHooks machineHooks(std::function<void()> terminate, Trash* trash)
         [] { return compilerToolsInstalled(); }, [] { return freeDiskGB(); }, std::move(terminate), trash};
 }
 
-ScreenServices desktopScreens(DesktopOpener& desktopOpener)
+PageServices desktopScreens(DesktopOpener& desktopOpener)
 {
-    ScreenServices screens;
+    PageServices screens;
     screens.chooseSource = [](QWidget* parent) {
         return chooseFileOrFolder(parent,
             QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/base/system_services.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
@@ -34,6 +34,6 @@ WizardHooks machineHooks(std::function<void()> terminate, Trash* trash = nullptr
 
 // The desktop's file chooser, the icons of application folders and the toolchain's installer;
 // links open through `desktopOpener`, which must outlive what is returned.
-ScreenServices desktopScreens(DesktopOpener& desktopOpener);
+PageServices desktopScreens(DesktopOpener& desktopOpener);
 
 }  // namespace kestrune

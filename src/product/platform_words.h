@@ -28,9 +28,9 @@ enum class PlatformWord {
     toolsInstalled,      // the compiler tools' row, installed
     toolsMissing,        // the compiler tools' row, missing
     toolsHint,           // how to install the compiler tools
-    buildingHere,        // the installing screen's line under its heading
-    elapsedKeepAwake,    // the installing screen's elapsed line: %1 minutes, %2 seconds
-    moviesNeedTool,      // the finished screen, when the movie tool is missing
+    buildingHere,        // the installing page's line under its heading
+    elapsedKeepAwake,    // the installing page's elapsed line: %1 minutes, %2 seconds
+    moviesNeedTool,      // the finished page, when the movie tool is missing
 };
 
 struct PlatformWording {

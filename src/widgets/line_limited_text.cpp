@@ -1,4 +1,4 @@
-#include "wizard/line_limited_text.h"
+#include "widgets/line_limited_text.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "wizard/components_screen.h"
+#include "wizard/components_page.h"
 
 #include <QBoxLayout>
 
@@ -51,8 +51,8 @@ QWidget* spacedEtched()
 
 }  // namespace
 
-ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+ComponentsPage::ComponentsPage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     Installer& installer = state.installer();
     movies_ = new XPCheck(tr("Intro movies: download ffmpeg (%1)").arg(movieToolSizeText()),
@@ -82,7 +82,7 @@ ComponentsScreen::ComponentsScreen(WizardState& state, const ScreenServices& ser
     frame->addWidget(page_);
 }
 
-QString ComponentsScreen::whyForwardUnavailable() const
+QString ComponentsPage::whyForwardUnavailable() const
 {
     QStringList missing;
     if (!state_.compilerToolsReady()) missing.append(checks_->toolsRow()->accessibleName());
@@ -91,7 +91,7 @@ QString ComponentsScreen::whyForwardUnavailable() const
     return tr("Install is unavailable: %1").arg(missing.join(QStringLiteral("; ")));
 }
 
-void ComponentsScreen::refresh()
+void ComponentsPage::refresh()
 {
     // The box reads the model when it paints; it needs a repaint only when the choice changed.
     const bool movies = state_.installer().movies();
@@ -104,7 +104,7 @@ void ComponentsScreen::refresh()
         checks_->freeGB() != state_.freeGB() || checks_->missingPart() != missing)
         checks_->setFindings(state_.compilerToolsReady(), state_.freeGB(), missing);
     // Arriving on the page, a screen reader says why Install cannot be pressed yet.
-    describeScreen(page_, tr("Select Components"), {subtitle_, whyForwardUnavailable()});
+    describePage(page_, tr("Select Components"), {subtitle_, whyForwardUnavailable()});
 }
 
 }  // namespace kestrune

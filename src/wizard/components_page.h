@@ -2,7 +2,7 @@
 // this machine is ready for it, re-checked every second while the page shows.
 #pragma once
 
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -11,10 +11,10 @@ class ReadinessPanel;
 
 class XPWizardPage;
 
-class ComponentsScreen : public WizardScreen {
+class ComponentsPage : public PageWidget {
     Q_OBJECT
 public:
-    ComponentsScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    ComponentsPage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     void refresh() override;
 
     // Why Install cannot be pressed yet, in the checks' own words; empty once it can.

@@ -1,4 +1,4 @@
-#include "wizard/failed_screen.h"
+#include "wizard/failed_page.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -29,14 +29,14 @@ constexpr int noticeGap = 4;  // the log's notice stands a little apart from the
 
 }  // namespace
 
-FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+FailedPage::FailedPage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     message_ = new TextBlock(QString(), tahoma(11), fixed::black);
     message_->setSelectable(true);
     message_->setOwnDirection();  // most often the builder's own report
     // The report is the first thing the keyboard reaches, so a screen reader reads it out as the
-    // screen opens; it is an alert too, for readers that announce those as they appear.
+    // page opens; it is an alert too, for readers that announce those as they appear.
     message_->setFocusPolicy(Qt::StrongFocus);
     setAccessibleRole(message_, QAccessible::AlertMessage);
     showMessage();
@@ -82,7 +82,7 @@ FailedScreen::FailedScreen(WizardState& state, const ScreenServices& services, Q
     fill->addWidget(page_);
 }
 
-void FailedScreen::showLogNotice()
+void FailedPage::showLogNotice()
 {
     const QString notice = logNoticeText(state_.installer().logNotice());
     logNotice_->setText(notice);
@@ -90,21 +90,21 @@ void FailedScreen::showLogNotice()
     if (!notice.isEmpty()) announcer_->announce(notice);
 }
 
-void FailedScreen::showEvent(QShowEvent* event)
+void FailedPage::showEvent(QShowEvent* event)
 {
-    WizardScreen::showEvent(event);
+    PageWidget::showEvent(event);
     QAccessibleEvent alert(message_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
-void FailedScreen::refresh()
+void FailedPage::refresh()
 {
     // Another failure (after Try Again) brings another message.
     if (state_.installer().phase().message() != shownMessage_) showMessage();
     if (logNoticeText(state_.installer().logNotice()) != logNotice_->text()) showLogNotice();
 }
 
-void FailedScreen::showMessage()
+void FailedPage::showMessage()
 {
     shownMessage_ = state_.installer().phase().message();
     message_->setShortenedText(

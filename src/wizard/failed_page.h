@@ -5,7 +5,7 @@
 #include <string>
 
 #include "widgets/shortened_text.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -15,7 +15,7 @@ class XPButton;
 class XPScroll;
 class XPWizardPage;
 
-class FailedScreen : public WizardScreen {
+class FailedPage : public PageWidget {
     Q_OBJECT
 public:
     static constexpr int messageHeight = 130;
@@ -23,7 +23,7 @@ public:
     // shows a bounded part of it, and what is selected there copies whole.
     static constexpr TextLimits messageLimits {2048, 16384};
 
-    FailedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    FailedPage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
 
     void refresh() override;
 

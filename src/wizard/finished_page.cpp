@@ -1,4 +1,4 @@
-#include "wizard/finished_screen.h"
+#include "wizard/finished_page.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -26,7 +26,7 @@ constexpr int stackMargin = 18;
 constexpr int stackSpacing = 12;
 
 // The built application's icon, or none when the application is not there.
-QImage builtAppIcon(const ScreenServices& services, bool present)
+QImage builtAppIcon(const PageServices& services, bool present)
 {
     if (!present || !services.applicationFolderIcon) return {};
     return services.applicationFolderIcon(appPath(), Banner::iconEdge);
@@ -36,12 +36,12 @@ QImage builtAppIcon(const ScreenServices& services, bool present)
 
 QString movieLineText(bool movieToolPresent)
 {
-    return movieToolPresent ? FinishedScreen::tr("The intro movies are enabled (ffmpeg was downloaded).")
+    return movieToolPresent ? FinishedPage::tr("The intro movies are enabled (ffmpeg was downloaded).")
                             : platformText(PlatformWord::moviesNeedTool);
 }
 
-FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent),
+FinishedPage::FinishedPage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent),
       appPresent_(exists(appPath())),
       shownLaunch_(state.launch())
 {
@@ -70,7 +70,7 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     column->addStretch(1);
     column->addWidget(launchCheck_, 0, Qt::AlignLeft);
     column->addWidget(new TextBlock(close, tahoma(11), fixed::black));
-    describeScreen(this, title, {where, movieLine_->text(), close});
+    describePage(this, title, {where, movieLine_->text(), close});
     column->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     row_ = new QHBoxLayout(this);
@@ -80,14 +80,14 @@ FinishedScreen::FinishedScreen(WizardState& state, const ScreenServices& service
     row_->addWidget(panel, 1);
 }
 
-void FinishedScreen::showMenuNote()
+void FinishedPage::showMenuNote()
 {
     const QString note = menuNoteText(state_.installer().menuOutcome());
     if (note != menuLine_->text()) menuLine_->setText(note);
     menuLine_->setVisible(!note.isEmpty());
 }
 
-void FinishedScreen::refresh()
+void FinishedPage::refresh()
 {
     // The icon is asked for again only when the application comes or goes.
     if (const bool present = exists(appPath()); present != appPresent_) {
@@ -98,7 +98,7 @@ void FinishedScreen::refresh()
         banner_ = fresh;
     }
 
-    // The movie tool may come or go while the screen shows; the test is one stat.
+    // The movie tool may come or go while the page shows; the test is one stat.
     const QString movies = movieLineText(isExecutableFile(movieTool()));
     if (movies != movieLine_->text()) movieLine_->setText(movies);
 

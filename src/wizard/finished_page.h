@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 class QHBoxLayout;
 
@@ -14,13 +14,13 @@ class Banner;
 class TextBlock;
 class XPCheck;
 
-// What the finished screen says about the intro movies, from whether the movie tool is there.
+// What the finished page says about the intro movies, from whether the movie tool is there.
 QString movieLineText(bool movieToolPresent);
 
-class FinishedScreen : public WizardScreen {
+class FinishedPage : public PageWidget {
     Q_OBJECT
 public:
-    FinishedScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    FinishedPage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
 
     void refresh() override;
 

@@ -1,4 +1,4 @@
-#include "wizard/installing_screen.h"
+#include "wizard/installing_page.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,13 +13,13 @@
 #include "widgets/announcer.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
+#include "widgets/line_limited_text.h"
 #include "widgets/palette.h"
 #include "widgets/shortened_text.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
 #include "widgets/xp_scroll.h"
-#include "wizard/line_limited_text.h"
 #include "wizard/page_parts.h"
 #include "wizard/wizard_state.h"
 
@@ -37,7 +37,7 @@ constexpr int detailsMargin = 4;
 
 QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& title)
 {
-    return InstallingScreen::tr("Step %1 of %2: %3")
+    return InstallingPage::tr("Step %1 of %2: %3")
         .arg(QString::number(static_cast<qlonglong>(step)), QString::number(static_cast<qlonglong>(steps)),
             QString::fromStdString(terminalText(title)));  // shown as the details are shown
 }
@@ -55,14 +55,14 @@ QString elapsedLineText(long long seconds)
         .arg(QString::number(seconds / 60), QString::number(seconds % 60));
 }
 
-InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+InstallingPage::InstallingPage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     const QString title = tr("Installing");
     auto* heading = new TextBlock(title, georgiaBold(16), colorFromHex(0x3B2410));
     setAccessibleRole(heading, QAccessible::Heading);
     auto* intro = new TextBlock(platformText(PlatformWord::buildingHere), tahoma(11), fixed::black);
-    describeScreen(this, title, {intro->text()});
+    describePage(this, title, {intro->text()});
     stepLine_ = new LineLimitedText(QString(), tahoma(11, true), fixed::black, stepLineMaxLines);
     progress_ = new XPProgress(0, true);
     // Tab stops on the bar to ask how far the build is: its step, percentage and time taken.
@@ -115,7 +115,7 @@ InstallingScreen::InstallingScreen(WizardState& state, const ScreenServices& ser
     refresh();
 }
 
-void InstallingScreen::refresh()
+void InstallingPage::refresh()
 {
     const Installer& inst = state_.installer();
 
@@ -139,7 +139,7 @@ void InstallingScreen::refresh()
     refreshDetails();
 }
 
-void InstallingScreen::refreshDetails()
+void InstallingPage::refreshDetails()
 {
     const bool show = state_.showDetails();
     if (show != detailsShown_) {

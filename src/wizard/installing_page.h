@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/build/kept_output.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -20,14 +20,14 @@ class XPCheck;
 class XPProgress;
 class XPScroll;
 
-// "Step 7 of 13: Analysing …": the step line as the screen shows it.
+// "Step 7 of 13: Analysing …": the step line as the page shows it.
 QString stepLineText(std::int64_t step, std::int64_t steps, const std::string& title);
 // The finished part of the build: the steps before the current one, none when there are no steps.
 double stepFraction(std::int64_t step, std::int64_t steps);
 // "Elapsed: 7 min 0 s. Keep this window open; …": whole minutes and the seconds left over.
 QString elapsedLineText(long long seconds);
 
-class InstallingScreen : public WizardScreen {
+class InstallingPage : public PageWidget {
     Q_OBJECT
 public:
     // The details box shows this many of the newest output lines.
@@ -41,7 +41,7 @@ public:
     // laying out sixty lines for every line a compiler prints would cost a quarter of a core.
     static constexpr std::chrono::milliseconds detailsPace {100};
 
-    InstallingScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    InstallingPage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
 
     void refresh() override;
 

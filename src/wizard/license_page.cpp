@@ -1,4 +1,4 @@
-#include "wizard/license_screen.h"
+#include "wizard/license_page.h"
 
 #include <QBoxLayout>
 
@@ -28,8 +28,8 @@ QString licenseNotice()
             "innoextract (zlib).");
 }
 
-LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+LicensePage::LicensePage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     auto* notice = paragraph(licenseNotice(), tahoma());
     // A stop for Tab, so that a screen reader reads the notice and the arrow keys scroll it.
@@ -57,7 +57,7 @@ LicenseScreen::LicenseScreen(WizardState& state, const ScreenServices& services,
         tr("License Agreement"), tr("Please read the following notice before continuing."), content));
 }
 
-void LicenseScreen::refresh()
+void LicensePage::refresh()
 {
     accept_->setOn(state_.accepted());
     decline_->setOn(!state_.accepted());

@@ -2,7 +2,7 @@
 // radio buttons that show and set whether it is accepted.
 #pragma once
 
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -11,10 +11,10 @@ class XPRadio;
 // The four paragraphs of the notice, with an empty line between them.
 QString licenseNotice();
 
-class LicenseScreen : public WizardScreen {
+class LicensePage : public PageWidget {
     Q_OBJECT
 public:
-    LicenseScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    LicensePage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     void refresh() override;
 
     XPRadio* acceptRadio() const { return accept_; }

@@ -7,43 +7,43 @@
 #include "engine/build/contract_words.h"
 #include "engine/build/locations.h"
 
-#include "wizard/components_screen.h"
-#include "wizard/failed_screen.h"
-#include "wizard/finished_screen.h"
-#include "wizard/installing_screen.h"
-#include "wizard/license_screen.h"
-#include "wizard/remove_screen.h"
-#include "wizard/select_screen.h"
-#include "wizard/welcome_screen.h"
+#include "wizard/components_page.h"
+#include "wizard/failed_page.h"
+#include "wizard/finished_page.h"
+#include "wizard/installing_page.h"
+#include "wizard/license_page.h"
+#include "wizard/remove_page.h"
+#include "wizard/select_page.h"
+#include "wizard/welcome_page.h"
 #include "wizard/wizard_state.h"
 
 namespace kestrune {
 
 namespace {
 
-template <class Screen> WizardScreen* make(WizardState& state, const ScreenServices& services)
+template <class PageType> PageWidget* make(WizardState& state, const PageServices& services)
 {
-    return new Screen(state, services);
+    return new PageType(state, services);
 }
 
-template <class Screen> ScreenMaker always(Phase::Kind)
+template <class PageType> PageMaker always(Phase::Kind)
 {
-    return &make<Screen>;
+    return &make<PageType>;
 }
 
 // The build page shows the build while it is idle or running, then its outcome.
-ScreenMaker buildScreen(Phase::Kind phase)
+PageMaker buildPageMaker(Phase::Kind phase)
 {
     switch (phase) {
     case Phase::Kind::done:
-        return &make<FinishedScreen>;
+        return &make<FinishedPage>;
     case Phase::Kind::failed:
-        return &make<FailedScreen>;
+        return &make<FailedPage>;
     case Phase::Kind::idle:
     case Phase::Kind::running:
         break;
     }
-    return &make<InstallingScreen>;
+    return &make<InstallingPage>;
 }
 
 // The samples of the build page's previews.
@@ -86,26 +86,26 @@ constexpr std::array<PagePreview, 3> installPreviews {{
 }};
 
 const std::array<PageDescriptor, 6> pages {{
-    {.id = Page::welcome, .previews = welcomePreviews, .screen = &always<WelcomeScreen>},
+    {.id = Page::welcome, .previews = welcomePreviews, .maker = &always<WelcomePage>},
     {.id = Page::license,
         .previews = licensePreviews,
-        .screen = &always<LicenseScreen>,
+        .maker = &always<LicensePage>,
         .canLeave = [](const WizardState& state) { return state.accepted(); }},
     {.id = Page::select,
         .previews = selectPreviews,
-        .screen = &always<SelectScreen>,
+        .maker = &always<SelectPage>,
         .canLeave = [](const WizardState& state) { return state.sourceChosen(); },
         .takesSource = true},
     {.id = Page::components,
         .previews = componentsPreviews,
-        .screen = &always<ComponentsScreen>,
+        .maker = &always<ComponentsPage>,
         .canLeave =
             [](const WizardState& state) {
                 return state.compilerToolsReady() && state.freeGB() >= WizardState::neededGB;
             },
         .watchesMachine = true},
-    {.id = Page::install, .previews = installPreviews, .screen = &buildScreen, .isBuildPage = true},
-    {.id = Page::remove, .previews = removePreviews, .screen = &always<RemoveScreen>, .besideTheWalk = true},
+    {.id = Page::install, .previews = installPreviews, .maker = &buildPageMaker, .isBuildPage = true},
+    {.id = Page::remove, .previews = removePreviews, .maker = &always<RemovePage>, .besideTheWalk = true},
 }};
 
 }  // namespace

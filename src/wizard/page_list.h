@@ -1,4 +1,4 @@
-// The wizard's pages as one ordered list: each page's previews, its screen, what it needs before
+// The wizard's pages as one ordered list: each page's previews, the widget it shows, what it needs before
 // its forward button may be pressed, and the rules it follows; the wizard's walk derives from it.
 #pragma once
 
@@ -13,14 +13,14 @@
 namespace kestrune {
 
 class BuildRunner;
-struct ScreenServices;
-class WizardScreen;
+struct PageServices;
+class PageWidget;
 class WizardState;
 
 enum class Page { welcome, license, select, components, install, remove };
 
-// Makes a new screen drawn from the state; the caller takes ownership.
-using ScreenMaker = WizardScreen* (*)(WizardState& state, const ScreenServices& services);
+// Makes a new page drawn from the state; the caller takes ownership.
+using PageMaker = PageWidget* (*)(WizardState& state, const PageServices& services);
 
 // Sets the build state a preview shows on a runner that has not started.
 using PreviewSample = void (*)(BuildRunner& runner);
@@ -46,8 +46,8 @@ struct PagePreview {
 struct PageDescriptor {
     Page id;
     std::span<const PagePreview> previews;
-    // The screen the page area shows; on the build page it follows the build's phase.
-    ScreenMaker (*screen)(Phase::Kind phase);
+    // Makes the widget the page area shows; on the build page it follows the build's phase.
+    PageMaker (*maker)(Phase::Kind phase);
     // What the page needs before its forward button is enabled; none: nothing.
     bool (*canLeave)(const WizardState& state) = nullptr;
     // The page that shows the build. The page before it offers "Install", which starts the

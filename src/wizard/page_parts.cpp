@@ -8,7 +8,7 @@
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
 #include "widgets/xp_choices.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -63,7 +63,7 @@ XPWizardPage* wizardPage(
 {
     auto* page = new XPWizardPage(title, subtitle, content);
     page->setEmblem(new Logo(50));
-    if (!purpose.isEmpty()) describeScreen(page, title, QStringList {subtitle} + purpose);
+    if (!purpose.isEmpty()) describePage(page, title, QStringList {subtitle} + purpose);
     return page;
 }
 
@@ -72,9 +72,9 @@ QString fromContract(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void describeScreen(QWidget* screen, const QString& heading, const QStringList& purpose)
+void describePage(QWidget* page, const QString& heading, const QStringList& purpose)
 {
-    setAccessibleRegion(screen, heading, purpose.join(QLatin1Char(' ')));
+    setAccessibleRegion(page, heading, purpose.join(QLatin1Char(' ')));
 }
 
 void showIf(QWidget* widget, bool shown)
@@ -90,7 +90,7 @@ QBoxLayout* leadingStack(QWidget* owner, int spacing)
     return stack;
 }
 
-XPLink* openedThrough(XPLink* link, const ScreenServices& services)
+XPLink* openedThrough(XPLink* link, const PageServices& services)
 {
     if (services.openUrl) {
         const auto open = services.openUrl;

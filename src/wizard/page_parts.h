@@ -14,7 +14,7 @@ namespace kestrune {
 class TextBlock;
 class XPLink;
 class XPWizardPage;
-struct ScreenServices;
+struct PageServices;
 
 // A plain area in one colour, whatever the desktop's palette says; a transparent colour paints
 // nothing.
@@ -47,9 +47,9 @@ QWidget* withMargin(QWidget* child, int margin);
 XPWizardPage* wizardPage(
     const QString& title, const QString& subtitle, QWidget* content, const QStringList& purpose = {});
 
-// Names a screen for assistive technology as a region of the window: its heading, then the lines
+// Names a page for assistive technology as a region of the window: its heading, then the lines
 // that say what it is for, which a screen reader speaks as the focus enters it.
-void describeScreen(QWidget* screen, const QString& heading, const QStringList& purpose);
+void describePage(QWidget* page, const QString& heading, const QStringList& purpose);
 
 // One of the builder's own figures (its contract's words), set into a page's sentence.
 QString fromContract(std::string_view text);
@@ -61,8 +61,8 @@ void showIf(QWidget* widget, bool shown);
 // alignment take the stack's width (wrapped text, boxes); controls are added at the leading edge.
 QBoxLayout* leadingStack(QWidget* owner, int spacing);
 
-// The link, its clicks opened through the screens' services (where tests can see them) when
+// The link, its clicks opened through the pages' services (where tests can see them) when
 // they offer a way to open addresses.
-XPLink* openedThrough(XPLink* link, const ScreenServices& services);
+XPLink* openedThrough(XPLink* link, const PageServices& services);
 
 }  // namespace kestrune

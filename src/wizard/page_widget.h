@@ -1,4 +1,4 @@
-// The base of every screen the wizard's page area shows: a widget drawn from the wizard's state
+// The base of every page the wizard's page area shows: a widget drawn from the wizard's state
 // and the installer's values, brought up to date by refresh() after each change.
 #pragma once
 
@@ -12,8 +12,8 @@ namespace kestrune {
 
 class WizardState;
 
-// What screens ask of the desktop beyond the model; swapped in tests.
-struct ScreenServices {
+// What pages ask of the desktop beyond the model; swapped in tests.
+struct PageServices {
     // Runs the file chooser and returns the chosen file or folder, or none when cancelled.
     std::function<std::optional<std::string>(QWidget* parent)> chooseSource;
     // The built application's icon at the given size in points; null when there is none.
@@ -24,10 +24,10 @@ struct ScreenServices {
     std::function<void(const std::string& url)> openUrl;
 };
 
-class WizardScreen : public QWidget {
+class PageWidget : public QWidget {
     Q_OBJECT
 public:
-    WizardScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr)
+    PageWidget(WizardState& state, const PageServices& services, QWidget* parent = nullptr)
         : QWidget(parent),
           state_(state),
           services_(services)
@@ -44,7 +44,7 @@ public:
 
 protected:
     WizardState& state_;
-    const ScreenServices& services_;
+    const PageServices& services_;
 };
 
 }  // namespace kestrune

@@ -1,4 +1,4 @@
-#include "wizard/remove_screen.h"
+#include "wizard/remove_page.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -45,8 +45,8 @@ QString sizeInWords(std::uint64_t bytes)
     return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
-RemoveScreen::RemoveScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+RemovePage::RemovePage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     gameLine_ = paragraph({}, tahoma());
     entryLine_ = paragraph({}, tahoma());
@@ -79,7 +79,7 @@ RemoveScreen::RemoveScreen(WizardState& state, const ScreenServices& services, Q
     refresh();
 }
 
-QString RemoveScreen::reportText() const
+QString RemovePage::reportText() const
 {
     const GameRemoval* removal = state_.removal();
     if (!removal) return tr("Nothing can be removed from here.");
@@ -117,7 +117,7 @@ QString RemoveScreen::reportText() const
     return lines.join(QStringLiteral("\n"));
 }
 
-void RemoveScreen::refresh()
+void RemovePage::refresh()
 {
     const GameRemoval* removal = state_.removal();
     const bool choosing = removal &&
@@ -160,10 +160,10 @@ void RemoveScreen::refresh()
         if (!line->isHidden()) purpose.append(line->text());
     if (!workingCheck_->isHidden()) purpose.append(workingNote_->text());
     purpose.append(report_->text());
-    describeScreen(page_, tr("Remove Kestrune Native"), purpose);
+    describePage(page_, tr("Remove Kestrune Native"), purpose);
 }
 
-QString RemoveScreen::whyForwardUnavailable() const
+QString RemovePage::whyForwardUnavailable() const
 {
     const GameRemoval* removal = state_.removal();
     if (removal && removal->stage() == GameRemoval::Stage::listed && !removal->canRemove())

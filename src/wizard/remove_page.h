@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/installer/game_removal.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -16,10 +16,10 @@ class XPWizardPage;
 // A size as the page shows it, in the units the build's own needs are given in ("3.4 GB").
 QString sizeInWords(std::uint64_t bytes);
 
-class RemoveScreen : public WizardScreen {
+class RemovePage : public PageWidget {
     Q_OBJECT
 public:
-    RemoveScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    RemovePage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     void refresh() override;
     QString whyForwardUnavailable() const override;
 

@@ -1,4 +1,4 @@
-#include "wizard/select_screen.h"
+#include "wizard/select_page.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -67,8 +67,8 @@ void MiddleElidedLine::paintEvent(QPaintEvent*)
     drawLabel(painter, QRectF(rect()), shownText(), font_, colour_);
 }
 
-SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+SelectPage::SelectPage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     existing_ = new XPRadio(platformText(PlatformWord::useGameHere), state.useExisting(),
         [&state] { state.setUseExisting(true); });
@@ -85,7 +85,7 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     browse_ = new XPButton(tr("Browse\u2026"), false, [this, &state, &services] {
-        // The chooser runs a loop of its own: touch nothing of this screen once it returns.
+        // The chooser runs a loop of its own: touch nothing of this page once it returns.
         QWidget* owner = window();
         if (services.chooseSource) state.sourceChosen(services.chooseSource(owner));
     });
@@ -119,7 +119,7 @@ SelectScreen::SelectScreen(WizardState& state, const ScreenServices& services, Q
     refresh();
 }
 
-void SelectScreen::refresh()
+void SelectPage::refresh()
 {
     const bool gamePresent = state_.installer().gameFolderPresent();
     showIf(existing_, gamePresent);

@@ -2,7 +2,7 @@
 // window), or the game already on this machine when there is one.
 #pragma once
 
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
@@ -33,10 +33,10 @@ private:
     QColor colour_;
 };
 
-class SelectScreen : public WizardScreen {
+class SelectPage : public PageWidget {
     Q_OBJECT
 public:
-    SelectScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    SelectPage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     void refresh() override;
 
     // Present only while a game is already on this machine.

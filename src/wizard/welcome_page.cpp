@@ -1,4 +1,4 @@
-#include "wizard/welcome_screen.h"
+#include "wizard/welcome_page.h"
 
 #include <QBoxLayout>
 
@@ -16,8 +16,8 @@
 
 namespace kestrune {
 
-WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services, QWidget* parent)
-    : WizardScreen(state, services, parent)
+WelcomePage::WelcomePage(WizardState& state, const PageServices& services, QWidget* parent)
+    : PageWidget(state, services, parent)
 {
     auto* text = new FilledPanel(Qt::white);
     auto* stack = leadingStack(text, 12);
@@ -53,7 +53,7 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     stack->addWidget(rebuildLine_);
     stack->addStretch(1);
     stack->addWidget(paragraph(next, tahoma()));
-    describeScreen(this, title, {intro, needs, next});
+    describePage(this, title, {intro, needs, next});
     stack->addWidget(openedThrough(new GitHubLink, services), 0, Qt::AlignLeft);
 
     auto* row = new QHBoxLayout(this);
@@ -65,7 +65,7 @@ WelcomeScreen::WelcomeScreen(WizardState& state, const ScreenServices& services,
     refresh();
 }
 
-void WelcomeScreen::refresh()
+void WelcomePage::refresh()
 {
     const bool installed = state_.installer().appInstalled();
     showIf(installedLine_, installed);

@@ -1,15 +1,15 @@
-// The first screen: the banner, a greeting with what the wizard does and needs, the line and
+// The first page: the banner, a greeting with what the wizard does and needs, the line and
 // buttons for an application that is already installed (play it, remove it), and the way on.
 #pragma once
 
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 
 namespace kestrune {
 
-class WelcomeScreen : public WizardScreen {
+class WelcomePage : public PageWidget {
     Q_OBJECT
 public:
-    WelcomeScreen(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    WelcomePage(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     void refresh() override;
 
     // Shown only while the built application is installed.

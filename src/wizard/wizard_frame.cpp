@@ -75,7 +75,7 @@ std::vector<std::string> localPaths(const QMimeData* mime)
 
 }  // namespace
 
-WizardFrame::WizardFrame(WizardState& state, const ScreenServices& services, QWidget* parent)
+WizardFrame::WizardFrame(WizardState& state, const PageServices& services, QWidget* parent)
     : QWidget(parent),
       state_(state),
       services_(services)
@@ -121,10 +121,10 @@ WizardFrame::WizardFrame(WizardState& state, const ScreenServices& services, QWi
 
 WizardFrame::~WizardFrame()
 {
-    // The screens read the state while they go: take them down first.
+    // The pages read the state while they go: take them down first.
     stateWatch_.reset();
-    delete screen_;
-    screen_ = nullptr;
+    delete shownPage_;
+    shownPage_ = nullptr;
 }
 
 QPainterPath WizardFrame::outline()
@@ -151,53 +151,53 @@ void WizardFrame::scheduleRefresh()
 void WizardFrame::refresh()
 {
     refreshScheduled_ = false;
-    const ScreenMaker maker = pageEntry(state_.page()).screen(installer().phase().kind());
-    const bool newScreen = maker != shownMaker_;
-    if (newScreen) {
-        WizardScreen* fresh = maker(state_, services_);
-        if (screen_) {
-            // The layout hands back the item that held the old screen; it is ours to delete.
-            delete pageArea_->replaceWidget(screen_, fresh);
-            screen_->hide();
-            screen_->deleteLater();
+    const PageMaker maker = pageEntry(state_.page()).maker(installer().phase().kind());
+    const bool newPage = maker != shownMaker_;
+    if (newPage) {
+        PageWidget* fresh = maker(state_, services_);
+        if (shownPage_) {
+            // The layout hands back the item that held the old page; it is ours to delete.
+            delete pageArea_->replaceWidget(shownPage_, fresh);
+            shownPage_->hide();
+            shownPage_->deleteLater();
         } else {
             pageArea_->addWidget(fresh, 1);
         }
-        screen_ = fresh;
+        shownPage_ = fresh;
         shownMaker_ = maker;
     }
-    screen_->refresh();
-    rebuildButtons(newScreen);
-    const QString unavailable = screen_->whyForwardUnavailable();
+    shownPage_->refresh();
+    rebuildButtons(newPage);
+    const QString unavailable = shownPage_->whyForwardUnavailable();
     for (QWidget* button : rowButtons())
         if (static_cast<XPButton*>(button)->isDefault() && button->accessibleDescription() != unavailable)
             button->setAccessibleDescription(unavailable);
-    if (newScreen) {
-        chainTabOrder(screen_, rowButtons());
-        // Once the new screen and row are shown (their layouts show them when the loop next runs).
+    if (newPage) {
+        chainTabOrder(shownPage_, rowButtons());
+        // Once the new page and row are shown (their layouts show them when the loop next runs).
         QMetaObject::invokeMethod(
             this,
             [this] {
                 QWidget* defaultButton = nullptr;
                 for (QWidget* button : rowButtons())
                     if (static_cast<XPButton*>(button)->isDefault()) defaultButton = button;
-                focusFirstControl(screen_, defaultButton, rowButtons());
+                focusFirstControl(shownPage_, defaultButton, rowButtons());
             },
             Qt::QueuedConnection);
     }
 }
 
-void WizardFrame::rebuildButtons(bool newScreen)
+void WizardFrame::rebuildButtons(bool newPage)
 {
     std::vector<WizardButton> wanted = state_.buttons();
-    if (wanted == shownButtons_ && !newScreen) return;
+    if (wanted == shownButtons_ && !newPage) return;
     const auto sameButton = [](const WizardButton& a, const WizardButton& b) {
         return a.title == b.title && a.action == b.action;
     };
-    // On the same screen the same buttons change in place, so that their focus stays and assistive
-    // technology hears the change. A new screen gets new buttons: a press that began on the last
-    // screen's button must not end on the new one's.
-    if (!newScreen &&
+    // On the same page the same buttons change in place, so that their focus stays and assistive
+    // technology hears the change. A new page gets new buttons: a press that began on the last
+    // page's button must not end on the new one's.
+    if (!newPage &&
         std::equal(wanted.begin(), wanted.end(), shownButtons_.begin(), shownButtons_.end(), sameButton)) {
         const QList<QWidget*> shown = rowButtons();
         for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -227,9 +227,9 @@ void WizardFrame::rebuildButtons(bool newScreen)
         buttonRow_->addWidget(shown);
     }
     shownButtons_ = std::move(wanted);
-    if (!newScreen) {
-        chainTabOrder(screen_, rowButtons());
-        if (rowHadFocus) focusFirstControl(screen_, nullptr, rowButtons());
+    if (!newPage) {
+        chainTabOrder(shownPage_, rowButtons());
+        if (rowHadFocus) focusFirstControl(shownPage_, nullptr, rowButtons());
     }
 }
 

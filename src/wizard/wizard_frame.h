@@ -1,4 +1,4 @@
-// The wizard's frame: the painted title bar, the page area with the current screen, the
+// The wizard's frame: the painted title bar, the page area with the current page, the
 // etched line and the button row, inside the window's rounded-top outline. Outside the outline
 // it paints nothing, so a window or a picture shows whatever lies behind.
 #pragma once
@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "engine/installer/installer.h"
-#include "wizard/wizard_screen.h"
+#include "wizard/page_widget.h"
 #include "wizard/wizard_state.h"
 
 class QHBoxLayout;
@@ -27,14 +27,14 @@ public:
 
     // The state (with the installer behind it) and the services are made by the program and
     // must outlive the view.
-    WizardFrame(WizardState& state, const ScreenServices& services, QWidget* parent = nullptr);
+    WizardFrame(WizardState& state, const PageServices& services, QWidget* parent = nullptr);
     ~WizardFrame() override;
 
     WizardState& state() { return state_; }
     Installer& installer() { return state_.installer(); }
     XPTitleBar* titleBar() const { return titleBar_; }
-    // The screen showing in the page area.
-    WizardScreen* screen() const { return screen_; }
+    // The page showing in the page area.
+    PageWidget* shownPage() const { return shownPage_; }
     // The row's buttons as shown, left to right.
     QList<QWidget*> rowButtons() const;
 
@@ -60,15 +60,15 @@ protected:
 private:
     void scheduleRefresh();
     void refresh();
-    void rebuildButtons(bool newScreen);
+    void rebuildButtons(bool newPage);
 
     WizardState& state_;
-    const ScreenServices& services_;
+    const PageServices& services_;
     XPTitleBar* titleBar_;
     QVBoxLayout* pageArea_;
     QHBoxLayout* buttonRow_;
-    WizardScreen* screen_ = nullptr;
-    ScreenMaker shownMaker_ = nullptr;  // what made the screen showing
+    PageWidget* shownPage_ = nullptr;
+    PageMaker shownMaker_ = nullptr;  // what made the page showing
     std::vector<WizardButton> shownButtons_;
     QTimer clock_;
     bool refreshScheduled_ = false;

@@ -45,7 +45,7 @@ enum class ButtonAction {
     quit,         // ends the program at once
     cancelBuild,  // stops the running build
     finish,       // opens the built application when asked, then ends the program
-    leaveFailed,  // from the failed screen back to the source page
+    leaveFailed,  // from the failed page back to the source page
     tryAgain,     // runs the build again with the same choice
     killBuild,    // kills a build whose stop takes long
     removeGame,   // takes the built game away, as listed on the removal page
@@ -150,7 +150,7 @@ public:
     // The file chooser's answer: a path, or none when the user cancelled.
     void sourceChosen(const std::optional<std::string>& path);
 
-    // The elapsed whole seconds of the running build, as the installing screen shows them.
+    // The elapsed whole seconds of the running build, as the installing page shows them.
     long long elapsedSeconds() const;
 
 private:

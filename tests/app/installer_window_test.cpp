@@ -27,7 +27,7 @@ protected:
     std::function<void()> onTerminate = [this] { ++terminated; };
     WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
         {Environment {{"HOME", std::getenv("HOME")}}}};
-    ScreenServices screens;
+    PageServices screens;
 };
 
 TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)

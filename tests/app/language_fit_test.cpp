@@ -12,9 +12,9 @@
 #include "app/ui_language.h"
 #include "translations/shipped_languages.h"
 #include "widgets/fonts.h"
+#include "widgets/line_limited_text.h"
 #include "widgets/pressable.h"
 #include "widgets/text_block.h"
-#include "wizard/line_limited_text.h"
 #include "wizard/page_list.h"
 #include "wizard/wizard_fixture.h"
 

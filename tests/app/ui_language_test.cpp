@@ -64,7 +64,7 @@ const QString fixtureFolder = QStringLiteral(KESTRUNE_TEST_TRANSLATIONS);
 
 QString welcomeNext()
 {
-    return QCoreApplication::translate("kestrune::WelcomeScreen", "Click Next to continue.");
+    return QCoreApplication::translate("kestrune::WelcomePage", "Click Next to continue.");
 }
 
 TEST(UseLanguage, GermanWordsQtsOwnAndGermanFigures)

@@ -7,11 +7,11 @@ skipped_under_sanitizers_list=(
   # The tests pass; only the sanitizer's exit-time check breaks.
   'LogoImage\.LoadsTheShippedJpegOnce'
   'Logo\.ShowsTheLogoPictureInItsSquare'
-  # The same tracer crash ("DTLS 9 at 0x000000000fb8", then SIGSEGV) after the failed screen's
+  # The same tracer crash ("DTLS 9 at 0x000000000fb8", then SIGSEGV) after the failed page's
   # log copies ran on their threads. Whether it strikes depends on the test binary's layout: it
   # came with an unrelated test added to wizard_tests. Both tests pass; only the exit check breaks.
-  'InstallScreens\.LogButtonsCopyAndRevealTheBuildLog'
-  'InstallScreens\.TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid'
+  'InstallPages\.LogButtonsCopyAndRevealTheBuildLog'
+  'InstallPages\.TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid'
   # Measures the process's resident memory against a bound; AddressSanitizer's quarantine keeps
   # freed memory resident on purpose (hundreds of MB), so the figure says nothing there.
   'BoundedOutput\.BuildersThatPrintWithoutEnd'

@@ -11,7 +11,7 @@
 namespace kestrune::test {
 namespace {
 
-const std::vector<std::string> sampleScreens = {
+const std::vector<std::string> samplePages = {
     "", "license", "select", "components", "install", "done", "failed"};
 
 Environment sample(const std::string& page)
@@ -20,9 +20,9 @@ Environment sample(const std::string& page)
     return {{"KSTI_PAGE", page}};
 }
 
-TEST(Frame, IsFixedSizeWithCutCornersAndOutlineOnEveryScreen)
+TEST(Frame, IsFixedSizeWithCutCornersAndOutlineOnEveryPage)
 {
-    for (const std::string& page : sampleScreens) {
+    for (const std::string& page : samplePages) {
         SCOPED_TRACE(page);
         WizardOptions options;
         options.environment = sample(page);

@@ -1,6 +1,6 @@
-// The install page's three screens: what the installing screen shows of a build (step, bar,
-// elapsed time, the newest output lines), the finished screen's icon, movie line and launch box,
-// and the failed screen's message and log buttons. Pictures of the three are written to the folder
+// The three pages of the build: what the installing page shows of a build (step, bar,
+// elapsed time, the newest output lines), the finished page's icon, movie line and launch box,
+// and the failed page's message and log buttons. Pictures of the three are written to the folder
 // named by KESTRUNE_SCREEN_SHOTS when it is set.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +27,7 @@
 #include "test_bundle.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
+#include "widgets/line_limited_text.h"
 #include "widgets/render.h"
 #include "widgets/text_block.h"
 #include "widgets/wizard_page.h"
@@ -34,10 +35,9 @@
 #include "widgets/xp_choices.h"
 #include "widgets/xp_progress.h"
 #include "widgets/xp_scroll.h"
-#include "wizard/failed_screen.h"
-#include "wizard/finished_screen.h"
-#include "wizard/installing_screen.h"
-#include "wizard/line_limited_text.h"
+#include "wizard/failed_page.h"
+#include "wizard/finished_page.h"
+#include "wizard/installing_page.h"
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_model.h"
 #include "wizard/wizard_state.h"
@@ -64,7 +64,7 @@ std::vector<std::string> numberedLines(int from, int to)
 }
 
 // A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
-class InstallScreens : public ::testing::Test {
+class InstallPages : public ::testing::Test {
 protected:
     void make(const Environment& environment, const std::string& resources = KESTRUNE_TEST_RESOURCES)
     {
@@ -89,15 +89,15 @@ protected:
         fs::remove_all(appPath(), ignored);
     }
 
-    Installer& inst() { return model_->installer(); }
-    BuildRunner& runner() { return inst().runner(); }
+    Installer& installer() { return model_->installer(); }
+    BuildRunner& runner() { return installer().runner(); }
     WizardState& state() { return model_->state(); }
 
     // The page area's size between the title bar and the etched line over the button row.
-    static void showAtPageSize(QWidget& screen)
+    static void showAtPageSize(QWidget& page)
     {
-        screen.resize(520, 325);
-        screen.show();
+        page.resize(520, 325);
+        page.show();
         QApplication::processEvents();
     }
 
@@ -105,40 +105,40 @@ protected:
     RecordingDesktopOpener desktopOpener_;
     RecordingClipboard clipboard_;
     std::unique_ptr<WizardModel> model_;
-    ScreenServices services_;
+    PageServices services_;
     std::vector<std::string> iconAsked_;
 };
 
 // ---- installing ----
 
 // Whether the details box comes to show these lines (new output shows at the box's own pace).
-bool detailsShow(InstallingScreen& screen, const std::vector<std::string>& lines)
+bool detailsShow(InstallingPage& page, const std::vector<std::string>& lines)
 {
     const QString wanted = QString::fromStdString(joinedLines(lines));
-    return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 2000);
+    return QTest::qWaitFor([&] { return page.detailsText()->text() == wanted; }, 2000);
 }
 
-TEST_F(InstallScreens, SampleBuildShowsStepSevenOfThirteen)
+TEST_F(InstallPages, SampleBuildShowsStepSevenOfThirteen)
 {
     make({{"KSTI_PAGE", "install"}});
-    state().timerTick(inst().started() + 420s);
-    InstallingScreen screen(state(), services_);
+    state().timerTick(installer().started() + 420s);
+    InstallingPage page(state(), services_);
 
-    EXPECT_EQ(screen.stepLine()->fullText(), QString::fromStdString("Step 7 of 13: " + sampleTitle));
-    EXPECT_DOUBLE_EQ(screen.progress()->fraction(), 6.0 / 13);
-    EXPECT_TRUE(screen.progress()->running());
-    EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: 7 min 0" + elapsedTail);
-    EXPECT_TRUE(screen.detailsBox()->isHidden());
+    EXPECT_EQ(page.stepLine()->fullText(), QString::fromStdString("Step 7 of 13: " + sampleTitle));
+    EXPECT_DOUBLE_EQ(page.progress()->fraction(), 6.0 / 13);
+    EXPECT_TRUE(page.progress()->running());
+    EXPECT_EQ(page.elapsedLine()->text(), "Elapsed: 7 min 0" + elapsedTail);
+    EXPECT_TRUE(page.detailsBox()->isHidden());
 
-    screen.detailsCheck()->click();
+    page.detailsCheck()->click();
     EXPECT_TRUE(state().showDetails());
-    screen.refresh();
-    EXPECT_FALSE(screen.detailsBox()->isHidden());
-    EXPECT_EQ(screen.detailsText()->text().toStdString(), joinedLines(inst().tail()));
-    EXPECT_EQ(inst().tail().size(), 4u);
+    page.refresh();
+    EXPECT_FALSE(page.detailsBox()->isHidden());
+    EXPECT_EQ(page.detailsText()->text().toStdString(), joinedLines(installer().tail()));
+    EXPECT_EQ(installer().tail().size(), 4u);
 }
 
-TEST_F(InstallScreens, ElapsedLineCountsWholeMinutesAndSecondsWithoutHours)
+TEST_F(InstallPages, ElapsedLineCountsWholeMinutesAndSecondsWithoutHours)
 {
     const struct {
         std::chrono::milliseconds sinceStart;
@@ -152,16 +152,16 @@ TEST_F(InstallScreens, ElapsedLineCountsWholeMinutesAndSecondsWithoutHours)
         {3600s, "60 min 0"},
         {36'061s, "601 min 1"},
     };
-    InstallingScreen screen(state(), services_);
+    InstallingPage page(state(), services_);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sinceStart.count());
-        state().timerTick(inst().started() + c.sinceStart);
-        screen.refresh();
-        EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: " + c.numbers + elapsedTail);
+        state().timerTick(installer().started() + c.sinceStart);
+        page.refresh();
+        EXPECT_EQ(page.elapsedLine()->text(), "Elapsed: " + c.numbers + elapsedTail);
     }
 }
 
-TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
+TEST_F(InstallPages, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
 {
     const struct {
         std::int64_t step, steps;
@@ -177,62 +177,62 @@ TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
         {5, -3, 0},
         {20, 13, 19.0 / 13},
     };
-    InstallingScreen screen(state(), services_);
+    InstallingPage page(state(), services_);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " of " + std::to_string(c.steps));
         runner().setStep(c.step);
         runner().setSteps(c.steps);
-        screen.refresh();
-        EXPECT_DOUBLE_EQ(screen.progress()->fraction(), c.fraction);
-        EXPECT_EQ(screen.stepLine()->fullText(),
-            QStringLiteral("Step %1 of %2: Starting").arg(c.step).arg(c.steps));
+        page.refresh();
+        EXPECT_DOUBLE_EQ(page.progress()->fraction(), c.fraction);
+        EXPECT_EQ(
+            page.stepLine()->fullText(), QStringLiteral("Step %1 of %2: Starting").arg(c.step).arg(c.steps));
     }
 }
 
-TEST_F(InstallScreens, AFreshBuildShowsStepZeroStartingAndAnEmptyBar)
+TEST_F(InstallPages, AFreshBuildShowsStepZeroStartingAndAnEmptyBar)
 {
-    InstallingScreen screen(state(), services_);
-    EXPECT_EQ(screen.stepLine()->fullText(), "Step 0 of 13: Starting");
-    EXPECT_EQ(screen.progress()->fraction(), 0);
+    InstallingPage page(state(), services_);
+    EXPECT_EQ(page.stepLine()->fullText(), "Step 0 of 13: Starting");
+    EXPECT_EQ(page.progress()->fraction(), 0);
 }
 
-TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
+TEST_F(InstallPages, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
 {
-    InstallingScreen screen(state(), services_);
+    InstallingPage page(state(), services_);
     runner().setTail(numberedLines(1, 150));
-    screen.refresh();
-    EXPECT_TRUE(screen.detailsBox()->isHidden());
-    EXPECT_TRUE(screen.detailsText()->text().isEmpty());
+    page.refresh();
+    EXPECT_TRUE(page.detailsBox()->isHidden());
+    EXPECT_TRUE(page.detailsText()->text().isEmpty());
 
     state().setShowDetails(true);
-    screen.refresh();
-    EXPECT_FALSE(screen.detailsBox()->isHidden());
-    EXPECT_EQ(screen.detailsText()->text().toStdString(), joinedLines(numberedLines(91, 150)));
+    page.refresh();
+    EXPECT_FALSE(page.detailsBox()->isHidden());
+    EXPECT_EQ(page.detailsText()->text().toStdString(), joinedLines(numberedLines(91, 150)));
 
     runner().setTail(numberedLines(1, 30));
-    screen.refresh();
-    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 30)));
+    page.refresh();
+    EXPECT_TRUE(detailsShow(page, numberedLines(1, 30)));
 
     runner().setTail({});
-    screen.refresh();
-    EXPECT_TRUE(detailsShow(screen, {}));
+    page.refresh();
+    EXPECT_TRUE(detailsShow(page, {}));
 
     // Closed again, the box lets go of its text and takes no new lines.
     runner().setTail(numberedLines(1, 5));
     state().setShowDetails(false);
-    screen.refresh();
+    page.refresh();
     runner().setTail(numberedLines(1, 400));
-    screen.refresh();
-    EXPECT_TRUE(screen.detailsBox()->isHidden());
-    EXPECT_TRUE(screen.detailsText()->text().isEmpty());
+    page.refresh();
+    EXPECT_TRUE(page.detailsBox()->isHidden());
+    EXPECT_TRUE(page.detailsText()->text().isEmpty());
 }
 
-TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
+TEST_F(InstallPages, DetailsStayAtTheNewestLineUnlessScrolledUp)
 {
     state().setShowDetails(true);
-    InstallingScreen screen(state(), services_);
-    showAtPageSize(screen);
-    auto* area = screen.detailsScroll()->findChild<QScrollArea*>();
+    InstallingPage page(state(), services_);
+    showAtPageSize(page);
+    auto* area = page.detailsScroll()->findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
 
     std::vector<std::string> tail;
@@ -240,65 +240,65 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
         const int first = static_cast<int>(tail.size()) + 1;
         for (const std::string& line : numberedLines(first, first + count - 1)) tail.push_back(line);
         runner().setTail(tail);
-        screen.refresh();
-        const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingScreen::detailLines);
-        ASSERT_TRUE(detailsShow(screen, {last, tail.end()}));
+        page.refresh();
+        const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingPage::detailLines);
+        ASSERT_TRUE(detailsShow(page, {last, tail.end()}));
         // The new text's size travels up the layouts to the scroll area, one posted event a step.
         for (int step = 0; step < 4; ++step) QApplication::processEvents();
     };
 
     arrive(3);
-    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 0);
+    EXPECT_EQ(page.detailsScroll()->scrollPosition(), 0);
     arrive(20);
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
-    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+    EXPECT_TRUE(page.detailsScroll()->isAtEnd());
     arrive(20);
-    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+    EXPECT_TRUE(page.detailsScroll()->isAtEnd());
 
     // The user scrolls up: new lines leave the view where it was put.
     area->verticalScrollBar()->setValue(10);
     arrive(20);
-    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 10);
+    EXPECT_EQ(page.detailsScroll()->scrollPosition(), 10);
     arrive(50);
-    EXPECT_EQ(screen.detailsScroll()->scrollPosition(), 10);
+    EXPECT_EQ(page.detailsScroll()->scrollPosition(), 10);
 
     // Back at the end, it follows again.
-    screen.detailsScroll()->scrollToEnd();
+    page.detailsScroll()->scrollToEnd();
     arrive(5);  // 60 lines already: the text changes, its height does not
     arrive(0);
-    EXPECT_TRUE(screen.detailsScroll()->isAtEnd());
+    EXPECT_TRUE(page.detailsScroll()->isAtEnd());
 }
 
-TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
+TEST_F(InstallPages, NewOutputShowsAtThePaceOfTheBarNotPerLine)
 {
     state().setShowDetails(true);
     runner().setTail(numberedLines(1, 1));
-    InstallingScreen screen(state(), services_);
-    EXPECT_EQ(screen.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
+    InstallingPage page(state(), services_);
+    EXPECT_EQ(page.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
 
     // A burst of lines right after: held back, then shown together with the newest last.
     QElapsedTimer burst;
     burst.start();
     for (int last = 2; last <= 50; ++last) {
         runner().setTail(numberedLines(1, last));
-        screen.refresh();
+        page.refresh();
     }
-    if (burst.elapsed() < InstallingScreen::detailsPace.count()) {
-        EXPECT_EQ(screen.detailsText()->text(), "line 1");
+    if (burst.elapsed() < InstallingPage::detailsPace.count()) {
+        EXPECT_EQ(page.detailsText()->text(), "line 1");
     }
-    EXPECT_TRUE(detailsShow(screen, numberedLines(1, 50)));
-    EXPECT_GE(burst.elapsed(), InstallingScreen::detailsPace.count() - 1);
+    EXPECT_TRUE(detailsShow(page, numberedLines(1, 50)));
+    EXPECT_GE(burst.elapsed(), InstallingPage::detailsPace.count() - 1);
 }
 
-TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
+TEST_F(InstallPages, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
 {
     std::string title;
     for (int i = 0; i < 30; ++i) title += "module" + std::to_string(i) + " ";
     runner().setStepTitle(title);
-    InstallingScreen screen(state(), services_);
-    showAtPageSize(screen);
+    InstallingPage page(state(), services_);
+    showAtPageSize(page);
 
-    LineLimitedText* line = screen.stepLine();
+    LineLimitedText* line = page.stepLine();
     const QFont font = tahoma(11, true);
     EXPECT_LE(line->height(), 2 * lineHeight(font));
     EXPECT_GT(line->height(), lineHeight(font));
@@ -309,7 +309,7 @@ TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
 
     // A short title is shown whole on one line.
     runner().setStepTitle("Copying");
-    screen.refresh();
+    page.refresh();
     QApplication::processEvents();
     EXPECT_EQ(line->text(), "Step 0 of 13: Copying");
     EXPECT_LE(line->height(), lineHeight(font));
@@ -329,14 +329,14 @@ TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
     EXPECT_EQ(fitLines(QStringLiteral("a\nb\nc"), font, width, 2), QStringLiteral("a\nb c"));
 }
 
-TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
+TEST_F(InstallPages, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
 {
     const std::string title = "Linking " + std::string(1'000'000, 'x');
     runner().setStepTitle(title);
-    InstallingScreen screen(state(), services_);
-    showAtPageSize(screen);
+    InstallingPage page(state(), services_);
+    showAtPageSize(page);
 
-    LineLimitedText* line = screen.stepLine();
+    LineLimitedText* line = page.stepLine();
     const QFont font = tahoma(11, true);
     EXPECT_EQ(line->fullText().size(), static_cast<qsizetype>(title.size()) + 14);
     EXPECT_TRUE(line->text().startsWith("Step 0 of 13: Linking xxx"));
@@ -345,34 +345,34 @@ TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
     EXPECT_LE(line->height(), 2 * lineHeight(font));
 }
 
-TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
+TEST_F(InstallPages, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 {
     state().setShowDetails(true);
     runner().setTail(numberedLines(1, 10));
-    InstallingScreen screen(state(), services_);
-    showAtPageSize(screen);
-    QWidget* const step = screen.stepLine();
-    QWidget* const box = screen.detailsBox();
+    InstallingPage page(state(), services_);
+    showAtPageSize(page);
+    QWidget* const step = page.stepLine();
+    QWidget* const box = page.detailsBox();
 
-    screen.detailsText()->selectAll();
-    screen.stepLine()->selectAll();
-    state().timerTick(inst().started() + 5s);
-    screen.refresh();
-    state().timerTick(inst().started() + 6s);
-    screen.refresh();
+    page.detailsText()->selectAll();
+    page.stepLine()->selectAll();
+    state().timerTick(installer().started() + 5s);
+    page.refresh();
+    state().timerTick(installer().started() + 6s);
+    page.refresh();
 
-    EXPECT_EQ(screen.stepLine(), step);
-    EXPECT_EQ(screen.detailsBox(), box);
-    EXPECT_EQ(screen.detailsText()->selectedText().toStdString(), joinedLines(numberedLines(1, 10)));
-    EXPECT_EQ(screen.stepLine()->selectedText(), "Step 0 of 13: Starting");
-    EXPECT_EQ(screen.elapsedLine()->text(), "Elapsed: 0 min 6" + elapsedTail);
+    EXPECT_EQ(page.stepLine(), step);
+    EXPECT_EQ(page.detailsBox(), box);
+    EXPECT_EQ(page.detailsText()->selectedText().toStdString(), joinedLines(numberedLines(1, 10)));
+    EXPECT_EQ(page.stepLine()->selectedText(), "Step 0 of 13: Starting");
+    EXPECT_EQ(page.elapsedLine()->text(), "Elapsed: 0 min 6" + elapsedTail);
 }
 
-TEST_F(InstallScreens, TextsCanBeSelected)
+TEST_F(InstallPages, TextsCanBeSelected)
 {
-    InstallingScreen screen(state(), services_);
+    InstallingPage page(state(), services_);
     int selectable = 0;
-    for (TextBlock* text : screen.findChildren<TextBlock*>()) selectable += text->isSelectable();
+    for (TextBlock* text : page.findChildren<TextBlock*>()) selectable += text->isSelectable();
     // Heading, explanation, step line, elapsed line and the details.
     EXPECT_EQ(selectable, 5);
 }
@@ -386,14 +386,14 @@ void writeFile(const fs::path& path, fs::perms permissions)
     fs::permissions(path, permissions);
 }
 
-TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
+TEST_F(InstallPages, MovieLineRestsOnAnExecutableMovieToolAlone)
 {
     const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
     const QString missing = platformText(PlatformWord::moviesNeedTool);
     const fs::path tool = movieTool();
     EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
 
-    inst().setMovies(true);
+    installer().setMovies(true);
     const struct {
         const char* name;
         std::function<void()> arrange;
@@ -409,113 +409,113 @@ TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
         std::error_code ignored;
         fs::remove_all(tool, ignored);
         c.arrange();
-        FinishedScreen screen(state(), services_);
-        EXPECT_EQ(screen.movieLine()->text(), c.line);
+        FinishedPage page(state(), services_);
+        EXPECT_EQ(page.movieLine()->text(), c.line);
     }
 
-    // The tool arrives while the screen shows: the next refresh tells it.
+    // The tool arrives while the page shows: the next refresh tells it.
     std::error_code ignored;
     fs::remove_all(tool, ignored);
-    FinishedScreen screen(state(), services_);
-    EXPECT_EQ(screen.movieLine()->text(), missing);
+    FinishedPage page(state(), services_);
+    EXPECT_EQ(page.movieLine()->text(), missing);
     writeFile(tool, fs::perms::owner_all);
-    screen.refresh();
-    EXPECT_EQ(screen.movieLine()->text(), enabled);
+    page.refresh();
+    EXPECT_EQ(page.movieLine()->text(), enabled);
 }
 
-TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
+TEST_F(InstallPages, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
 {
     {
-        FinishedScreen screen(state(), services_);
-        EXPECT_FALSE(screen.banner()->hasGameIcon());
+        FinishedPage page(state(), services_);
+        EXPECT_FALSE(page.banner()->hasGameIcon());
         EXPECT_TRUE(iconAsked_.empty());
     }
     fs::create_directories(appPath());
-    FinishedScreen screen(state(), services_);
-    EXPECT_TRUE(screen.banner()->hasGameIcon());
+    FinishedPage page(state(), services_);
+    EXPECT_TRUE(page.banner()->hasGameIcon());
     EXPECT_EQ(iconAsked_, std::vector<std::string> {appPath()});
 
     // Nothing changed: the icon is not asked for again.
-    screen.refresh();
+    page.refresh();
     EXPECT_EQ(iconAsked_.size(), 1u);
-    // The application goes away while the screen shows.
+    // The application goes away while the page shows.
     fs::remove_all(appPath());
-    screen.refresh();
-    EXPECT_FALSE(screen.banner()->hasGameIcon());
+    page.refresh();
+    EXPECT_FALSE(page.banner()->hasGameIcon());
 }
 
-TEST_F(InstallScreens, FinishedScreenSaysWhyTheGameIsNotInTheMenu)
+TEST_F(InstallPages, FinishedPageSaysWhyTheGameIsNotInTheMenu)
 {
     {
-        FinishedScreen screen(state(), services_);
-        EXPECT_TRUE(screen.menuLine()->isHidden());
+        FinishedPage page(state(), services_);
+        EXPECT_TRUE(page.menuLine()->isHidden());
     }
     // A build that succeeds but leaves an application folder with nothing to start.
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
     make({{"HOME", home()}, {"XDG_DATA_HOME", bundle.file("data").string()}}, bundle.resources().string());
-    FinishedScreen screen(state(), services_);
-    inst().start(std::nullopt);
-    ASSERT_TRUE(queue_.runUntil([&] { return !inst().menuNote().empty(); }));
-    screen.refresh();
-    EXPECT_FALSE(screen.menuLine()->isHidden());
-    EXPECT_EQ(screen.menuLine()->text().toStdString(), inst().menuNote());
-    EXPECT_NE(inst().menuNote().find(appPath()), std::string::npos);
+    FinishedPage page(state(), services_);
+    installer().start(std::nullopt);
+    ASSERT_TRUE(queue_.runUntil([&] { return !installer().menuNote().empty(); }));
+    page.refresh();
+    EXPECT_FALSE(page.menuLine()->isHidden());
+    EXPECT_EQ(page.menuLine()->text().toStdString(), installer().menuNote());
+    EXPECT_NE(installer().menuNote().find(appPath()), std::string::npos);
     fs::remove_all(appPath());
 }
 
-TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)
+TEST_F(InstallPages, LaunchBoxIsBoundToTheLaunchChoice)
 {
-    FinishedScreen screen(state(), services_);
-    EXPECT_TRUE(screen.launchCheck()->on());
-    QTest::mouseClick(screen.launchCheck(), Qt::LeftButton);
+    FinishedPage page(state(), services_);
+    EXPECT_TRUE(page.launchCheck()->on());
+    QTest::mouseClick(page.launchCheck(), Qt::LeftButton);
     EXPECT_FALSE(state().launch());
     state().setLaunch(true);
-    screen.refresh();
-    EXPECT_TRUE(screen.launchCheck()->on());
+    page.refresh();
+    EXPECT_TRUE(page.launchCheck()->on());
 }
 
 // ---- failed ----
 
-TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
+TEST_F(InstallPages, FailedPageShowsTheMessageWithItsLineBreaks)
 {
     const std::string report =
         "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
-    inst().setPhase(Phase::failed(report));
-    FailedScreen screen(state(), services_);
-    showAtPageSize(screen);
+    installer().setPhase(Phase::failed(report));
+    FailedPage page(state(), services_);
+    showAtPageSize(page);
 
-    EXPECT_EQ(screen.message()->text().toStdString(), report);
-    EXPECT_TRUE(screen.message()->isSelectable());
-    EXPECT_GE(screen.message()->height(), 4 * lineHeight(tahoma(11)));
+    EXPECT_EQ(page.message()->text().toStdString(), report);
+    EXPECT_TRUE(page.message()->isSelectable());
+    EXPECT_GE(page.message()->height(), 4 * lineHeight(tahoma(11)));
 
     const std::string again = "The build could not be started.";
-    inst().setPhase(Phase::failed(again));
-    screen.refresh();
-    EXPECT_EQ(screen.message()->text().toStdString(), again);
+    installer().setPhase(Phase::failed(again));
+    page.refresh();
+    EXPECT_EQ(page.message()->text().toStdString(), again);
 }
 
-TEST_F(InstallScreens, ALongFailureScrollsInsideItsBox)
+TEST_F(InstallPages, ALongFailureScrollsInsideItsBox)
 {
-    inst().setPhase(Phase::failed(joinedLines(numberedLines(1, 40))));
-    FailedScreen screen(state(), services_);
-    showAtPageSize(screen);
-    EXPECT_EQ(screen.messageScroll()->parentWidget()->height(), FailedScreen::messageHeight);
-    EXPECT_NE(screen.messageScroll()->scrollBar(), nullptr);
-    EXPECT_EQ(screen.messageScroll()->scrollPosition(), 0);
+    installer().setPhase(Phase::failed(joinedLines(numberedLines(1, 40))));
+    FailedPage page(state(), services_);
+    showAtPageSize(page);
+    EXPECT_EQ(page.messageScroll()->parentWidget()->height(), FailedPage::messageHeight);
+    EXPECT_NE(page.messageScroll()->scrollBar(), nullptr);
+    EXPECT_EQ(page.messageScroll()->scrollPosition(), 0);
 }
 
-TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
+TEST_F(InstallPages, LogButtonsCopyAndRevealTheBuildLog)
 {
     runner().setTail({"first", "second"});
-    inst().setPhase(Phase::failed("It broke."));
-    FailedScreen screen(state(), services_);
-    EXPECT_EQ(screen.copyLogButton()->title(), "Copy log");
-    EXPECT_EQ(screen.showLogButton()->title(), "Show log");
-    EXPECT_FALSE(screen.copyLogButton()->isDefault());
-    EXPECT_FALSE(screen.showLogButton()->isDefault());
+    installer().setPhase(Phase::failed("It broke."));
+    FailedPage page(state(), services_);
+    EXPECT_EQ(page.copyLogButton()->title(), "Copy log");
+    EXPECT_EQ(page.showLogButton()->title(), "Show log");
+    EXPECT_FALSE(page.copyLogButton()->isDefault());
+    EXPECT_FALSE(page.showLogButton()->isDefault());
 
     // The log is read on another thread; the copy lands through the main queue.
-    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    QTest::mouseClick(page.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 1; }));
     EXPECT_EQ(clipboard_.texts[0],
         "[The build log " + logFile() +
@@ -523,39 +523,39 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
 
     fs::create_directories(fs::path(logFile()).parent_path());
     std::ofstream(logFile()) << "the whole log\n";
-    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    QTest::mouseClick(page.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 2; }));
     EXPECT_EQ(clipboard_.texts[1], "the whole log\n");
-    EXPECT_EQ(inst().logNotice().english(), "Log copied");
+    EXPECT_EQ(installer().logNotice().english(), "Log copied");
 
-    QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
+    QTest::mouseClick(page.showLogButton(), Qt::LeftButton);
     EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {logFile()});
 }
 
-TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
+TEST_F(InstallPages, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
 {
-    inst().setPhase(Phase::failed("It broke."));
-    FailedScreen screen(state(), services_);
-    screen.show();
-    EXPECT_TRUE(screen.logNoticeLine()->isHidden()) << "nothing drawn before a press";
+    installer().setPhase(Phase::failed("It broke."));
+    FailedPage page(state(), services_);
+    page.show();
+    EXPECT_TRUE(page.logNoticeLine()->isHidden()) << "nothing drawn before a press";
 
-    QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
+    QTest::mouseClick(page.copyLogButton(), Qt::LeftButton);
     // The log is read off the main thread: the notice comes once the copy is done.
     ASSERT_TRUE(queue_.runUntil([&] {
-        screen.refresh();
-        return !screen.logNoticeLine()->isHidden();
+        page.refresh();
+        return !page.logNoticeLine()->isHidden();
     }));
-    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice().english());
-    EXPECT_FALSE(inst().logNotice().empty());
+    EXPECT_EQ(page.logNoticeLine()->text().toStdString(), installer().logNotice().english());
+    EXPECT_FALSE(installer().logNotice().empty());
 
-    QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(screen.logNoticeLine()->text().toStdString(), inst().logNotice().english());
+    QTest::mouseClick(page.showLogButton(), Qt::LeftButton);
+    EXPECT_EQ(page.logNoticeLine()->text().toStdString(), installer().logNotice().english());
     // A notification that appears again for each press is what a screen reader reads out.
-    const auto notifications = screen.findChildren<QWidget*>();
+    const auto notifications = page.findChildren<QWidget*>();
     EXPECT_TRUE(std::any_of(notifications.begin(), notifications.end(), [&](QWidget* w) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
         return face && face->role() == QAccessible::Notification &&
-            face->text(QAccessible::Name).toStdString() == inst().logNotice().english();
+            face->text(QAccessible::Name).toStdString() == installer().logNotice().english();
     }));
 }
 
@@ -606,16 +606,16 @@ TEST_F(LongLines, ALineOfAMegabyteShowsAsOneShortenedLineWithItsRealSize)
     constexpr std::size_t megabyte = 1'000'000;
     build(longLineBuilder(megabyte, false));
     ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().step() == 2; }));
-    auto* screen = qobject_cast<InstallingScreen*>(wizard_->view->screen());
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(wizard_->waitFor([&] { return screen->detailsText()->text().endsWith("[2/2] after"); }));
+    auto* page = qobject_cast<InstallingPage*>(wizard_->view->shownPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(wizard_->waitFor([&] { return page->detailsText()->text().endsWith("[2/2] after"); }));
     wizard_->view->grab();  // a whole frame, laid out and painted
 
     const std::vector<std::string>& tail = wizard_->installer().tail();
     ASSERT_EQ(tail.size(), 3u);
     EXPECT_EQ(tail[1], std::string(keptLineBytes, 'x') + " \u2026 (shortened, 976.56 KiB in all)");
 
-    const QStringList shown = screen->detailsText()->text().split('\n');
+    const QStringList shown = page->detailsText()->text().split('\n');
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0], "[1/2] x");
     EXPECT_EQ(shown[1], QString::fromStdString(tail[1]));
@@ -627,27 +627,27 @@ TEST_F(LongLines, AReportWithALongLineKeepsItsBeginningAndItsRealSize)
 {
     build(longLineBuilder(256 * 1024, true));
     ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
-    FailedScreen* screen = nullptr;
+    FailedPage* page = nullptr;
     ASSERT_TRUE(
-        wizard_->waitFor([&] { return (screen = qobject_cast<FailedScreen*>(wizard_->view->screen())); }));
+        wizard_->waitFor([&] { return (page = qobject_cast<FailedPage*>(wizard_->view->shownPage())); }));
     wizard_->view->grab();
 
     const std::string& report = wizard_->installer().phase().message();
     ASSERT_EQ(report,
         "The build stopped at step 1 of 2: x\n" + std::string(keptLineBytes, 'x') +
             " \u2026 (shortened, 256.00 KiB in all)\nThe line above is long.");
-    const QString shown = screen->message()->text();
-    EXPECT_LT(shown.size(), static_cast<qsizetype>(FailedScreen::messageLimits.totalBytes));
+    const QString shown = page->message()->text();
+    EXPECT_LT(shown.size(), static_cast<qsizetype>(FailedPage::messageLimits.totalBytes));
     EXPECT_TRUE(shown.startsWith("The build stopped at step 1 of 2: x\nxxxx"));
     EXPECT_TRUE(shown.endsWith("\nThe line above is long.")) << shown.right(80).toStdString();
 
-    screen->message()->selectAll();
-    EXPECT_EQ(screen->message()->selectedText().toStdString(), report);
+    page->message()->selectAll();
+    EXPECT_EQ(page->message()->selectedText().toStdString(), report);
 }
 
 TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
 {
-    // The failure comes only once the test has seen the installing screen: it says when.
+    // The failure comes only once the test has seen the installing page: it says when.
     build("printf '[1/2] \\342\\200\\256title\\n'\n"
           "printf '\\033[01;31m\\033[Kerror:\\033[m\\033[K no such file\\n'\n"
           "printf ' 10%%\\r 55%%\\r100%% downloaded\\n'\n"
@@ -656,9 +656,9 @@ TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
           "printf 'The build stopped at step 1 of 2: \\033[1mbold\\033[0m\\n'\n"
           "printf '  \\342\\200\\256live\\n'\n"
           "exit 1\n");
-    InstallingScreen* installing = nullptr;
+    InstallingPage* installing = nullptr;
     ASSERT_TRUE(wizard_->waitFor([&] {
-        installing = qobject_cast<InstallingScreen*>(wizard_->view->screen());
+        installing = qobject_cast<InstallingPage*>(wizard_->view->shownPage());
         return installing && installing->detailsText()->text().contains("file <RLO>");
     }));
     EXPECT_TRUE(installing->detailsText()->text().startsWith(
@@ -670,9 +670,9 @@ TEST_F(LongLines, EscapesCarriageReturnsAndOverridesShowAsATerminalWould)
     std::ofstream(bundle_->resources() / "builder/src/build.sh.seen") << "";
 
     ASSERT_TRUE(wizard_->waitFor([&] { return wizard_->installer().phase().isFailed(); }));
-    FailedScreen* failed = nullptr;
+    FailedPage* failed = nullptr;
     ASSERT_TRUE(
-        wizard_->waitFor([&] { return (failed = qobject_cast<FailedScreen*>(wizard_->view->screen())); }));
+        wizard_->waitFor([&] { return (failed = qobject_cast<FailedPage*>(wizard_->view->shownPage())); }));
     EXPECT_EQ(failed->message()->text(), "The build stopped at step 1 of 2: bold\n<RLO>live");
 }
 
@@ -692,8 +692,8 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     options.resources = std::string(KESTRUNE_TEST_RESOURCES);
     WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
         {[] { return true; }, [] { return 100.0; }, [] {}}, options);
-    const ScreenServices screens;
-    WizardFrame view(model.state(), screens);
+    const PageServices pageServices;
+    WizardFrame view(model.state(), pageServices);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {
@@ -709,27 +709,27 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     if (const QByteArray folder = qgetenv("KESTRUNE_SCREEN_SHOTS"); !folder.isEmpty())
         image.save(QString::fromUtf8(folder) + "/install-" + GetParam() + ".png");
 
-    // The banner stands at the left on the installing and finished screens; the failed screen
+    // The banner stands at the left on the installing and finished pages; the failed page
     // has the page header there.
     const QColor left = test::pixelAt(image, 80, 250);
     if (page == "failed") {
-        ASSERT_NE(qobject_cast<FailedScreen*>(view.screen()), nullptr);
+        ASSERT_NE(qobject_cast<FailedPage*>(view.shownPage()), nullptr);
         EXPECT_EQ(test::pixelAt(image, 100, 200), QColor(Qt::white));  // inside the message box
     } else {
         EXPECT_LT(left.lightness(), 128);  // the scene's hills
     }
     if (page == "install" || busy) {
-        ASSERT_NE(qobject_cast<InstallingScreen*>(view.screen()), nullptr);
+        ASSERT_NE(qobject_cast<InstallingPage*>(view.shownPage()), nullptr);
         EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(0xEC, 0xE9, 0xD8));
     }
     if (busy) {
-        auto* screen = qobject_cast<InstallingScreen*>(view.screen());
-        EXPECT_TRUE(screen->detailsScroll()->isAtEnd());
-        EXPECT_GT(screen->detailsScroll()->scrollPosition(), 0);
-        EXPECT_TRUE(screen->stepLine()->text().endsWith(QChar(0x2026)));
+        auto* installing = qobject_cast<InstallingPage*>(view.shownPage());
+        EXPECT_TRUE(installing->detailsScroll()->isAtEnd());
+        EXPECT_GT(installing->detailsScroll()->scrollPosition(), 0);
+        EXPECT_TRUE(installing->stepLine()->text().endsWith(QChar(0x2026)));
     }
     if (page == "done") {
-        ASSERT_NE(qobject_cast<FinishedScreen*>(view.screen()), nullptr);
+        ASSERT_NE(qobject_cast<FinishedPage*>(view.shownPage()), nullptr);
         EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(Qt::white));
     }
 }

@@ -9,8 +9,8 @@
 
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
-#include "wizard/failed_screen.h"
-#include "wizard/license_screen.h"
+#include "wizard/failed_page.h"
+#include "wizard/license_page.h"
 #include "wizard_builders.h"
 #include "wizard_fixture.h"
 
@@ -25,7 +25,7 @@ QString nameOf(QWidget* widget)
 {
     if (!widget) return "(nothing)";
     for (QWidget* up = widget; up; up = up->parentWidget())
-        if (auto* failed = qobject_cast<FailedScreen*>(up); failed && failed->message() == widget)
+        if (auto* failed = qobject_cast<FailedPage*>(up); failed && failed->message() == widget)
             return report;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     const QString name = face ? face->text(QAccessible::Name) : widget->metaObject()->className();

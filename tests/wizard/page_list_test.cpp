@@ -1,4 +1,4 @@
-// The page list drives the wizard: every listed page has its previews, a screen for every build
+// The page list drives the wizard: every listed page has its previews, a widget for every build
 // phase, a button row, and a place in the walk forward and back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ TEST(PageList, DrivesEveryDerivedTable)
             EXPECT_EQ(first.sample, preview.sample) << preview.name;
         }
 
-        // A screen for every phase, and a row whose forward button has the page's title.
+        // A page for every phase, and a row whose forward button has the page's title.
         WizardFixture wizard;
         for (Phase::Kind phase : allPhases) {
-            const ScreenMaker maker = entry.screen(phase);
+            const PageMaker maker = entry.maker(phase);
             ASSERT_NE(maker, nullptr);
-            std::unique_ptr<WizardScreen> screen(maker(wizard.state(), wizard.screens));
-            ASSERT_NE(screen, nullptr);
+            std::unique_ptr<PageWidget> page(maker(wizard.state(), wizard.pageServices));
+            ASSERT_NE(page, nullptr);
 
             const std::vector<WizardButton> row = buttonRowFor(entry.id, phase, true);
             ASSERT_FALSE(row.empty());
@@ -70,9 +70,9 @@ TEST(PageList, DrivesEveryDerivedTable)
 }
 
 // With every page's condition met, Next walks the list in its order and the view shows the
-// screen each entry makes; Back walks it again the other way, up to the build page. A page beside
+// page each entry makes; Back walks it again the other way, up to the build page. A page beside
 // the walk is never arrived at.
-TEST(PageList, OrdersTheWalkAndTheScreens)
+TEST(PageList, OrdersTheWalkAndThePages)
 {
     WizardFixture wizard;
     WizardState& state = wizard.state();
@@ -82,16 +82,16 @@ TEST(PageList, OrdersTheWalkAndTheScreens)
     for (Page page : walkPages()) pages.push_back(pageEntry(page));
     ASSERT_LT(pages.size(), pageList().size());
 
-    auto showsItsScreen = [&](const PageDescriptor& entry) {
+    auto showsItsPage = [&](const PageDescriptor& entry) {
         wizard.settle();
-        std::unique_ptr<WizardScreen> made(
-            entry.screen(wizard.installer().phase().kind())(state, wizard.screens));
-        ASSERT_NE(wizard.view->screen(), nullptr);
-        EXPECT_EQ(typeid(*wizard.view->screen()), typeid(*made));
+        std::unique_ptr<PageWidget> made(
+            entry.maker(wizard.installer().phase().kind())(state, wizard.pageServices));
+        ASSERT_NE(wizard.view->shownPage(), nullptr);
+        EXPECT_EQ(typeid(*wizard.view->shownPage()), typeid(*made));
     };
 
     ASSERT_EQ(state.page(), pages.front().id);
-    showsItsScreen(pages.front());
+    showsItsPage(pages.front());
     std::size_t place = 0;
     while (!pages[place].isBuildPage) {
         SCOPED_TRACE(place);
@@ -99,7 +99,7 @@ TEST(PageList, OrdersTheWalkAndTheScreens)
         state.next();
         ASSERT_LT(++place, pages.size());
         EXPECT_EQ(state.page(), pages[place].id);
-        showsItsScreen(pages[place]);
+        showsItsPage(pages[place]);
         // Back and forward again, except from the page without a way back.
         if (!pages[place].isBuildPage) {
             state.back();

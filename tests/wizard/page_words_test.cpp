@@ -1,5 +1,5 @@
-// What every screen says names this computer as it is: no Mac, Apple or Homebrew on Linux, and
-// the sentences of the platform's table where the screens name the machine.
+// What every page says names this computer as it is: no Mac, Apple or Homebrew on Linux, and
+// the sentences of the platform's table where the pages name the machine.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,7 +15,7 @@
 namespace kestrune::test {
 namespace {
 
-// Every text a screen holds, shown or hidden for now, as assistive technology reads it.
+// Every text a page holds, shown or hidden for now, as assistive technology reads it.
 QStringList textsOf(QWidget& root)
 {
     QStringList texts;
@@ -25,7 +25,7 @@ QStringList textsOf(QWidget& root)
     return texts;
 }
 
-TEST(ScreenWords, NoScreenNamesAnotherPlatform)
+TEST(PageWords, NoPageNamesAnotherPlatform)
 {
     if (builtFor == Platform::macOS) GTEST_SKIP() << "the Mac's own words are right on the Mac";
     const QRegularExpression otherPlatform(R"(\b(Mac|macOS|Apple|Silicon|brew|Homebrew|Xcode)\b)");
@@ -54,7 +54,7 @@ TEST(ScreenWords, NoScreenNamesAnotherPlatform)
 
 // The figures a page gives of the builder's work are the contract's values, in the words the
 // one formatting function gives them, wherever the page shows them.
-TEST(ScreenWords, FiguresTheUserReadsComeFromTheContract)
+TEST(PageWords, FiguresTheUserReadsComeFromTheContract)
 {
     const QString neededSpace = neededSpaceText();
     const struct {

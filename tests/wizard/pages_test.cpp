@@ -1,4 +1,4 @@
-// The four screens before the build: what each shows for the state it is given, and what its
+// The four pages before the build: what each shows for the state it is given, and what its
 // controls change.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "recording_services.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
-#include "wizard/components_screen.h"
-#include "wizard/license_screen.h"
-#include "wizard/select_screen.h"
-#include "wizard/welcome_screen.h"
+#include "wizard/components_page.h"
+#include "wizard/license_page.h"
+#include "wizard/select_page.h"
+#include "wizard/welcome_page.h"
 #include "wizard_builders.h"
 #include "wizard_fixture.h"
 
@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Screen> Screen* shown(WizardFixture& wizard)
+template <class PageType> PageType* shown(WizardFixture& wizard)
 {
     wizard.settle();
-    return qobject_cast<Screen*>(wizard.view->screen());
+    return qobject_cast<PageType*>(wizard.view->shownPage());
 }
 
 WizardOptions onPage(const std::string& page)
@@ -44,7 +44,7 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
     options.services.desktopOpener = &desktopOpener;
     {
         WizardFixture wizard(options);
-        auto* welcome = shown<WelcomeScreen>(wizard);
+        auto* welcome = shown<WelcomePage>(wizard);
         ASSERT_NE(welcome, nullptr);
         EXPECT_FALSE(welcome->installedLine()->isHidden());
         EXPECT_FALSE(welcome->playButton()->isHidden());
@@ -56,27 +56,27 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
     {
         // A preview never offers it, whatever is installed.
         WizardFixture preview(onPage("welcome"));
-        auto* welcome = shown<WelcomeScreen>(preview);
+        auto* welcome = shown<WelcomePage>(preview);
         EXPECT_TRUE(welcome->installedLine()->isHidden());
         EXPECT_TRUE(welcome->playButton()->isHidden());
     }
     fs::remove_all(home() + "/Applications");
     WizardFixture fresh;
-    EXPECT_TRUE(shown<WelcomeScreen>(fresh)->playButton()->isHidden());
+    EXPECT_TRUE(shown<WelcomePage>(fresh)->playButton()->isHidden());
 }
 
 // The project's link opens through the desktop services the program hands in, where a test
-// (or another desktop) can take it, on both screens that show it.
-TEST(ProjectLink, OpensThroughTheScreensServices)
+// (or another desktop) can take it, on both pages that show it.
+TEST(ProjectLink, OpensThroughThePagesServices)
 {
     for (const char* page : {"welcome", "done"}) {
         SCOPED_TRACE(page);
         std::vector<std::string> opened;
         WizardOptions options = onPage(page);
-        options.screens.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+        options.pageServices.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
         WizardFixture wizard(options);
         wizard.settle();
-        auto* link = wizard.view->screen()->findChild<XPLink*>();
+        auto* link = wizard.view->shownPage()->findChild<XPLink*>();
         ASSERT_NE(link, nullptr);
         ASSERT_TRUE(link->url().isValid());
         QTest::mouseClick(link, Qt::LeftButton);
@@ -88,7 +88,7 @@ TEST(LicensePage, ShowsExactlyOneChoice)
 {
     WizardFixture wizard;
     wizard.state().next();
-    auto* license = shown<LicenseScreen>(wizard);
+    auto* license = shown<LicensePage>(wizard);
     ASSERT_NE(license, nullptr);
     EXPECT_FALSE(license->acceptRadio()->on());
     EXPECT_TRUE(license->declineRadio()->on()) << "not accepted when the page first shows";
@@ -107,14 +107,14 @@ TEST(SelectPage, OffersTheGameAlreadyHereOnlyWhenThereIsOne)
 {
     {
         WizardFixture wizard(onPage("select"));
-        auto* select = shown<SelectScreen>(wizard);
+        auto* select = shown<SelectPage>(wizard);
         ASSERT_NE(select, nullptr);
         EXPECT_TRUE(select->existingRadio()->isHidden());
         EXPECT_TRUE(select->chosenRadio()->isHidden());
     }
     GameOnThisMachine game;
     WizardFixture wizard(onPage("select"));
-    auto* select = shown<SelectScreen>(wizard);
+    auto* select = shown<SelectPage>(wizard);
     EXPECT_FALSE(select->existingRadio()->isHidden());
     QTest::mouseClick(select->existingRadio(), Qt::LeftButton);
     wizard.settle();
@@ -131,14 +131,14 @@ TEST(SelectPage, ShowsThePathOnOneLineElidedInTheMiddle)
     WizardOptions options = onPage("select");
     int chooserRuns = 0;
     std::optional<std::string> answer = "/home/you/Downloads/setup_kestrune_ashen_vow_1.3_(64bit).exe";
-    options.screens.chooseSource = [&](QWidget*) {
+    options.pageServices.chooseSource = [&](QWidget*) {
         ++chooserRuns;
         return answer;
     };
     WizardFixture wizard(options);
     wizard.view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.view.get()));
-    auto* select = shown<SelectScreen>(wizard);
+    auto* select = shown<SelectPage>(wizard);
     EXPECT_EQ(select->pathLine()->text(), "No file chosen");
     EXPECT_EQ(select->pathLine()->colour(), QColor(0x80, 0x80, 0x80));
 
@@ -168,7 +168,7 @@ TEST(SelectPage, ShowsThePathOnOneLineElidedInTheMiddle)
 TEST(ComponentsPage, TheMoviesChoiceLivesInTheModel)
 {
     WizardFixture wizard(onPage("components"));
-    auto* components = shown<ComponentsScreen>(wizard);
+    auto* components = shown<ComponentsPage>(wizard);
     ASSERT_NE(components, nullptr);
     EXPECT_TRUE(components->moviesCheck()->on());
     QTest::mouseClick(components->moviesCheck(), Qt::LeftButton);
@@ -177,14 +177,14 @@ TEST(ComponentsPage, TheMoviesChoiceLivesInTheModel)
     wizard.state().back();
     wizard.state().setUseExisting(true);
     wizard.state().next();
-    components = shown<ComponentsScreen>(wizard);
+    components = shown<ComponentsPage>(wizard);
     EXPECT_FALSE(components->moviesCheck()->on()) << "unticked survives leaving the page";
 }
 
 TEST(ComponentsPage, TheChecksPanelFollowsTheMachine)
 {
     WizardFixture wizard(onPage("components"));
-    auto* components = shown<ComponentsScreen>(wizard);
+    auto* components = shown<ComponentsPage>(wizard);
     EXPECT_TRUE(components->readinessPanel()->compilerToolsReady());
     EXPECT_EQ(components->readinessPanel()->installButton()->isHidden(), true);
     wizard.machine.toolsReady = false;

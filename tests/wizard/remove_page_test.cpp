@@ -14,8 +14,8 @@
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
-#include "wizard/remove_screen.h"
-#include "wizard/welcome_screen.h"
+#include "wizard/remove_page.h"
+#include "wizard/welcome_page.h"
 #include "wizard_fixture.h"
 
 namespace kestrune::test {
@@ -72,15 +72,15 @@ protected:
             fs::remove_all(made);
     }
 
-    RemoveScreen* removeScreen() { return dynamic_cast<RemoveScreen*>(wizard->view->screen()); }
+    RemovePage* shownRemovePage() { return dynamic_cast<RemovePage*>(wizard->view->shownPage()); }
     void toRemovePage()
     {
-        auto* welcome = dynamic_cast<WelcomeScreen*>(wizard->view->screen());
+        auto* welcome = dynamic_cast<WelcomePage*>(wizard->view->shownPage());
         ASSERT_NE(welcome, nullptr);
         ASSERT_TRUE(welcome->removeButton()->isVisible());
         QTest::mouseClick(welcome->removeButton(), Qt::LeftButton);
         ASSERT_TRUE(wizard->waitFor([&] {
-            return removeScreen() && wizard->state().removal()->stage() == GameRemoval::Stage::listed;
+            return shownRemovePage() && wizard->state().removal()->stage() == GameRemoval::Stage::listed;
         }));
         wizard->settle();
     }
@@ -100,14 +100,14 @@ protected:
 TEST_F(RemovePageTest, ListsWhatGoesWithItsSizesAndRemovesItAllOnReturn)
 {
     toRemovePage();
-    RemoveScreen* screen = removeScreen();
-    EXPECT_TRUE(screen->gameLine()->isVisible());
-    EXPECT_EQ(screen->gameLine()->text(),
+    RemovePage* page = shownRemovePage();
+    EXPECT_TRUE(page->gameLine()->isVisible());
+    EXPECT_EQ(page->gameLine()->text(),
         "The built game, Kestrune Native: " + sizeInWords(wizard->state().removal()->items()[0].bytes()));
     EXPECT_GE(wizard->state().removal()->items()[0].bytes(), 300000u);
-    EXPECT_TRUE(screen->entryLine()->isVisible());
-    EXPECT_TRUE(screen->workingFilesCheck()->on());
-    EXPECT_TRUE(screen->workingFilesNote()->text().contains(QStringLiteral("downloads the tools again")));
+    EXPECT_TRUE(page->entryLine()->isVisible());
+    EXPECT_TRUE(page->workingFilesCheck()->on());
+    EXPECT_TRUE(page->workingFilesNote()->text().contains(QStringLiteral("downloads the tools again")));
     QStringList titles;
     for (QWidget* button : wizard->view->rowButtons()) titles.append(static_cast<XPButton*>(button)->title());
     EXPECT_EQ(titles, (QStringList {"< Back", "Remove", "Cancel"}));
@@ -116,13 +116,13 @@ TEST_F(RemovePageTest, ListsWhatGoesWithItsSizesAndRemovesItAllOnReturn)
     EXPECT_FALSE(fs::exists(appPath()));
     EXPECT_FALSE(fs::exists(fs::path(supportDir()) / "tools"));
     EXPECT_TRUE(fs::exists(trash.folder / "Kestrune Native.app/game.bin"));
-    EXPECT_TRUE(screen->report()->text().startsWith(QStringLiteral("Moved to the trash: ")));
+    EXPECT_TRUE(page->report()->text().startsWith(QStringLiteral("Moved to the trash: ")));
 
     // Back on the welcome page, the game is no longer called installed.
     QTest::mouseClick(wizard->view->rowButtons().front(), Qt::LeftButton);
     ASSERT_TRUE(wizard->waitFor([&] { return wizard->state().page() == Page::welcome; }));
     wizard->settle();
-    auto* welcome = dynamic_cast<WelcomeScreen*>(wizard->view->screen());
+    auto* welcome = dynamic_cast<WelcomePage*>(wizard->view->shownPage());
     ASSERT_NE(welcome, nullptr);
     EXPECT_FALSE(welcome->installedLine()->isVisible());
     EXPECT_FALSE(welcome->removeButton()->isVisible());
@@ -131,7 +131,7 @@ TEST_F(RemovePageTest, ListsWhatGoesWithItsSizesAndRemovesItAllOnReturn)
 TEST_F(RemovePageTest, UntickedWorkingFilesStayAndEscapeQuits)
 {
     toRemovePage();
-    QTest::mouseClick(removeScreen()->workingFilesCheck(), Qt::LeftButton);
+    QTest::mouseClick(shownRemovePage()->workingFilesCheck(), Qt::LeftButton);
     EXPECT_FALSE(wizard->state().removal()->withWorkingFiles());
     pressReturnUntilFinished();
     EXPECT_FALSE(fs::exists(appPath()));

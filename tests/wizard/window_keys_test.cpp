@@ -92,8 +92,8 @@ TEST(WindowKeys, EachPageIsARegionNamedByItsHeadingAndDescribedByWhatItIsFor)
         test::WizardFixture wizard(onPage(c.page));
         wizard.settle();
         QAccessibleInterface* region = nullptr;
-        QList<QWidget*> widgets = wizard.view->screen()->findChildren<QWidget*>();
-        widgets.append(wizard.view->screen());
+        QList<QWidget*> widgets = wizard.view->shownPage()->findChildren<QWidget*>();
+        widgets.append(wizard.view->shownPage());
         for (QWidget* widget : widgets) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             if (face && face->role() == QAccessible::Pane && face->text(QAccessible::Name) == c.name)

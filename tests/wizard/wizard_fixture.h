@@ -24,14 +24,14 @@ struct WizardOptions {
     Environment environment;               // KSTI_PAGE and whatever the script should see
     std::optional<std::string> resources;  // the bundle's Resources; none: a build cannot start
     SystemServices services;
-    ScreenServices screens;
+    PageServices pageServices;
     Trash* trash = nullptr;  // where the removal page puts what it removes
 };
 
 class WizardFixture {
 public:
     explicit WizardFixture(WizardOptions options = {})
-        : screens(std::move(options.screens))
+        : pageServices(std::move(options.pageServices))
     {
         machine.trash = options.trash;
         Installer::Options installer;
@@ -40,7 +40,7 @@ public:
             options.resources ? options.resources : std::optional<std::string>("/nonexistent");
         model =
             std::make_unique<WizardModel>(queue_, options.services, machine.hooks(), std::move(installer));
-        view = std::make_unique<WizardFrame>(model->state(), screens);
+        view = std::make_unique<WizardFrame>(model->state(), pageServices);
     }
 
     WizardState& state() { return view->state(); }
@@ -64,7 +64,7 @@ public:
 
     FakeMachine machine;
     QtMainQueue queue_;
-    ScreenServices screens;
+    PageServices pageServices;
     std::unique_ptr<WizardModel> model;
     std::unique_ptr<WizardFrame> view;  // goes before the model it shows
 };

@@ -250,7 +250,7 @@ TEST_F(WizardStateTest, ACancelledChooserChangesNothing)
     EXPECT_TRUE(state->useExisting());
 }
 
-TEST_F(WizardStateTest, ABuildRunsToTheFinishedScreenWithTheChosenSource)
+TEST_F(WizardStateTest, ABuildRunsToTheFinishedPageWithTheChosenSource)
 {
     goTo(Page::components);
     state->press(ButtonAction::next);

@@ -16,9 +16,9 @@
 #include "process_probe.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
-#include "wizard/license_screen.h"
+#include "wizard/license_page.h"
 #include "wizard/page_parts.h"
-#include "wizard/select_screen.h"
+#include "wizard/select_page.h"
 #include "wizard_builders.h"
 #include "wizard_fixture.h"
 
@@ -118,7 +118,7 @@ TEST_F(WizardViewTest, ClicksFromWelcomeToFinish)
     EXPECT_FALSE(button("Next >")->isEnabled());
     click("Next >");
     EXPECT_EQ(wizard->state().page(), Page::license);
-    auto* license = qobject_cast<LicenseScreen*>(wizard->view->screen());
+    auto* license = qobject_cast<LicensePage*>(wizard->view->shownPage());
     ASSERT_NE(license, nullptr);
     QTest::mouseClick(license->acceptRadio(), Qt::LeftButton);
     wizard->settle();
@@ -133,7 +133,7 @@ TEST_F(WizardViewTest, ClicksFromWelcomeToFinish)
     fs::create_directories(game);
     dropOnWindow({QUrl::fromLocalFile(QFile::decodeName(game.string().c_str()))});
     EXPECT_EQ(wizard->state().path(), game.string());
-    auto* select = qobject_cast<SelectScreen*>(wizard->view->screen());
+    auto* select = qobject_cast<SelectPage*>(wizard->view->shownPage());
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->pathLine()->text(), QFile::decodeName(game.string().c_str()));
     click("Next >");
@@ -152,7 +152,7 @@ TEST_F(WizardViewTest, ClicksFromWelcomeToFinish)
     EXPECT_EQ(wizard->machine.terminations, 1);
 }
 
-TEST_F(WizardViewTest, AFailureLeadsToTheFailedScreenAndBack)
+TEST_F(WizardViewTest, AFailureLeadsToTheFailedPageAndBack)
 {
     std::ofstream(failFlag()) << "";
     start({{"KSTI_PAGE", "components"}});
@@ -171,7 +171,7 @@ TEST_F(WizardViewTest, AFailureLeadsToTheFailedScreenAndBack)
     click("< Back");
     EXPECT_EQ(wizard->state().page(), Page::select);
     EXPECT_TRUE(wizard->installer().phase().isIdle());
-    EXPECT_NE(qobject_cast<SelectScreen*>(wizard->view->screen()), nullptr);
+    EXPECT_NE(qobject_cast<SelectPage*>(wizard->view->shownPage()), nullptr);
 }
 
 TEST_F(WizardViewTest, CancelReturnsToComponentsAndLeavesNoProcess)
@@ -205,7 +205,7 @@ TEST_F(WizardViewTest, ToolsThatAppearEnableInstallWithoutAClick)
 TEST_F(WizardViewTest, OnlyLocalFilesLightTheRowAndLand)
 {
     start({{"KSTI_PAGE", "select"}});
-    auto* select = qobject_cast<SelectScreen*>(wizard->view->screen());
+    auto* select = qobject_cast<SelectPage*>(wizard->view->shownPage());
     ASSERT_NE(select, nullptr);
     const QPoint centre(260, 200);
 

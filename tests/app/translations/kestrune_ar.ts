@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Click Next to continue.</source>
         <translation>انقر فوق التالي للمتابعة.</translation>

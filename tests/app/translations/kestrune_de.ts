@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Click Next to continue.</source>
         <translation>Klicken Sie auf „Weiter“, um fortzufahren.</translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::LicenseScreen</name>
+    <name>kestrune::LicensePage</name>
     <message>
         <source>License Agreement</source>
         <translation>Lizenzvereinbarung</translation>

@@ -49,7 +49,7 @@
     </message>
 </context>
 <context>
-    <name>kestrune::WelcomeScreen</name>
+    <name>kestrune::WelcomePage</name>
     <message>
         <source>Click Next to continue.</source>
         <translation>Weiter.</translation>
