@@ -11,6 +11,7 @@
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"
 #include "widgets/announcer.h"
+#include "widgets/filled_panel.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/line_limited_text.h"

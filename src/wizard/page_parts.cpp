@@ -1,6 +1,5 @@
 #include "wizard/page_parts.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "product/artwork_logo.h"
@@ -11,26 +10,6 @@
 #include "wizard/page_widget.h"
 
 namespace kestrune {
-
-FilledPanel::FilledPanel(const QColor& colour, QWidget* parent)
-    : QWidget(parent),
-      colour_(colour)
-{
-}
-
-void FilledPanel::setColour(const QColor& colour)
-{
-    if (colour == colour_) return;
-    colour_ = colour;
-    update();
-}
-
-void FilledPanel::paintEvent(QPaintEvent*)
-{
-    if (colour_.alpha() == 0) return;
-    QPainter painter(this);
-    painter.fillRect(rect(), colour_);
-}
 
 TextBlock* paragraph(const QString& text, const QFont& font, const QColor& colour)
 {

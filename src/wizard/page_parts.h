@@ -1,5 +1,5 @@
-// Small pieces the wizard's screens are built from: a panel filled with one colour, wrapped
-// text in the kit's fonts, extra space above an item, and the framed inner page.
+// Small pieces the wizard's pages are built from: wrapped text in the kit's fonts, extra space
+// above an item, and the framed inner page.
 #pragma once
 
 #include <QColor>
@@ -15,22 +15,6 @@ class TextBlock;
 class XPLink;
 class XPWizardPage;
 struct PageServices;
-
-// A plain area in one colour, whatever the desktop's palette says; a transparent colour paints
-// nothing.
-class FilledPanel : public QWidget {
-    Q_OBJECT
-public:
-    explicit FilledPanel(const QColor& colour, QWidget* parent = nullptr);
-    const QColor& colour() const { return colour_; }
-    void setColour(const QColor& colour);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
-};
 
 // Wrapped text that follows the width it is given; black unless told otherwise.
 TextBlock* paragraph(const QString& text, const QFont& font, const QColor& colour = Qt::black);

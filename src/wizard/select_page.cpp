@@ -6,6 +6,7 @@
 
 #include "product/platform_words.h"
 #include "widgets/accessible_role.h"
+#include "widgets/filled_panel.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
 #include "widgets/palette.h"

@@ -8,6 +8,7 @@
 #include "product/platform_words.h"
 #include "product/source_link.h"
 #include "widgets/accessible_role.h"
+#include "widgets/filled_panel.h"
 #include "widgets/fonts.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"

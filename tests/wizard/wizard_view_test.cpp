@@ -14,6 +14,7 @@
 #include "engine/base/environment.h"
 #include "engine/build/locations.h"
 #include "process_probe.h"
+#include "widgets/filled_panel.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
 #include "wizard/license_page.h"
