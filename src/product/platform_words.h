@@ -9,13 +9,10 @@ namespace kestrune {
 
 enum class Platform { macOS, gnuLinux };
 
-// The system this program is built for: its column of the table is what the user reads.
-constexpr Platform builtFor =
-#ifdef __APPLE__
-    Platform::macOS;
-#else
-    Platform::gnuLinux;
-#endif
+// The system this program is built for: its column of the table is what the user reads. Only
+// Linux builds are made; a macOS build would need macOS here, "/Users/you" as the previews' home
+// (previewHome), and the desktop's pieces in src/platform written for that system.
+constexpr Platform builtFor = Platform::gnuLinux;
 
 // Every sentence that names the platform, kept whole so that a translator sees it whole.
 enum class PlatformWord {

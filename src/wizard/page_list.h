@@ -26,11 +26,7 @@ using PageMaker = PageWidget* (*)(WizardState& state, const PageServices& servic
 using PreviewSample = void (*)(BuildRunner& runner);
 
 // The home folder that the previews' sample build state names, as this system spells one.
-#ifdef __APPLE__
-inline constexpr const char* previewHome = "/Users/you";
-#else
 inline constexpr const char* previewHome = "/home/you";
-#endif
 
 // The game source that a preview opened past the source page holds, as if it had been chosen
 // there: Install from such a preview names a source, never an empty one.

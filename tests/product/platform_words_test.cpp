@@ -100,11 +100,7 @@ TEST(PlatformWords, LinuxSentencesSayWhatHappensHere)
 
 TEST(PlatformWords, ThisBuildShowsItsOwnColumn)
 {
-#ifdef __APPLE__
-    const Platform expected = Platform::macOS;
-#else
     const Platform expected = Platform::gnuLinux;
-#endif
     EXPECT_EQ(builtFor, expected);
     for (const PlatformWording& row : platformWordings())
         EXPECT_EQ(platformText(row.word), QString(platformSource(row.word, expected)));
