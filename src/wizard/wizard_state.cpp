@@ -118,7 +118,7 @@ Installer& withSample(Installer& installer, PreviewSample sample)
 }  // namespace
 
 WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, FirstPage first)
-    : inst_(withSample(installer, first.sample)),
+    : installer_(withSample(installer, first.sample)),
       queue_(queue),
       hooks_(std::move(hooks)),
       page_(first.page),
@@ -127,7 +127,7 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
       path_(std::move(first.source)),
       self_(std::make_shared<WizardState*>(this))
 {
-    missingPart_ = inst_.missingPart();
+    missingPart_ = installer_.missingPart();
     // The way to the page that shows the machine's findings looks at the machine on arrival. So a
     // wizard that opens before that page leaves the look (it runs a tool) out of the time to its
     // first frame; one that opens on it or after it looks now.
@@ -137,8 +137,8 @@ WizardState::WizardState(Installer& installer, MainQueue& queue, WizardHooks hoo
         freeGB_ = hooks_.freeGB ? hooks_.freeGB() : 0;
     }
 
-    lastPhase_ = inst_.phase();
-    installerWatch_ = inst_.subscribe([this] { installerChanged(); });
+    lastPhase_ = installer_.phase();
+    installerWatch_ = installer_.subscribe([this] { installerChanged(); });
     if (pageEntry(page_).besideTheWalk) openRemoval();
 }
 
@@ -193,7 +193,7 @@ bool WizardState::canNext() const
     if (entry.isBuildPage) return false;
     if (entry.besideTheWalk) return removal_ && removal_->canRemove();
     // No build starts while the last build's processes are being stopped, nor without a source.
-    if (leadsToBuild(page_) && (inst_.stopping() || !sourceChosen())) return false;
+    if (leadsToBuild(page_) && (installer_.stopping() || !sourceChosen())) return false;
     return !entry.canLeave || entry.canLeave(*this);
 }
 
@@ -225,17 +225,17 @@ void WizardState::back()
 
 void WizardState::preferTheGameHere()
 {
-    if (inst_.gameFolderPresent() && path_.empty()) setUseExisting(true);
+    if (installer_.gameFolderPresent() && path_.empty()) setUseExisting(true);
 }
 
 std::vector<WizardButton> WizardState::buttons() const
 {
     if (pageEntry(page_).besideTheWalk)
         return removalRowFor(removal_ ? removal_->stage() : GameRemoval::Stage::measuring, canNext());
-    const BuildStop stop = !inst_.stopping() ? BuildStop::none
-        : inst_.stopIsSlow()                 ? BuildStop::slow
-                                             : BuildStop::stopping;
-    return buttonRowFor(page_, inst_.phase().kind(), canNext(), stop);
+    const BuildStop stop = !installer_.stopping() ? BuildStop::none
+        : installer_.stopIsSlow()                 ? BuildStop::slow
+                                                  : BuildStop::stopping;
+    return buttonRowFor(page_, installer_.phase().kind(), canNext(), stop);
 }
 
 void WizardState::press(ButtonAction action)
@@ -260,17 +260,17 @@ void WizardState::press(ButtonAction action)
         if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::cancelBuild:
-        inst_.cancel();
+        installer_.cancel();
         break;
     case ButtonAction::killBuild:
-        inst_.killNow();
+        installer_.killNow();
         break;
     case ButtonAction::finish:
-        if (launch_) inst_.playGame();
+        if (launch_) installer_.playGame();
         if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::leaveFailed:
-        inst_.setPhase(Phase::idle());
+        installer_.setPhase(Phase::idle());
         // The phase reaction may already have run (or run later): either way, end on the source page.
         setPage(firstPageWith(&PageDescriptor::takesSource).id);
         break;
@@ -296,7 +296,7 @@ void WizardState::close()
         quitAfterRemoval_ = true;
         return;
     }
-    if (inst_.phase().isRunning()) inst_.cancel();
+    if (installer_.phase().isRunning()) installer_.cancel();
     if (hooks_.terminate) hooks_.terminate();
 }
 
@@ -324,7 +324,7 @@ void WizardState::sourceChosen(const std::optional<std::string>& path)
 
 long long WizardState::elapsedSeconds() const
 {
-    const auto elapsed = std::chrono::duration<double>(tick_ - inst_.started()).count();
+    const auto elapsed = std::chrono::duration<double>(tick_ - installer_.started()).count();
     return static_cast<long long>(std::trunc(elapsed));
 }
 
@@ -332,7 +332,7 @@ void WizardState::recheckMachine()
 {
     const bool ready = hooks_.toolsReady ? hooks_.toolsReady() : false;
     const double free = hooks_.freeGB ? hooks_.freeGB() : 0;
-    std::string missing = inst_.missingPart();
+    std::string missing = installer_.missingPart();
     aboutToChange();
     compilerToolsReady_ = ready;
     aboutToChange();
@@ -349,19 +349,20 @@ bool WizardState::sourceChosen() const
 void WizardState::startBuild()
 {
     if (!sourceChosen()) return;
-    inst_.start(useExisting_ ? std::nullopt : std::optional<std::string>(path_));
+    installer_.start(useExisting_ ? std::nullopt : std::optional<std::string>(path_));
 }
 
 void WizardState::openRemoval()
 {
     // A build must be over before anything it made is taken away.
-    if (inst_.phase().isRunning() || inst_.stopping()) return;
+    if (installer_.phase().isRunning() || installer_.stopping()) return;
     removalWatch_.reset();
     removal_.reset();
     if (hooks_.trash && !preview_) {
-        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), inst_.buildLockPath(), {wineGame()}};
+        RemovalPlaces places {
+            appPath(), installer_.dataHome(), supportDir(), installer_.buildLockPath(), {wineGame()}};
         if (!path_.empty()) places.untouchable.push_back(path_);
-        if (inst_.chosen()) places.untouchable.push_back(*inst_.chosen());
+        if (installer_.chosen()) places.untouchable.push_back(*installer_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));
         removalWatch_ = removal_->subscribe([this] { removalChanged(); });
     }
@@ -378,7 +379,7 @@ void WizardState::removalChanged()
         if (!self || !(*self)->removal_) return;
         WizardState& state = **self;
         const GameRemoval::Stage stage = state.removal_->stage();
-        if (stage == GameRemoval::Stage::finished) state.inst_.refresh();
+        if (stage == GameRemoval::Stage::finished) state.installer_.refresh();
         if (state.quitAfterRemoval_ && stage != GameRemoval::Stage::removing) {
             state.quitAfterRemoval_ = false;
             if (state.hooks_.terminate) state.hooks_.terminate();
@@ -402,10 +403,10 @@ void WizardState::installerChanged()
 void WizardState::reactToPhase()
 {
     phaseCheckPosted_ = false;
-    const Phase now = inst_.phase();
+    const Phase now = installer_.phase();
     if (now == lastPhase_) return;
     lastPhase_ = now;
-    inst_.refresh();
+    installer_.refresh();
     // Back from the build page to the page that leads to it.
     if (now.isIdle() && pageEntry(page_).isBuildPage && placeOf(page_) > 0)
         setPage(pageList()[placeOf(page_) - 1].id);

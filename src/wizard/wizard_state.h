@@ -90,7 +90,7 @@ public:
     WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, FirstPage first);
     ~WizardState() override;
 
-    Installer& installer() const { return inst_; }
+    Installer& installer() const { return installer_; }
     // The removal the removal page shows; none before that page first opens (or without a trash).
     GameRemoval* removal() const { return removal_.get(); }
 
@@ -160,7 +160,7 @@ private:
     void reactToPhase();
     void removalChanged();
 
-    Installer& inst_;
+    Installer& installer_;
     MainQueue& queue_;
     WizardHooks hooks_;
 
