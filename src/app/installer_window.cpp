@@ -12,6 +12,7 @@
 #include "app/app_icon.h"
 #include "platform/compositor.h"
 #include "platform/window_manager_move.h"
+#include "product/product_name.h"
 #include "widgets/accessible_role.h"
 #include "widgets/title_bar.h"
 
@@ -35,7 +36,7 @@ InstallerWindow::InstallerWindow(
 {
     // Before the native window exists, so that it gets a visual with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(tr("Kestrune Native Installer"));
+    setWindowTitle(productName());
 
     content_ = new WizardFrame(state, services, this);
     content_->move(0, 0);

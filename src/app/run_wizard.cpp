@@ -35,7 +35,8 @@ int runWizard(const char* programPath, bool remove)
     // The logo's decoding is the longest single step before the first frame: it runs beside
     // the fonts and the style instead of after them.
     auto logo = std::async(std::launch::async, [] { logoImage(); });
-    QApplication::setApplicationName(QStringLiteral("Kestrune Native Installer"));
+    QApplication::setApplicationName(
+        QString::fromUtf8(release::productName.data(), release::productName.size()));
     QApplication::setApplicationVersion(QString::fromUtf8(release::version.data(), release::version.size()));
     // The desktop matches the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(release::appId.data(), release::appId.size()));
