@@ -1,6 +1,7 @@
 // The command-line rules every program of the installer follows, as GNU programs do: --help
 // prints the usage on standard output, --version the name and release, and an unknown option
-// is named on standard error with a pointer to --help.
+// is named on standard error with a pointer to --help. Each program lists its options once, as
+// the data its --help is written from, and reads its words against that list here.
 #pragma once
 
 #include <optional>
