@@ -394,12 +394,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>مُثبِّت Kestrune Native</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – مُثبِّت Kestrune Native</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -473,13 +469,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>انقر «إنهاء» لإغلاق المعالج.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>مُثبِّت Kestrune Native</translation>
     </message>
 </context>
 <context>

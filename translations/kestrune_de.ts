@@ -390,12 +390,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native Installer</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – Kestrune Native Installer</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -469,13 +465,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>Klicken Sie auf „Fertigstellen“, um den Assistenten zu beenden.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native Installer</translation>
     </message>
 </context>
 <context>

@@ -390,12 +390,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Instalador de Kestrune Native</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – Instalador de Kestrune Native</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -469,13 +465,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>Haga clic en «Finalizar» para cerrar el asistente.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Instalador de Kestrune Native</translation>
     </message>
 </context>
 <context>

@@ -389,12 +389,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native 설치 관리자</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – Kestrune Native 설치 관리자</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -468,13 +464,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>마법사를 닫으려면 [마침]을 클릭하십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native 설치 관리자</translation>
     </message>
 </context>
 <context>

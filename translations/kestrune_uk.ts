@@ -391,12 +391,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Інсталятор Kestrune Native</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – Інсталятор Kestrune Native</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -470,13 +466,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>Натисніть «Готово», щоб закрити майстер.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Інсталятор Kestrune Native</translation>
     </message>
 </context>
 <context>

@@ -389,12 +389,8 @@
 <context>
     <name>kestrune::DesktopReport</name>
     <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native 安装程序</translation>
-    </message>
-    <message>
-        <source>%1 % – Kestrune Native Installer</source>
-        <translation>%1 % – Kestrune Native 安装程序</translation>
+        <source>%1 % – %2</source>
+        <translation>%1 % – %2</translation>
     </message>
     <message>
         <source>Kestrune Native is ready to play</source>
@@ -468,13 +464,6 @@
     <message>
         <source>Click Finish to close the wizard.</source>
         <translation>点击“完成”关闭向导。</translation>
-    </message>
-</context>
-<context>
-    <name>kestrune::InstallerWindow</name>
-    <message>
-        <source>Kestrune Native Installer</source>
-        <translation>Kestrune Native 安装程序</translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,8 @@ namespace kestrune {
 namespace {
 
 // Each text as it stands in packaging/desktop-entry.desktop.in and packaging/metainfo.xml.in;
-// the package's build merges their translations into those files.
+// the package's build merges their translations into those files. The Name is productName's.
 [[maybe_unused]] constexpr const char* packagedTexts[] = {
-    QT_TRANSLATE_NOOP("DesktopEntry", "Kestrune Native Installer"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Game Builder"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Build a native version of the game Kestrune from your own copy of it"),
     // Translators: keep the list form with its final ";", and Kestrune and GOG as they are.

@@ -11,6 +11,7 @@
 #include "engine/base/release.h"
 #include "platform/launcher_entry.h"
 #include "platform/window_activation.h"
+#include "product/product_name.h"
 #include "wizard/installing_page.h"
 #include "wizard/page_list.h"
 #include "wizard/wizard_state.h"
@@ -37,8 +38,8 @@ int buildPercent(std::int64_t step, std::int64_t steps)
 
 QString DesktopReport::windowTitle(std::optional<int> percent)
 {
-    if (!percent) return tr("Kestrune Native Installer");
-    return tr("%1 % \u2013 Kestrune Native Installer").arg(*percent);
+    if (!percent) return productName();
+    return tr("%1 % \u2013 %2").arg(*percent).arg(productName());
 }
 
 std::optional<Notification> DesktopReport::endNotice(
@@ -171,9 +172,8 @@ void DesktopReport::connectToDesktop()
 {
     if (launcher_) return;
     const QDBusConnection bus = sessionBus_();
-    notifications_ = std::make_unique<DesktopNotifications>(bus,
-        QApplication::applicationName().isEmpty() ? tr("Kestrune Native Installer")
-                                                  : QApplication::applicationName());
+    notifications_ = std::make_unique<DesktopNotifications>(
+        bus, QApplication::applicationName().isEmpty() ? productName() : QApplication::applicationName());
     launcher_ = std::make_unique<LauncherEntry>(bus, appId());
 }
 

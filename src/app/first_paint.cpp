@@ -5,13 +5,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/program_end.h"
+
 namespace kestrune {
 
 namespace {
 
 class FirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaintWatch(QObject* parent, ProgramEnd& end)
+        : QObject(parent),
+          end_(end)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -19,20 +25,21 @@ protected:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // After this paint has reached the screen.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [&end = end_] { end.nowWithoutClosing(); });
         }
         return false;
     }
 
 private:
+    ProgramEnd& end_;
     bool seen_ = false;
 };
 
 }  // namespace
 
-void quitAfterFirstPaint(QWidget& window)
+void quitAfterFirstPaint(QWidget& window, ProgramEnd& end)
 {
-    window.installEventFilter(new FirstPaintWatch(&window));
+    window.installEventFilter(new FirstPaintWatch(&window, end));
 }
 
 }  // namespace kestrune

@@ -6,6 +6,9 @@ class QWidget;
 
 namespace kestrune {
 
-void quitAfterFirstPaint(QWidget& window);
+class ProgramEnd;
+
+// `end` must outlive the window.
+void quitAfterFirstPaint(QWidget& window, ProgramEnd& end);
 
 }  // namespace kestrune

@@ -1,5 +1,7 @@
 #include "app/installer_help.h"
 
+#include "product/demo_builder.h"
+
 namespace kestrune {
 
 namespace {

@@ -1,7 +1,6 @@
 #include "app/installer_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include "app/app_icon.h"
 #include "platform/compositor.h"
 #include "platform/window_manager_move.h"
+#include "product/product_name.h"
 #include "widgets/accessible_role.h"
 #include "widgets/title_bar.h"
 
@@ -29,14 +29,14 @@ QRegion outlineRegion()
 }  // namespace
 
 InstallerWindow::InstallerWindow(
-    WizardState& state, const PageServices& services, BuildRunner& runner, QWidget* parent)
+    WizardState& state, const PageServices& services, ProgramEnd& end, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       state_(state),
-      runner_(runner)
+      end_(end)
 {
     // Before the native window exists, so that it gets a visual with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(tr("Kestrune Native Installer"));
+    setWindowTitle(productName());
 
     content_ = new WizardFrame(state, services, this);
     content_->move(0, 0);
@@ -59,18 +59,16 @@ InstallerWindow::InstallerWindow(
 
 void InstallerWindow::runCloseAction()
 {
-    if (terminating_) return;
+    if (end_.underWay()) return;
     state_.close();
 }
 
 void InstallerWindow::terminate()
 {
-    if (terminating_) return;
-    terminating_ = true;
-    // The window goes at once; the program stays until the build's clean-up has run (its output
-    // still read), or until what is left has been killed after the grace.
+    if (end_.underWay()) return;
+    // The window goes at once; the program stays until the build's clean-up has run.
     hide();
-    runner_.stopBeforeExit(stopGrace, [] { QCoreApplication::quit(); });
+    end_.afterBuildStops();
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* event)

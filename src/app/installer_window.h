@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/build/build_runner.h"
+#include "app/program_end.h"
 #include "wizard/wizard_frame.h"
 
 namespace kestrune {
@@ -17,11 +17,11 @@ namespace kestrune {
 class InstallerWindow : public QWidget {
     Q_OBJECT
 public:
-    // The state, the services and the runner of the state's builds must outlive the window. The
-    // state's terminate hook should end the program through terminate() below, which stops what
-    // the runner's build left.
+    // The state, the services and the program's end must outlive the window. The state's
+    // terminate hook should end the program through terminate() below, which stops what the
+    // build left.
     InstallerWindow(
-        WizardState& state, const PageServices& services, BuildRunner& runner, QWidget* parent = nullptr);
+        WizardState& state, const PageServices& services, ProgramEnd& end, QWidget* parent = nullptr);
 
     WizardFrame& content() const { return *content_; }
 
@@ -47,9 +47,8 @@ private:
     void followCompositor();
 
     WizardState& state_;
-    BuildRunner& runner_;
+    ProgramEnd& end_;
     WizardFrame* content_;
-    bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none
     bool movedBySystem_ = false;        // the window manager was asked to move the window
     std::optional<bool> composited_;    // what the mask was last made for

@@ -21,15 +21,15 @@ int main(int argc, char** argv)
     // Before any child process can exist.
     kestrune::restoreDefaultChildSignal();
 
-    const std::vector<std::string> arguments(argv, argv + argc);
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const kestrune::ProgramHelp& help = kestrune::installerHelp();
-    const int answered =
-        kestrune::answerStandardRequest(kestrune::standardRequestFor(arguments, help.options), help);
+    const kestrune::CommandLine line = kestrune::readCommandLine(arguments, help.options);
+    const int answered = kestrune::answerStandardRequest(line.request, help);
     if (answered >= 0) return answered;
 
-    kestrune::RenderRequest request = kestrune::renderRequestFor(arguments);
+    kestrune::RenderRequest request = kestrune::renderRequestFor(line);
     if (request.kind != kestrune::RenderRequest::Kind::none) {
-        const std::optional<int> iconSize = kestrune::iconSizeFor(arguments);
+        const std::optional<int> iconSize = kestrune::iconSizeFor(line);
         if (!iconSize) {
             std::fprintf(stderr, "kestrune-installer: --icon-size takes a number of pixels from %d to %d\n",
                 kestrune::smallestIconSize, kestrune::largestIconSize);
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         request.iconSize = *iconSize;
         return kestrune::runRender(request, argv[0]);
     }
-    if (std::ranges::find(arguments, "--list-previews") != arguments.end()) {
+    if (line.has("--list-previews")) {
         for (std::string_view name : kestrune::previewNames())
             std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
         return 0;
@@ -50,6 +50,5 @@ int main(int argc, char** argv)
             display->c_str());
         return 1;
     }
-    const bool remove = std::ranges::find(arguments, "--remove") != arguments.end();
-    return kestrune::runWizard(argv[0], remove);
+    return kestrune::runWizard(argv[0], line.has("--remove"));
 }

@@ -1,34 +1,37 @@
 #include "app/render_options.h"
 
-#include <algorithm>
 #include <charconv>
+
+#include "app/installer_help.h"
 
 namespace kestrune {
 
 namespace {
 
-// The argument after the first exact `option`, when there is one.
-const std::string* pathAfter(const std::vector<std::string>& arguments, const std::string& option)
+CommandLine readEvery(const std::vector<std::string>& arguments)
 {
-    const auto found = std::find(arguments.begin(), arguments.end(), option);
-    if (found == arguments.end() || std::next(found) == arguments.end()) return nullptr;
-    return &*std::next(found);
+    return readCommandLine(arguments, installerHelp().options);
 }
 
 }  // namespace
 
-RenderRequest renderRequestFor(const std::vector<std::string>& arguments)
+RenderRequest renderRequestFor(const CommandLine& line)
 {
-    if (const std::string* path = pathAfter(arguments, "--render-page"))
+    if (const std::string* path = line.firstArgument("--render-page"))
         return {RenderRequest::Kind::page, *path};
-    if (const std::string* path = pathAfter(arguments, "--render-icon"))
+    if (const std::string* path = line.firstArgument("--render-icon"))
         return {RenderRequest::Kind::icon, *path};
     return {};
 }
 
-std::optional<int> iconSizeFor(const std::vector<std::string>& arguments)
+RenderRequest renderRequestFor(const std::vector<std::string>& arguments)
 {
-    const std::string* text = pathAfter(arguments, "--icon-size");
+    return renderRequestFor(readEvery(arguments));
+}
+
+std::optional<int> iconSizeFor(const CommandLine& line)
+{
+    const std::string* text = line.firstArgument("--icon-size");
     if (!text) return largestIconSize;
     int size = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), size);
@@ -36,6 +39,11 @@ std::optional<int> iconSizeFor(const std::vector<std::string>& arguments)
         size > largestIconSize)
         return std::nullopt;
     return size;
+}
+
+std::optional<int> iconSizeFor(const std::vector<std::string>& arguments)
+{
+    return iconSizeFor(readEvery(arguments));
 }
 
 }  // namespace kestrune

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/command_line.h"
+
 namespace kestrune {
 
 // The edges, in pixels, that the icon can be drawn at; the largest is the art's own.
@@ -20,13 +22,15 @@ struct RenderRequest {
     friend bool operator==(const RenderRequest&, const RenderRequest&) = default;
 };
 
-// The first exact "--render-page" with an argument after it; else the first exact
-// "--render-icon" with one after it; else none. An option as the last argument is ignored,
-// and so is everything else. `arguments` includes the program path at index 0.
+// The first "--render-page" with its argument; else the first "--render-icon" with its
+// argument; else none. An option as the last word, without its argument, is ignored.
+RenderRequest renderRequestFor(const CommandLine& line);
+// The same for a list of words, each read against the installer's options (the first too).
 RenderRequest renderRequestFor(const std::vector<std::string>& arguments);
 
-// The icon's edge in pixels: the number after the first "--icon-size", from the smallest to the
+// The icon's edge in pixels: the argument of the first "--icon-size", from the smallest to the
 // largest size; the largest when there is none (or nothing after it). Nothing for any other text.
+std::optional<int> iconSizeFor(const CommandLine& line);
 std::optional<int> iconSizeFor(const std::vector<std::string>& arguments);
 
 }  // namespace kestrune

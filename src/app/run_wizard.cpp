@@ -8,6 +8,7 @@
 #include "app/first_paint.h"
 #include "app/installer_window.h"
 #include "app/light_look.h"
+#include "app/program_end.h"
 #include "app/services.h"
 #include "app/ui_language.h"
 #include "engine/base/environment.h"
@@ -34,7 +35,8 @@ int runWizard(const char* programPath, bool remove)
     // The logo's decoding is the longest single step before the first frame: it runs beside
     // the fonts and the style instead of after them.
     auto logo = std::async(std::launch::async, [] { logoImage(); });
-    QApplication::setApplicationName(QStringLiteral("Kestrune Native Installer"));
+    QApplication::setApplicationName(
+        QString::fromUtf8(release::productName.data(), release::productName.size()));
     QApplication::setApplicationVersion(QString::fromUtf8(release::version.data(), release::version.size()));
     // The desktop matches the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(release::appId.data(), release::appId.size()));
@@ -49,20 +51,22 @@ int runWizard(const char* programPath, bool remove)
     DesktopServices services;
     const PageServices screens = desktopScreens(*services.view().desktopOpener);
     // Finish, Cancel and the close button end the program through the window, once it is there.
+    ProgramEnd programEnd;
     InstallerWindow* shown = nullptr;
     WizardModel model(queue, services.view(),
         machineHooks(
-            [&shown] {
+            [&shown, &programEnd] {
                 if (shown)
                     shown->terminate();
                 else
-                    QCoreApplication::quit();
+                    programEnd.now();
             },
             services.trash()),
         options, remove);
     BuildRunner& runner = model.installer().runner();
+    programEnd.follow(runner);
     logo.wait();
-    InstallerWindow window(model.state(), screens, runner);
+    InstallerWindow window(model.state(), screens, programEnd);
     shown = &window;
     // The build's progress and end, told to the desktop for a user who is elsewhere.
     DesktopReport desktopReport(model.state(), window, [] { return sessionBusIfAny(); });
@@ -71,23 +75,23 @@ int runWizard(const char* programPath, bool remove)
     // that came from elsewhere. A second signal does not wait for the grace: the build is
     // killed at once, and then we go.
     QuitSignals quitSignals([&window] { window.runCloseAction(); },
-        [&window, &runner] {
-            runner.killNow();
+        [&window, &programEnd] {
+            programEnd.killNow();
             window.terminate();
         });
     QObject::connect(
         &app, &QGuiApplication::commitDataRequest, &window, [&window] { window.runCloseAction(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.runCloseAction(); });
     // And an exit() from deep inside Qt (the X server went away) stops the build on the way.
-    ExitGuard lastWord([&runner] { runner.stopBeforeExitNow(stopGrace); });
+    ExitGuard lastWord([&programEnd] { programEnd.stopWhatIsLeft(); });
 
     if (qEnvironmentVariable("KSTI_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1"))
-        quitAfterFirstPaint(window);
+        quitAfterFirstPaint(window, programEnd);
 
     window.show();
     const int status = app.exec();
     // A quit that did not come through the close action: the build must not outlive us either.
-    runner.stopBeforeExitNow(stopGrace);
+    programEnd.stopWhatIsLeft();
     return status;
 }
 

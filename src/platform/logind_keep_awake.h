@@ -2,6 +2,7 @@
 // logind hands out and released by closing it. Idle sleep is blocked; the display may still sleep.
 #pragma once
 
+#include "engine/base/release.h"
 #include "engine/base/system_services.h"
 
 #include <QDBusConnection>
@@ -17,7 +18,7 @@ public:
 
     // `bus` is the system bus in the app; tests hand in a private one.
     explicit LogindKeepAwake(QDBusConnection bus,
-        QString applicationName = QStringLiteral("Kestrune Native Installer"),
+        QString applicationName = QString::fromUtf8(release::productName.data(), release::productName.size()),
         int timeoutMs = defaultTimeoutMs);
 
     // Null, silently, when there is no bus, no logind, or logind refuses.

@@ -1,9 +1,12 @@
 // The words and numbers the desktop is given for a build: the window's title by percentage, the
 // percentage as the progress bar shows it, and the notice for each way a build can end.
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "app/desktop_report.h"
 #include "engine/base/release.h"
+#include "product/product_name.h"
 
 namespace kestrune {
 namespace {
@@ -24,6 +27,29 @@ TEST(DesktopReport, TheTitleCarriesThePercentageOnlyWhileBuilding)
     EXPECT_EQ(DesktopReport::windowTitle(37), QString::fromUtf8("37 % \u2013 Kestrune Native Installer"));
     EXPECT_EQ(DesktopReport::windowTitle(0), QString::fromUtf8("0 % \u2013 Kestrune Native Installer"));
     EXPECT_EQ(DesktopReport::windowTitle(std::nullopt), "Kestrune Native Installer");
+}
+
+// The name inside the title is the one translation of the program's name, left or right to left.
+TEST(DesktopReport, TheTitleInAShippedLanguageReadsTheTranslatedName)
+{
+    struct Case {
+        const char* code;
+        const char* name;
+    };
+    for (const Case& c : {Case {"fr", "Installateur Kestrune Native"},
+             Case {"ja", "Kestrune Native インストーラー"}, Case {"ar", "مُثبِّت Kestrune Native"}}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("kestrune_%1").arg(QLatin1String(c.code)),
+            QStringLiteral(KESTRUNE_BUNDLE_TRANSLATIONS)))
+            << c.code;
+        QCoreApplication::installTranslator(&translator);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(productName(), name) << c.code;
+        EXPECT_EQ(DesktopReport::windowTitle(37), QString::fromUtf8("37 % \u2013 ") + name) << c.code;
+        EXPECT_EQ(DesktopReport::windowTitle(std::nullopt), name) << c.code;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(productName().toStdString(), release::productName);
 }
 
 TEST(DesktopReport, ASuccessOffersPlayAndAFailureNamesItsStep)

@@ -27,12 +27,13 @@ protected:
     std::function<void()> onTerminate = [this] { ++terminated; };
     WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
         {Environment {{"HOME", std::getenv("HOME")}}}};
+    ProgramEnd end {model.installer().runner()};
     PageServices screens;
 };
 
 TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, end);
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
@@ -44,7 +45,7 @@ TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 
 TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, end);
     window.show();
     window.close();  // as the window manager's close does
     EXPECT_EQ(terminated, 1);
@@ -59,7 +60,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
         ++terminated;
         shown->terminate();
     };
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, end);
     shown = &window;
     window.show();
     QTest::mouseClick(window.content().titleBar()->closeButton(), Qt::LeftButton);
@@ -72,7 +73,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 
 TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, end);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.content().titleBar()->minimizeButton(), Qt::LeftButton);
@@ -82,7 +83,7 @@ TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 // Offscreen, as on a bare X server, the platform cannot move the window: it moves itself.
 TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, end);
     window.move(100, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -112,7 +113,8 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     options.resources = resources.path().toStdString();
     WizardModel large {
         queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
-    InstallerWindow window(large.state(), screens, large.installer().runner());
+    ProgramEnd largeEnd {large.installer().runner()};
+    InstallerWindow window(large.state(), screens, largeEnd);
     window.show();
     const auto rowButton = [&](const QString& title) -> QWidget* {
         for (QWidget* widget : window.content().rowButtons())

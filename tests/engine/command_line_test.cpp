@@ -50,6 +50,48 @@ TEST(StandardRequest, TheFirstOfHelpVersionOrAnUnknownOptionDecides)
         EXPECT_EQ(requestFor(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
 }
 
+// What each program reads from: the words up to the request, options with their arguments.
+TEST(CommandLine, ReadsOptionsArgumentsAndOperandsInOrderUpToTheRequest)
+{
+    using Kind = StandardRequest::Kind;
+    using Words = std::vector<CommandWord>;
+    struct Case {
+        std::vector<std::string> arguments;
+        StandardRequest request;
+        Words words;
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{"--list", "a.sh", "-", ""}, {}, Words {{"--list", {}}, {"", "a.sh"}, {"", "-"}, {"", ""}}},
+        {{"x", "--render-page", "-", "y"}, {}, Words {{"", "x"}, {"--render-page", "-"}, {"", "y"}}},
+        {{"--render-page", "--list", "--render-page"}, {},
+            Words {{"--render-page", "--list"}, {"--render-page", std::nullopt}}},
+        {{"--list", "--help", "b"}, {Kind::help, {}}, Words {{"--list", {}}}},
+        {{"a", "--version"}, {Kind::version, {}}, Words {{"", "a"}}},
+        {{"a", "--bogus", "--help"}, {Kind::unknownOption, "--bogus"}, Words {{"", "a"}}},
+        {{"--", "b"}, {Kind::unknownOption, "--"}, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = readCommandLine(c.arguments, options);
+        EXPECT_EQ(line.request, c.request) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.words, c.words) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(CommandLine, AnswersForTheFirstOptionThatHasAnArgument)
+{
+    const std::vector<std::string> arguments {"--render-page", "a", "--list", "b", "--render-page", "c"};
+    const CommandLine line = readCommandLine(arguments, options);
+    EXPECT_TRUE(line.has("--list"));
+    EXPECT_FALSE(line.has("--help"));
+    ASSERT_NE(line.firstArgument("--render-page"), nullptr);
+    EXPECT_EQ(*line.firstArgument("--render-page"), "a");
+    EXPECT_EQ(line.firstArgument("--list"), nullptr) << "a flag takes none";
+    EXPECT_EQ(line.operands(), std::vector<std::string> {"b"});
+    const std::vector<std::string> last {"--render-page"};
+    EXPECT_EQ(readCommandLine(last, options).firstArgument("--render-page"), nullptr);
+}
+
 TEST(HelpText, ListsEveryOptionAndVariableWithUsageFirst)
 {
     const std::array<VariableHelp, 1> variables {{{"KSTI_PAGE", "the first screen"}}};

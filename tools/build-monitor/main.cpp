@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <system_error>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "engine/base/bundle.h"
 #include "engine/base/command_line.h"
@@ -37,6 +39,7 @@
 #include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
 #include "json.h"
+#include "product/demo_builder.h"
 
 namespace {
 
@@ -98,21 +101,21 @@ std::optional<double> readSeconds(const std::string& text)
 }
 
 // Options in any order, each at most once, then the script.
-std::variant<Arguments, Refusal> readArguments(int argc, char** argv)
+std::variant<Arguments, Refusal> readArguments(const CommandLine& line)
 {
     Arguments arguments;
     bool sawGame = false, sawInstaller = false, sawNoMovies = false, sawCancel = false;
-    int i = 1;
-    for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
-        const std::string_view option = argv[i];
+    std::size_t i = 0;
+    for (; i < line.words.size() && !line.words[i].option.empty(); ++i) {
+        const std::string& option = line.words[i].option;
         if (option == "--no-movies") {
             if (sawNoMovies) return Refusal {};
             sawNoMovies = true;
             arguments.movies = false;
             continue;
         }
-        if (i + 1 >= argc || argv[i + 1][0] == '\0') return Refusal {};
-        const std::string value = argv[++i];
+        if (!line.words[i].argument || line.words[i].argument->empty()) return Refusal {};
+        const std::string& value = *line.words[i].argument;
         if (option == "--game" || option == "--installer") {
             if (sawGame || sawInstaller) return Refusal {};
             (option == "--game" ? sawGame : sawInstaller) = true;
@@ -129,8 +132,11 @@ std::variant<Arguments, Refusal> readArguments(int argc, char** argv)
             return Refusal {};
         }
     }
-    if (argc - i != 1 || argv[i][0] == '\0' || argv[i][0] == '-') return Refusal {};
-    arguments.script = argv[i];
+    // What is left is one operand: the loop stops at the first.
+    if (line.words.size() - i != 1) return Refusal {};
+    const std::string& script = *line.words[i].argument;
+    if (script.empty() || script[0] == '-') return Refusal {};
+    arguments.script = script;
     return arguments;
 }
 
@@ -172,10 +178,12 @@ int main(int argc, char** argv)
 
     const std::string summaryText = summary();
     const ProgramHelp help = programHelp(summaryText);
-    const int answered = answerStandardRequest(standardRequestFor({argv, argv + argc}, help.options), help);
+    const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+    const CommandLine line = readCommandLine(words, help.options);
+    const int answered = answerStandardRequest(line.request, help);
     if (answered >= 0) return answered;
 
-    const auto read = readArguments(argc, argv);
+    const auto read = readArguments(line);
     if (const auto* refusal = std::get_if<Refusal>(&read)) return refuse(refusal->reason);
     const Arguments& arguments = std::get<Arguments>(read);
 

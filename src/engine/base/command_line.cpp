@@ -60,19 +60,60 @@ std::string unknownOptionText(std::string_view program, std::string_view option)
         " --help' for more information.\n";
 }
 
+CommandLine readCommandLine(std::span<const std::string> words, std::span<const OptionHelp> options)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == helpOption.name) {
+            line.request = {StandardRequest::Kind::help, {}};
+            break;
+        }
+        if (word == versionOption.name) {
+            line.request = {StandardRequest::Kind::version, {}};
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-') {
+            line.words.push_back({{}, word});
+            continue;
+        }
+        const auto known = std::ranges::find(options, std::string_view(word), &OptionHelp::name);
+        if (known == options.end()) {
+            line.request = {StandardRequest::Kind::unknownOption, word};
+            break;
+        }
+        CommandWord& option = line.words.emplace_back(CommandWord {word, std::nullopt});
+        // Missing only at the end: what that means is the program's business.
+        if (!known->argument.empty() && i + 1 < words.size()) option.argument = words[++i];
+    }
+    return line;
+}
+
+bool CommandLine::has(std::string_view option) const
+{
+    return std::ranges::find(words, option, &CommandWord::option) != words.end();
+}
+
+const std::string* CommandLine::firstArgument(std::string_view option) const
+{
+    for (const CommandWord& word : words)
+        if (word.option == option && word.argument) return &*word.argument;
+    return nullptr;
+}
+
+std::vector<std::string> CommandLine::operands() const
+{
+    std::vector<std::string> found;
+    for (const CommandWord& word : words)
+        if (word.option.empty()) found.push_back(*word.argument);
+    return found;
+}
+
 StandardRequest standardRequestFor(
     const std::vector<std::string>& arguments, std::span<const OptionHelp> options)
 {
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == helpOption.name) return {StandardRequest::Kind::help, {}};
-        if (argument == versionOption.name) return {StandardRequest::Kind::version, {}};
-        if (argument.size() < 2 || argument[0] != '-') continue;  // an operand
-        const auto known = std::ranges::find(options, std::string_view(argument), &OptionHelp::name);
-        if (known == options.end()) return {StandardRequest::Kind::unknownOption, argument};
-        if (!known->argument.empty()) ++i;  // its argument may look like anything, "-" included
-    }
-    return {};
+    if (arguments.empty()) return {};
+    return readCommandLine(std::span(arguments).subspan(1), options).request;
 }
 
 int answerStandardRequest(const StandardRequest& request, const ProgramHelp& help)
