@@ -29,7 +29,7 @@ QRegion outlineRegion()
 }  // namespace
 
 InstallerWindow::InstallerWindow(
-    WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent)
+    WizardState& state, const ScreenServices& services, Installer& runner, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       state_(state),
       runner_(runner)

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/build/build_runner.h"
+#include "engine/installer/installer.h"
 #include "wizard/wizard_frame.h"
 
 namespace kestrune {
@@ -21,7 +21,7 @@ public:
     // state's terminate hook should end the program through terminate() below, which stops what
     // the runner's build left.
     InstallerWindow(
-        WizardState& state, const ScreenServices& services, BuildRunner& runner, QWidget* parent = nullptr);
+        WizardState& state, const ScreenServices& services, Installer& runner, QWidget* parent = nullptr);
 
     WizardFrame& content() const { return *content_; }
 
@@ -47,7 +47,7 @@ private:
     void followCompositor();
 
     WizardState& state_;
-    BuildRunner& runner_;
+    Installer& runner_;
     WizardFrame* content_;
     bool terminating_ = false;
     std::optional<QPoint> grabOffset_;  // our own move, where the window manager offers none

@@ -60,7 +60,7 @@ int runWizard(const char* programPath, bool remove)
             },
             services.trash()),
         options, remove);
-    BuildRunner& runner = model.installer().runner();
+    Installer& runner = model.installer();
     logo.wait();
     InstallerWindow window(model.state(), screens, runner);
     shown = &window;

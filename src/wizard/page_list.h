@@ -12,7 +12,7 @@
 
 namespace kestrune {
 
-class BuildRunner;
+struct RunnerSample;
 struct ScreenServices;
 class WizardScreen;
 class WizardState;
@@ -22,8 +22,8 @@ enum class Page { welcome, license, select, components, install, remove };
 // Makes a new screen drawn from the state; the caller takes ownership.
 using ScreenMaker = WizardScreen* (*)(WizardState& state, const ScreenServices& services);
 
-// Sets the build state a preview shows on a runner that has not started.
-using PreviewSample = void (*)(BuildRunner& runner);
+// Changes a fresh runner's state into the build state a preview shows.
+using PreviewSample = void (*)(RunnerSample& sample);
 
 // The home folder that the previews' sample build state names, as this system spells one.
 #ifdef __APPLE__

@@ -111,7 +111,10 @@ namespace {
 // the build: the sample's elapsed time is then exactly what the sample says.
 Installer& withSample(Installer& installer, PreviewSample sample)
 {
-    if (sample) sample(installer.runner());
+    if (!sample) return installer;
+    RunnerSample shown = installer.sample();
+    sample(shown);
+    installer.showSample(std::move(shown));
     return installer;
 }
 
@@ -270,7 +273,7 @@ void WizardState::press(ButtonAction action)
         if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::leaveFailed:
-        inst_.setPhase(Phase::idle());
+        inst_.leaveOutcome();
         // The phase reaction may already have run (or run later): either way, end on the source page.
         setPage(firstPageWith(&PageDescriptor::takesSource).id);
         break;

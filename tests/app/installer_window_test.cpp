@@ -32,7 +32,7 @@ protected:
 
 TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, model.installer());
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
@@ -44,7 +44,7 @@ TEST_F(InstallerWindowTest, IsAFixedFramelessTranslucentWindowOfTheWizardsSize)
 
 TEST_F(InstallerWindowTest, ClosingTheWindowRunsTheCloseAction)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, model.installer());
     window.show();
     window.close();  // as the window manager's close does
     EXPECT_EQ(terminated, 1);
@@ -59,7 +59,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
         ++terminated;
         shown->terminate();
     };
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, model.installer());
     shown = &window;
     window.show();
     QTest::mouseClick(window.content().titleBar()->closeButton(), Qt::LeftButton);
@@ -72,7 +72,7 @@ TEST_F(InstallerWindowTest, TheCloseActionRunsOnceOnTheWayOut)
 
 TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, model.installer());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.content().titleBar()->minimizeButton(), Qt::LeftButton);
@@ -82,7 +82,7 @@ TEST_F(InstallerWindowTest, MinimiseButtonMinimisesThisWindow)
 // Offscreen, as on a bare X server, the platform cannot move the window: it moves itself.
 TEST_F(InstallerWindowTest, DraggingTheTitleBarMovesTheWindow)
 {
-    InstallerWindow window(model.state(), screens, model.installer().runner());
+    InstallerWindow window(model.state(), screens, model.installer());
     window.move(100, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -112,7 +112,7 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     options.resources = resources.path().toStdString();
     WizardModel large {
         queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
-    InstallerWindow window(large.state(), screens, large.installer().runner());
+    InstallerWindow window(large.state(), screens, large.installer());
     window.show();
     const auto rowButton = [&](const QString& title) -> QWidget* {
         for (QWidget* widget : window.content().rowButtons())

@@ -245,6 +245,59 @@ TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored)
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(BuildRunnerTest, ASampleShowsEveryPropertyWithOneNoticeAndStartsNothing)
+{
+    RunnerSample sample;
+    sample.phase = Phase::running();
+    sample.step = 7;
+    sample.steps = 9;
+    sample.stepTitle = "Linking";
+    sample.tail = {"one", "two"};
+    sample.started = BuildRunner::Clock::now() - 420s;
+    sample.logNotice = {LogNotice::Kind::copiedEnd, 4096};
+    sample.stopping = true;
+    int notifications = 0;
+    auto subscription = runner->subscribe([&] { ++notifications; });
+
+    runner->showSample(sample);
+    EXPECT_EQ(notifications, 1);
+    const RunnerSample shown = runner->sample();
+    EXPECT_EQ(shown.phase, sample.phase);
+    EXPECT_EQ(shown.step, 7);
+    EXPECT_EQ(shown.steps, 9);
+    EXPECT_EQ(shown.stepTitle, "Linking");
+    EXPECT_EQ(shown.tail, sample.tail);
+    EXPECT_EQ(shown.started, sample.started);
+    EXPECT_EQ(shown.logNotice, sample.logNotice);
+    EXPECT_TRUE(shown.stopping);
+    EXPECT_TRUE(runner->treeGuard().empty()) << "a sample starts no build";
+    EXPECT_FALSE(hasChildren());
+}
+
+// A refusal or the user leaving an outcome is for a build that is not running: a running one
+// keeps its phase, and still ends as its script does.
+TEST_F(BuildRunnerTest, RefusalsAndLeavingTheOutcomeWaitForNoBuildToRun)
+{
+    const Failure held {Failure::Kind::anotherBuild, {}, {}, {}};
+    runner->refuse(held);
+    EXPECT_EQ(runner->phase(), Phase::failed(held));
+    runner->leaveOutcome();
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    runner->refuse("No room for the build.");
+    EXPECT_EQ(runner->phase(), Phase::failed("No room for the build."));
+
+    start("sleeper.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
+    runner->refuse(held);
+    runner->refuse("No room for the build.");
+    runner->leaveOutcome();
+    EXPECT_EQ(runner->phase(), Phase::running());
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(BuildRunnerTest, StartAfterFailedResetsAllButTheStepCount)
 {
     run("failure_report.sh");
@@ -461,7 +514,9 @@ protected:
     {
         BuildRunnerTest::SetUp();
         std::filesystem::create_directories(std::filesystem::path(logFile()).parent_path());
-        runner->setTail({"tail one", "tail two"});
+        RunnerSample sample = runner->sample();
+        sample.tail = {"tail one", "tail two"};
+        runner->showSample(sample);
     }
     void TearDown() override { std::filesystem::remove_all(logFile()); }
     void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }

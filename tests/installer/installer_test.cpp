@@ -220,10 +220,12 @@ TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 {
     test::TestMainQueue queue;
     Installer installer(queue, {}, Installer::Options {Environment {}});
-    installer.setPhase(Phase::failed("The build stopped."));
+    RunnerSample failed = installer.sample();
+    failed.phase = Phase::failed("The build stopped.");
+    installer.showSample(failed);
     int notifications = 0;
     auto subscription = installer.subscribe([&] { ++notifications; });
-    installer.setPhase(Phase::idle());
+    installer.leaveOutcome();
     EXPECT_EQ(installer.phase(), Phase::idle());
     EXPECT_EQ(notifications, 1);
 }
@@ -234,7 +236,9 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     test::RecordingDesktopOpener desktopOpener;
     test::RecordingClipboard clipboard;
     Installer installer(queue, {nullptr, &desktopOpener, &clipboard}, Installer::Options {Environment {}});
-    installer.runner().setTail({"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"});
+    RunnerSample sample = installer.sample();
+    sample.tail = {"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"};
+    installer.showSample(sample);
 
     installer.playGame();
     installer.showLog();

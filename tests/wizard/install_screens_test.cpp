@@ -63,6 +63,14 @@ std::vector<std::string> numberedLines(int from, int to)
     return lines;
 }
 
+// Shows the installer's build state changed by `change`, as a preview's sample does.
+template <class Change> void showSample(Installer& installer, Change change)
+{
+    RunnerSample sample = installer.sample();
+    change(sample);
+    installer.showSample(std::move(sample));
+}
+
 // A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
 class InstallScreens : public ::testing::Test {
 protected:
@@ -90,7 +98,18 @@ protected:
     }
 
     Installer& inst() { return model_->installer(); }
-    BuildRunner& runner() { return inst().runner(); }
+    void showTail(std::vector<std::string> tail)
+    {
+        showSample(inst(), [&](RunnerSample& sample) { sample.tail = std::move(tail); });
+    }
+    void showStepTitle(std::string title)
+    {
+        showSample(inst(), [&](RunnerSample& sample) { sample.stepTitle = std::move(title); });
+    }
+    void showFailure(std::string message)
+    {
+        showSample(inst(), [&](RunnerSample& sample) { sample.phase = Phase::failed(std::move(message)); });
+    }
     WizardState& state() { return model_->state(); }
 
     // The page area's size between the title bar and the etched line over the button row.
@@ -180,8 +199,10 @@ TEST_F(InstallScreens, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
     InstallingScreen screen(state(), services_);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " of " + std::to_string(c.steps));
-        runner().setStep(c.step);
-        runner().setSteps(c.steps);
+        showSample(inst(), [&](RunnerSample& sample) {
+            sample.step = c.step;
+            sample.steps = c.steps;
+        });
         screen.refresh();
         EXPECT_DOUBLE_EQ(screen.progress()->fraction(), c.fraction);
         EXPECT_EQ(screen.stepLine()->fullText(),
@@ -199,7 +220,7 @@ TEST_F(InstallScreens, AFreshBuildShowsStepZeroStartingAndAnEmptyBar)
 TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
 {
     InstallingScreen screen(state(), services_);
-    runner().setTail(numberedLines(1, 150));
+    showTail(numberedLines(1, 150));
     screen.refresh();
     EXPECT_TRUE(screen.detailsBox()->isHidden());
     EXPECT_TRUE(screen.detailsText()->text().isEmpty());
@@ -209,19 +230,19 @@ TEST_F(InstallScreens, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClose
     EXPECT_FALSE(screen.detailsBox()->isHidden());
     EXPECT_EQ(screen.detailsText()->text().toStdString(), joinedLines(numberedLines(91, 150)));
 
-    runner().setTail(numberedLines(1, 30));
+    showTail(numberedLines(1, 30));
     screen.refresh();
     EXPECT_TRUE(detailsShow(screen, numberedLines(1, 30)));
 
-    runner().setTail({});
+    showTail({});
     screen.refresh();
     EXPECT_TRUE(detailsShow(screen, {}));
 
     // Closed again, the box lets go of its text and takes no new lines.
-    runner().setTail(numberedLines(1, 5));
+    showTail(numberedLines(1, 5));
     state().setShowDetails(false);
     screen.refresh();
-    runner().setTail(numberedLines(1, 400));
+    showTail(numberedLines(1, 400));
     screen.refresh();
     EXPECT_TRUE(screen.detailsBox()->isHidden());
     EXPECT_TRUE(screen.detailsText()->text().isEmpty());
@@ -239,7 +260,7 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
     auto arrive = [&](int count) {
         const int first = static_cast<int>(tail.size()) + 1;
         for (const std::string& line : numberedLines(first, first + count - 1)) tail.push_back(line);
-        runner().setTail(tail);
+        showTail(tail);
         screen.refresh();
         const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingScreen::detailLines);
         ASSERT_TRUE(detailsShow(screen, {last, tail.end()}));
@@ -272,7 +293,7 @@ TEST_F(InstallScreens, DetailsStayAtTheNewestLineUnlessScrolledUp)
 TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
 {
     state().setShowDetails(true);
-    runner().setTail(numberedLines(1, 1));
+    showTail(numberedLines(1, 1));
     InstallingScreen screen(state(), services_);
     EXPECT_EQ(screen.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
 
@@ -280,7 +301,7 @@ TEST_F(InstallScreens, NewOutputShowsAtThePaceOfTheBarNotPerLine)
     QElapsedTimer burst;
     burst.start();
     for (int last = 2; last <= 50; ++last) {
-        runner().setTail(numberedLines(1, last));
+        showTail(numberedLines(1, last));
         screen.refresh();
     }
     if (burst.elapsed() < InstallingScreen::detailsPace.count()) {
@@ -294,7 +315,7 @@ TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
 {
     std::string title;
     for (int i = 0; i < 30; ++i) title += "module" + std::to_string(i) + " ";
-    runner().setStepTitle(title);
+    showStepTitle(title);
     InstallingScreen screen(state(), services_);
     showAtPageSize(screen);
 
@@ -308,7 +329,7 @@ TEST_F(InstallScreens, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
     EXPECT_EQ(line->fullText(), QString::fromStdString("Step 0 of 13: " + title));
 
     // A short title is shown whole on one line.
-    runner().setStepTitle("Copying");
+    showStepTitle("Copying");
     screen.refresh();
     QApplication::processEvents();
     EXPECT_EQ(line->text(), "Step 0 of 13: Copying");
@@ -332,7 +353,7 @@ TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
 TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
 {
     const std::string title = "Linking " + std::string(1'000'000, 'x');
-    runner().setStepTitle(title);
+    showStepTitle(title);
     InstallingScreen screen(state(), services_);
     showAtPageSize(screen);
 
@@ -348,7 +369,7 @@ TEST_F(InstallScreens, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
 TEST_F(InstallScreens, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 {
     state().setShowDetails(true);
-    runner().setTail(numberedLines(1, 10));
+    showTail(numberedLines(1, 10));
     InstallingScreen screen(state(), services_);
     showAtPageSize(screen);
     QWidget* const step = screen.stepLine();
@@ -480,7 +501,7 @@ TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
 {
     const std::string report =
         "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
-    inst().setPhase(Phase::failed(report));
+    showFailure(report);
     FailedScreen screen(state(), services_);
     showAtPageSize(screen);
 
@@ -489,14 +510,14 @@ TEST_F(InstallScreens, FailedScreenShowsTheMessageWithItsLineBreaks)
     EXPECT_GE(screen.message()->height(), 4 * lineHeight(tahoma(11)));
 
     const std::string again = "The build could not be started.";
-    inst().setPhase(Phase::failed(again));
+    showFailure(again);
     screen.refresh();
     EXPECT_EQ(screen.message()->text().toStdString(), again);
 }
 
 TEST_F(InstallScreens, ALongFailureScrollsInsideItsBox)
 {
-    inst().setPhase(Phase::failed(joinedLines(numberedLines(1, 40))));
+    showFailure(joinedLines(numberedLines(1, 40)));
     FailedScreen screen(state(), services_);
     showAtPageSize(screen);
     EXPECT_EQ(screen.messageScroll()->parentWidget()->height(), FailedScreen::messageHeight);
@@ -506,8 +527,8 @@ TEST_F(InstallScreens, ALongFailureScrollsInsideItsBox)
 
 TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
 {
-    runner().setTail({"first", "second"});
-    inst().setPhase(Phase::failed("It broke."));
+    showTail({"first", "second"});
+    showFailure("It broke.");
     FailedScreen screen(state(), services_);
     EXPECT_EQ(screen.copyLogButton()->title(), "Copy log");
     EXPECT_EQ(screen.showLogButton()->title(), "Show log");
@@ -534,7 +555,7 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
 
 TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
 {
-    inst().setPhase(Phase::failed("It broke."));
+    showFailure("It broke.");
     FailedScreen screen(state(), services_);
     screen.show();
     EXPECT_TRUE(screen.logNoticeLine()->isHidden()) << "nothing drawn before a press";
@@ -698,8 +719,10 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {
         // A long title and more output than the box holds.
-        view.installer().runner().setStepTitle(sampleTitle + ", then " + sampleTitle);
-        view.installer().runner().setTail(numberedLines(1, 150));
+        showSample(view.installer(), [](RunnerSample& sample) {
+            sample.stepTitle = sampleTitle + ", then " + sampleTitle;
+            sample.tail = numberedLines(1, 150);
+        });
     }
     QApplication::processEvents();
     queue.drain();

@@ -195,7 +195,7 @@ int main(int argc, char** argv)
     BuildRunner runner(queue);
     // Refused as the installer refuses it: a FIFO would otherwise hold the shell for ever.
     if (const std::optional<Failure> refusal = builderRefusal(arguments.script)) {
-        runner.setPhase(Phase::failed(*refusal));
+        runner.refuse(*refusal);
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }
@@ -205,11 +205,11 @@ int main(int argc, char** argv)
     if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
         outcome != BuildLock::Outcome::taken) {
         // No window to follow the other build in, and none to cancel: the first sentence says it all.
-        runner.setPhase(outcome == BuildLock::Outcome::heldElsewhere
-                ? Phase::failed(
-                      "Another Kestrune Native Installer is already building for this user, and only one "
-                      "build can run at a time.")
-                : Phase::failed(lockFailure(outcome, lock.problem())));
+        if (outcome == BuildLock::Outcome::heldElsewhere)
+            runner.refuse("Another Kestrune Native Installer is already building for this user, and only one "
+                          "build can run at a time.");
+        else
+            runner.refuse(lockFailure(outcome, lock.problem()));
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }

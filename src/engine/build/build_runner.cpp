@@ -100,6 +100,11 @@ void BuildRunner::setStepTitle(std::string title)
 void BuildRunner::setTail(std::vector<std::string> tail)
 {
     aboutToChange();
+    replaceTail(std::move(tail));
+}
+
+void BuildRunner::replaceTail(std::vector<std::string> tail)
+{
     tail_ = std::move(tail);
     unfinishedInTail_ = false;
     tailBytes_ = 0;
@@ -148,6 +153,43 @@ void BuildRunner::setStopIsSlow(bool slow)
 {
     aboutToChange();
     stopIsSlow_ = slow;
+}
+
+RunnerSample BuildRunner::sample() const
+{
+    return {phase_, step_, steps_, stepTitle_, tail_, started_, logNotice_, stopping_};
+}
+
+void BuildRunner::showSample(RunnerSample sample)
+{
+    aboutToChange();
+    phase_ = std::move(sample.phase);
+    step_ = sample.step;
+    steps_ = sample.steps;
+    stepTitle_ = std::move(sample.stepTitle);
+    replaceTail(std::move(sample.tail));
+    started_ = sample.started;
+    logNotice_ = std::move(sample.logNotice);
+    stopping_ = sample.stopping;
+    if (!stopping_) stopIsSlow_ = false;
+}
+
+void BuildRunner::refuse(Failure reason)
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::failed(std::move(reason)));
+}
+
+void BuildRunner::refuse(std::string reason)
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::failed(std::move(reason)));
+}
+
+void BuildRunner::leaveOutcome()
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::idle());
 }
 
 void BuildRunner::setOnFinish(std::function<void()> onFinish)

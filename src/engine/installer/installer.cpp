@@ -125,9 +125,9 @@ void Installer::setMovies(bool movies)
     movies_ = movies;
 }
 
-void Installer::setPhase(Phase phase)
+void Installer::showSample(RunnerSample sample)
 {
-    runner_->setPhase(std::move(phase));
+    runner_->showSample(std::move(sample));
 }
 
 void Installer::refresh()
@@ -170,17 +170,17 @@ void Installer::start(const std::optional<std::string>& source)
     const std::string resources = this->resources();
     // A build that cannot start ends at once, saying what is missing, rather than never starting.
     if (!isFolder(resources)) {
-        runner_->setPhase(Phase::failed(Failure {Failure::Kind::resourcesMissing, resources, {}, {}}));
+        runner_->refuse(Failure {Failure::Kind::resourcesMissing, resources, {}, {}});
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
     if (const std::optional<Failure> refusal = builderRefusal(script)) {
-        runner_->setPhase(Phase::failed(*refusal));
+        runner_->refuse(*refusal);
         return;
     }
     const BuildLock::Outcome lock = buildLock_.take(buildLockPath());
     if (lock != BuildLock::Outcome::taken) {
-        runner_->setPhase(Phase::failed(lockFailure(lock, buildLock_.problem())));
+        runner_->refuse(lockFailure(lock, buildLock_.problem()));
         return;
     }
 
@@ -197,6 +197,18 @@ void Installer::cancel()
 void Installer::killNow()
 {
     runner_->killNow();
+}
+void Installer::leaveOutcome()
+{
+    runner_->leaveOutcome();
+}
+void Installer::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
+{
+    runner_->stopBeforeExit(grace, std::move(whenStopped));
+}
+void Installer::stopBeforeExitNow(std::chrono::milliseconds grace)
+{
+    runner_->stopBeforeExitNow(grace);
 }
 void Installer::showLog()
 {
