@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/base/file_checks.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"

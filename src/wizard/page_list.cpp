@@ -5,7 +5,7 @@
 
 #include "engine/build/build_runner.h"
 #include "engine/build/contract_words.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 #include "wizard/components_screen.h"
 #include "wizard/failed_screen.h"

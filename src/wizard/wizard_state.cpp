@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 

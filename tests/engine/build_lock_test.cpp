@@ -16,7 +16,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
 #include "file_text.h"

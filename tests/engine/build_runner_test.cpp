@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/process_table.h"
 #include "recording_services.h"
 #include "test_main_queue.h"
@@ -90,7 +90,7 @@ protected:
     void makeRunner(RunnerPrograms programs)
     {
         runner = std::make_unique<BuildRunner>(
-            queue, SystemServices {&keepAwake, &desktopOpener, &clipboard}, programs);
+            queue, SystemServices {&keepAwake, &desktopOpener, &clipboard}, programs, logFile());
         runner->setOnFinish([this] {
             ++finishes;
             phaseAtFinish = runner->phase();

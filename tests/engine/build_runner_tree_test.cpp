@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"

@@ -5,7 +5,7 @@
 #include <signal.h>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_signal.h"
 #include "ignored_child_signal.h"
 #include "test_main_queue.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 namespace {

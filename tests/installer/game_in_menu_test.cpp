@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/base/release.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/installer/game_menu_entry.h"
 #include "engine/installer/installer.h"
 #include "file_text.h"

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/base/release.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "recording_services.h"
 #include "temp_folder.h"
 #include "test_bundle.h"

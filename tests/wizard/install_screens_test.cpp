@@ -19,7 +19,7 @@
 #include "engine/base/joined_lines.h"
 #include "engine/base/loop_queue.h"
 #include "engine/build/kept_output.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/installer/installer.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"

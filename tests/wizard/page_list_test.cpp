@@ -8,7 +8,7 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "wizard/page_list.h"
 #include "wizard_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "product/readiness_panel.h"
 #include "recording_services.h"
 #include "widgets/xp_button.h"

@@ -9,7 +9,7 @@
 #include <future>
 
 #include "engine/base/environment.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/installer/game_menu_entry.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "test_bundle.h"
 
 namespace kestrune::test {

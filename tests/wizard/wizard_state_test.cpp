@@ -10,7 +10,7 @@
 
 #include "engine/base/environment.h"
 #include "engine/base/loop_queue.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "fake_machine.h"
 #include "wizard/wizard_model.h"
 #include "wizard_builders.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "engine/base/environment.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "process_probe.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"

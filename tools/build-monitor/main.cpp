@@ -31,7 +31,7 @@
 #include "engine/build/build_runner.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
 #include "engine/process/child_processes.h"

@@ -12,7 +12,6 @@
 #include "engine/base/regular_file.h"
 #include "engine/base/trim.h"
 #include "engine/base/utf8.h"
-#include "engine/build/locations.h"
 #include "engine/build/progress_line.h"
 
 namespace kestrune {
@@ -52,12 +51,14 @@ void endKeeper(const BuildKeeper& keeper, std::chrono::milliseconds limit)
 
 }  // namespace
 
-BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPrograms programs)
+BuildRunner::BuildRunner(
+    MainQueue& mainQueue, SystemServices services, RunnerPrograms programs, std::string logFile)
     : mainQueue_(mainQueue),
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
       desktopOpener_(services.desktopOpener ? *services.desktopOpener : noDesktopOpener),
       clipboard_(services.clipboard ? *services.clipboard : noClipboard),
       programs_(std::move(programs)),
+      logFile_(std::move(logFile)),
       stopsLink_(std::make_shared<MainQueueLink>(mainQueue)),
       self_(std::make_shared<BuildRunner*>(this))
 {
@@ -479,7 +480,7 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 
 void BuildRunner::showLog()
 {
-    desktopOpener_.reveal(logFile());
+    desktopOpener_.reveal(logFile_);
     setLogNotice({LogNotice::Kind::shown});
 }
 
@@ -490,14 +491,14 @@ void BuildRunner::copyLog()
     // goes until this copy has its own.
     setLogNotice({});
     try {
-        std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
+        std::thread([path = logFile_, link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
             auto log = readRegularFileEnd(path, copiedLogBytes);
             link->post([path, weakSelf, log = std::move(log)] {
                 if (const auto self = weakSelf.lock(); self && *self) (*self)->copyLogRead(path, log);
             });
         }).detach();
     } catch (const std::system_error&) {
-        copyLogRead(logFile(), std::nullopt);
+        copyLogRead(logFile_, std::nullopt);
     }
 }
 

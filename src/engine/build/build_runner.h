@@ -82,8 +82,10 @@ class BuildRunner : public Observable {
 public:
     using Clock = std::chrono::system_clock;
 
-    // The queue and the services must outlive the runner.
-    explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {});
+    // The queue and the services must outlive the runner. `logFile` is the build's log, which
+    // showLog reveals and copyLog reads; a tool that offers neither may leave it empty.
+    explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {},
+        std::string logFile = {});
     // Safe while a build runs: it neither waits for the script nor calls anyone back; the
     // keeper then hears of our end and stops the build.
     ~BuildRunner() override;
@@ -149,7 +151,7 @@ public:
     // The same, waiting on the calling thread: for an exit that no loop will follow.
     void stopBeforeExitNow(std::chrono::milliseconds grace);
 
-    // Shows the build log in a file manager.
+    // Shows the build's log in a file manager.
     void showLog();
     // Puts the build log's end (at most copiedLogBytes) on the clipboard, or the tail when the log
     // is empty or cannot be read. The log is read on another thread; the clipboard and the
@@ -192,6 +194,7 @@ private:
     DesktopOpener& desktopOpener_;
     Clipboard& clipboard_;
     RunnerPrograms programs_;
+    std::string logFile_;
 
     Phase phase_;
     std::int64_t step_ = 0;

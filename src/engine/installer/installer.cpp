@@ -8,9 +8,9 @@
 #include "engine/base/release.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/build/locations.h"
 #include "engine/installer/game_menu_entry.h"
 #include "engine/installer/game_removal.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 
@@ -72,7 +72,7 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     : options_(std::move(options)),
       queue_(queue),
       desktopOpener_(services.desktopOpener),
-      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
+      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs, logFile())),
       self_(std::make_shared<Installer*>(this))
 {
     std::weak_ptr<Installer*> weakSelf = self_;

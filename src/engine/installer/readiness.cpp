@@ -5,7 +5,7 @@
 
 #include "engine/base/bundle.h"
 #include "engine/base/utf8.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_processes.h"
 
 namespace kestrune {

@@ -1,5 +1,5 @@
 // The locations, computed once from the home folder (thread-safe through static initialisation).
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 #include "engine/build/builder_contract.h"
 
