@@ -142,7 +142,8 @@ void redraw(benchmark::State& state)
     QtMainQueue queue;
     Installer::Options options;
     options.environment = Environment {{"KSTI_PAGE", "install"}};
-    WizardModel model(queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+    WizardModel model(
+        queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, locationsFor(homeFolder()), options);
     const ScreenServices screens;
     WizardFrame view(model.state(), screens);
     std::vector<std::string> tail;

@@ -12,6 +12,7 @@
 #include "app/ui_language.h"
 #include "engine/base/environment.h"
 #include "engine/base/release.h"
+#include "engine/installer/locations.h"
 #include "platform/exit_guard.h"
 #include "platform/qt_main_queue.h"
 #include "platform/quit_signals.h"
@@ -59,7 +60,7 @@ int runWizard(const char* programPath, bool remove)
                     QCoreApplication::quit();
             },
             services.trash()),
-        options, remove);
+        locationsFor(homeFolder()), options, remove);
     Installer& runner = model.installer();
     logo.wait();
     InstallerWindow window(model.state(), screens, runner);

@@ -362,7 +362,9 @@ void WizardState::openRemoval()
     removalWatch_.reset();
     removal_.reset();
     if (hooks_.trash && !preview_) {
-        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), inst_.buildLockPath(), {wineGame()}};
+        const Locations& at = inst_.locations();
+        RemovalPlaces places {
+            at.appPath, inst_.dataHome(), at.supportDir, inst_.buildLockPath(), {at.wineGame}};
         if (!path_.empty()) places.untouchable.push_back(path_);
         if (inst_.chosen()) places.untouchable.push_back(*inst_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));

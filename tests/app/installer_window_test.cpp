@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/installer_window.h"
+#include "home_locations.h"
 #include "support/test_main_queue.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_button.h"
@@ -26,7 +27,7 @@ protected:
     // What the wizard's terminate hook does; counts by default.
     std::function<void()> onTerminate = [this] { ++terminated; };
     WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
-        {Environment {{"HOME", std::getenv("HOME")}}}};
+        test::homeLocations(), {Environment {{"HOME", std::getenv("HOME")}}}};
     ScreenServices screens;
 };
 
@@ -110,8 +111,8 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     builder.close();
     Installer::Options options {Environment {{"HOME", std::getenv("HOME")}, {"KSTI_PAGE", "components"}}};
     options.resources = resources.path().toStdString();
-    WizardModel large {
-        queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
+    WizardModel large {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
+        test::homeLocations(), options};
     InstallerWindow window(large.state(), screens, large.installer());
     window.show();
     const auto rowButton = [&](const QString& title) -> QWidget* {

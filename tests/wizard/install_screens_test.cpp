@@ -19,8 +19,9 @@
 #include "engine/base/joined_lines.h"
 #include "engine/base/loop_queue.h"
 #include "engine/build/kept_output.h"
-#include "engine/installer/locations.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
@@ -79,7 +80,7 @@ protected:
         model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
         model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &desktopOpener_, &clipboard_},
-            hooks, Installer::Options {environment, resources, {}});
+            hooks, test::homeLocations(), Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -93,8 +94,8 @@ protected:
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(supportDir(), ignored);
-        fs::remove_all(appPath(), ignored);
+        fs::remove_all(test::homeLocations().supportDir, ignored);
+        fs::remove_all(test::homeLocations().appPath, ignored);
     }
 
     Installer& inst() { return model_->installer(); }
@@ -411,8 +412,8 @@ TEST_F(InstallScreens, MovieLineRestsOnAnExecutableMovieToolAlone)
 {
     const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
     const QString missing = platformText(PlatformWord::moviesNeedTool);
-    const fs::path tool = movieTool();
-    EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
+    const fs::path tool = test::homeLocations().movieTool;
+    EXPECT_EQ(tool.string(), test::homeLocations().supportDir + "/tools/ffmpeg");
 
     inst().setMovies(true);
     const struct {
@@ -451,16 +452,16 @@ TEST_F(InstallScreens, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
         EXPECT_FALSE(screen.banner()->hasGameIcon());
         EXPECT_TRUE(iconAsked_.empty());
     }
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     FinishedScreen screen(state(), services_);
     EXPECT_TRUE(screen.banner()->hasGameIcon());
-    EXPECT_EQ(iconAsked_, std::vector<std::string> {appPath()});
+    EXPECT_EQ(iconAsked_, std::vector<std::string> {test::homeLocations().appPath});
 
     // Nothing changed: the icon is not asked for again.
     screen.refresh();
     EXPECT_EQ(iconAsked_.size(), 1u);
     // The application goes away while the screen shows.
-    fs::remove_all(appPath());
+    fs::remove_all(test::homeLocations().appPath);
     screen.refresh();
     EXPECT_FALSE(screen.banner()->hasGameIcon());
 }
@@ -473,15 +474,16 @@ TEST_F(InstallScreens, FinishedScreenSaysWhyTheGameIsNotInTheMenu)
     }
     // A build that succeeds but leaves an application folder with nothing to start.
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
-    make({{"HOME", home()}, {"XDG_DATA_HOME", bundle.file("data").string()}}, bundle.resources().string());
+    make({{"HOME", test::homeLocations().home}, {"XDG_DATA_HOME", bundle.file("data").string()}},
+        bundle.resources().string());
     FinishedScreen screen(state(), services_);
     inst().start(std::nullopt);
     ASSERT_TRUE(queue_.runUntil([&] { return !inst().menuNote().empty(); }));
     screen.refresh();
     EXPECT_FALSE(screen.menuLine()->isHidden());
     EXPECT_EQ(screen.menuLine()->text().toStdString(), inst().menuNote());
-    EXPECT_NE(inst().menuNote().find(appPath()), std::string::npos);
-    fs::remove_all(appPath());
+    EXPECT_NE(inst().menuNote().find(test::homeLocations().appPath), std::string::npos);
+    fs::remove_all(test::homeLocations().appPath);
 }
 
 TEST_F(InstallScreens, LaunchBoxIsBoundToTheLaunchChoice)
@@ -539,18 +541,18 @@ TEST_F(InstallScreens, LogButtonsCopyAndRevealTheBuildLog)
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 1; }));
     EXPECT_EQ(clipboard_.texts[0],
-        "[The build log " + logFile() +
+        "[The build log " + test::homeLocations().logFile +
             " could not be read: this is the installer's own record of the latest output]\nfirst\nsecond");
 
-    fs::create_directories(fs::path(logFile()).parent_path());
-    std::ofstream(logFile()) << "the whole log\n";
+    fs::create_directories(fs::path(test::homeLocations().logFile).parent_path());
+    std::ofstream(test::homeLocations().logFile) << "the whole log\n";
     QTest::mouseClick(screen.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 2; }));
     EXPECT_EQ(clipboard_.texts[1], "the whole log\n");
     EXPECT_EQ(inst().logNotice().english(), "Log copied");
 
     QTest::mouseClick(screen.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {logFile()});
+    EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {test::homeLocations().logFile});
 }
 
 TEST_F(InstallScreens, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
@@ -602,7 +604,7 @@ protected:
     {
         bundle_ = std::make_unique<test::TestBundle>(script);
         test::WizardOptions options;
-        options.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}};
+        options.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", test::homeLocations().home}};
         options.resources = bundle_->resources().string();
         wizard_ = std::make_unique<test::WizardFixture>(options);
         WizardState& state = wizard_->state();
@@ -712,7 +714,7 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     options.environment = Environment {{"KSTI_PAGE", busy ? "install" : page}};
     options.resources = std::string(KESTRUNE_TEST_RESOURCES);
     WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
-        {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+        {[] { return true; }, [] { return 100.0; }, [] {}}, test::homeLocations(), options);
     const ScreenServices screens;
     WizardFrame view(model.state(), screens);
     view.state().setShowDetails(true);

@@ -31,9 +31,9 @@
 #include "engine/build/build_runner.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/installer/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
 #include "json.h"
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
     const Environment environment = processEnvironment();
     // The installer's own lock: this and a window never build at once.
     BuildLock lock;
-    if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
+    if (const auto outcome = lock.take(buildLockPathFor(environment, locationsFor(homeFolder()).supportDir));
         outcome != BuildLock::Outcome::taken) {
         // No window to follow the other build in, and none to cancel: the first sentence says it all.
         if (outcome == BuildLock::Outcome::heldElsewhere)

@@ -18,6 +18,7 @@
 #include "engine/build/phase.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/game_menu_entry.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 
@@ -44,8 +45,12 @@ public:
         std::optional<TranslatedText> menuComment = std::nullopt;
     };
 
-    Installer(MainQueue& queue, SystemServices services);
-    Installer(MainQueue& queue, SystemServices services, Options options);
+    // `locations` are where this installer keeps things and looks for the build's results (those of
+    // the user's home, from the program's start). The queue and the services must outlive it.
+    Installer(MainQueue& queue, SystemServices services, Locations locations);
+    Installer(MainQueue& queue, SystemServices services, Locations locations, Options options);
+
+    const Locations& locations() const { return locations_; }
 
     // Published: what is on disk, and the user's choices.
     const std::optional<std::string>& chosen() const { return chosen_; }
@@ -105,6 +110,7 @@ private:
     std::string resources() const;
 
     Options options_;
+    Locations locations_;
     MainQueue& queue_;
     DesktopOpener* desktopOpener_;
     std::unique_ptr<BuildRunner> runner_;

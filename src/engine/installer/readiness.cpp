@@ -58,7 +58,7 @@ double freeDiskGB(const std::string& path)
 
 double freeDiskGB()
 {
-    return freeDiskGB(home());
+    return freeDiskGB(homeFolder());
 }
 
 }  // namespace kestrune
