@@ -142,14 +142,17 @@ void redraw(benchmark::State& state)
     QtMainQueue queue;
     Installer::Options options;
     options.environment = Environment {{"KSTI_PAGE", "install"}};
-    WizardModel model(queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+    WizardModel model(
+        queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, locationsFor(homeFolder()), options);
     const PageServices screens;
     WizardFrame view(model.state(), screens);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
         tail.push_back(
             "[" + std::to_string(i) + "] cc -O2 -c module_" + std::to_string(i) + ".c -o module.o  ok");
-    view.installer().runner().setTail(tail);
+    RunnerSample sample = view.installer().sample();
+    sample.tail = tail;
+    view.installer().showSample(sample);
     view.state().setShowDetails(details);
     QApplication::processEvents();
     auto* screen = qobject_cast<InstallingPage*>(view.shownPage());
@@ -230,7 +233,7 @@ void installingTrickle(benchmark::State& state)
         const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
         const double cpu = cpuSeconds() - cpuBefore;
         state.SetIterationTime(seconds);
-        state.counters["lines_per_s"] = window.installer().runner().handledLines() / seconds;
+        state.counters["lines_per_s"] = window.installer().handledLines() / seconds;
         state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
         state.counters["details_paints_per_s"] = screen.paints / seconds;
     }
@@ -276,7 +279,7 @@ void installingFlood(benchmark::State& state)
         runLoop(std::chrono::milliseconds(300));
 
         if (!window.installer().phase().isDone() ||
-            window.installer().runner().handledLines() != std::uint64_t(lines) + 1)
+            window.installer().handledLines() != std::uint64_t(lines) + 1)
             return state.SkipWithError("the build did not end as done with every line handled");
         state.SetIterationTime(seconds);
         state.counters["lines_per_s"] = lines / seconds;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/installer/locations.h"
 #include "platform/qt_main_queue.h"
 #include "wizard/installing_page.h"
 #include "wizard/wizard_frame.h"
@@ -65,7 +66,8 @@ public:
         options.environment = Environment {{"PATH", "/usr/bin:/bin"}, {"HOME", getenv("HOME")}};
         options.resources = builder.folder();
         model_ = std::make_unique<WizardModel>(queue_, SystemServices {},
-            WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, options);
+            WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, locationsFor(homeFolder()),
+            options);
         view_ = std::make_unique<WizardFrame>(model_->state(), screens_);
     }
 

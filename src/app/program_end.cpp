@@ -6,8 +6,8 @@
 
 namespace kestrune {
 
-ProgramEnd::ProgramEnd(BuildRunner& runner)
-    : runner_(&runner)
+ProgramEnd::ProgramEnd(Installer& installer)
+    : installer_(&installer)
 {
 }
 
@@ -25,19 +25,19 @@ void ProgramEnd::afterBuildStops()
 {
     if (underWay_) return;
     underWay_ = true;
-    if (!runner_) return now();
+    if (!installer_) return now();
     // The build's clean-up runs (its output still read) before the loop lets go.
-    runner_->stopBeforeExit(stopGrace, [] { QCoreApplication::quit(); });
+    installer_->stopBeforeExit(stopGrace, [] { QCoreApplication::quit(); });
 }
 
 void ProgramEnd::killNow()
 {
-    if (runner_) runner_->killNow();
+    if (installer_) installer_->killNow();
 }
 
 void ProgramEnd::stopWhatIsLeft()
 {
-    if (runner_) runner_->stopBeforeExitNow(stopGrace);
+    if (installer_) installer_->stopBeforeExitNow(stopGrace);
 }
 
 }  // namespace kestrune

@@ -3,17 +3,17 @@
 // else ends the event loop.
 #pragma once
 
-#include "engine/build/build_runner.h"
+#include "engine/installer/installer.h"
 
 namespace kestrune {
 
 class ProgramEnd {
 public:
-    // Until it is told of a runner, nothing can be left running: every end is at once.
+    // Until it is told of an installer, nothing can be left running: every end is at once.
     ProgramEnd() = default;
-    // The runner whose build must not outlive the program; it must outlive this.
-    explicit ProgramEnd(BuildRunner& runner);
-    void follow(BuildRunner& runner) { runner_ = &runner; }
+    // The installer whose build must not outlive the program; it must outlive this.
+    explicit ProgramEnd(Installer& installer);
+    void follow(Installer& installer) { installer_ = &installer; }
 
     // The loop ends now, as a quit does: every window is asked to close first.
     void now();
@@ -32,7 +32,7 @@ public:
     bool underWay() const { return underWay_; }
 
 private:
-    BuildRunner* runner_ = nullptr;
+    Installer* installer_ = nullptr;
     bool underWay_ = false;
 };
 

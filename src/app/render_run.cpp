@@ -9,6 +9,7 @@
 #include "app/render_png.h"
 #include "app/services.h"
 #include "app/ui_language.h"
+#include "engine/installer/locations.h"
 #include "platform/qt_main_queue.h"
 #include "widgets/fonts.h"
 #include "widgets/xp_static.h"
@@ -32,7 +33,7 @@ void quietOutput(QtMsgType type, const QMessageLogContext& context, const QStrin
 class RenderedWizard {
 public:
     explicit RenderedWizard(MainQueue& queue)
-        : model_(queue, {}, machineHooks([] {}, &trash_)),
+        : model_(queue, {}, machineHooks([] {}, &trash_), locationsFor(homeFolder())),
           screens_(desktopScreens(desktopOpener_)),
           view_(model_.state(), screens_)
     {

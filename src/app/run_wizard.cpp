@@ -13,6 +13,7 @@
 #include "app/ui_language.h"
 #include "engine/base/environment.h"
 #include "engine/base/release.h"
+#include "engine/installer/locations.h"
 #include "platform/exit_guard.h"
 #include "platform/qt_main_queue.h"
 #include "platform/quit_signals.h"
@@ -62,9 +63,8 @@ int runWizard(const char* programPath, bool remove)
                     programEnd.now();
             },
             services.trash()),
-        options, remove);
-    BuildRunner& runner = model.installer().runner();
-    programEnd.follow(runner);
+        locationsFor(homeFolder()), options, remove);
+    programEnd.follow(model.installer());
     logo.wait();
     InstallerWindow window(model.state(), screens, programEnd);
     shown = &window;

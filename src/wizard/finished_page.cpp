@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/base/file_checks.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "product/source_link.h"
@@ -27,10 +27,10 @@ constexpr int stackMargin = 18;
 constexpr int stackSpacing = 12;
 
 // The built application's icon, or none when the application is not there.
-QImage builtAppIcon(const PageServices& services, bool present)
+QImage builtAppIcon(const PageServices& services, const std::string& appPath, bool present)
 {
     if (!present || !services.applicationFolderIcon) return {};
-    return services.applicationFolderIcon(appPath(), Banner::iconEdge);
+    return services.applicationFolderIcon(appPath, Banner::iconEdge);
 }
 
 }  // namespace
@@ -43,12 +43,13 @@ QString movieLineText(bool movieToolPresent)
 
 FinishedPage::FinishedPage(WizardState& state, const PageServices& services, QWidget* parent)
     : PageWidget(state, services, parent),
-      appPresent_(exists(appPath())),
+      appPresent_(exists(state.installer().locations().appPath)),
       shownLaunch_(state.launch())
 {
-    banner_ = new Banner(true, builtAppIcon(services_, appPresent_));
+    banner_ = new Banner(true, builtAppIcon(services_, state.installer().locations().appPath, appPresent_));
 
-    movieLine_ = new TextBlock(movieLineText(isExecutableFile(movieTool())), tahoma(11), fixed::noteGrey);
+    movieLine_ = new TextBlock(movieLineText(isExecutableFile(state.installer().locations().movieTool)),
+        tahoma(11), fixed::noteGrey);
     launchCheck_ = new XPCheck(tr("Launch Kestrune Native"),
         {[this] { return state_.launch(); }, [this](bool on) { state_.setLaunch(on); }});
 
@@ -91,16 +92,17 @@ void FinishedPage::showMenuNote()
 void FinishedPage::refresh()
 {
     // The icon is asked for again only when the application comes or goes.
-    if (const bool present = exists(appPath()); present != appPresent_) {
+    const Locations& locations = state_.installer().locations();
+    if (const bool present = exists(locations.appPath); present != appPresent_) {
         appPresent_ = present;
-        auto* fresh = new Banner(true, builtAppIcon(services_, present));
+        auto* fresh = new Banner(true, builtAppIcon(services_, locations.appPath, present));
         delete row_->replaceWidget(banner_, fresh);
         delete banner_;
         banner_ = fresh;
     }
 
     // The movie tool may come or go while the page shows; the test is one stat.
-    const QString movies = movieLineText(isExecutableFile(movieTool()));
+    const QString movies = movieLineText(isExecutableFile(locations.movieTool));
     if (movies != movieLine_->text()) movieLine_->setText(movies);
 
     showMenuNote();

@@ -5,7 +5,7 @@
 
 #include "engine/build/build_runner.h"
 #include "engine/build/contract_words.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 #include "wizard/components_page.h"
 #include "wizard/failed_page.h"
@@ -48,30 +48,30 @@ PageMaker buildPageMaker(Phase::Kind phase)
 
 // The samples of the build page's previews.
 
-void sampleBuildUnderWay(BuildRunner& runner)
+void sampleBuildUnderWay(RunnerSample& sample)
 {
-    runner.setPhase(Phase::running());
-    runner.setStep(7);
-    runner.setStepTitle("Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)");
-    runner.setStarted(BuildRunner::Clock::now() - std::chrono::seconds(420));
-    runner.setTail({
+    sample.phase = Phase::running();
+    sample.step = 7;
+    sample.stepTitle = "Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)";
+    sample.started = BuildRunner::Clock::now() - std::chrono::seconds(420);
+    sample.tail = {
         "[7/13] Analysing the code with Ghidra (5 modules, 3 at a time; the longest step)",
         "lithtech.exe  import+analysis 112s",
         "d3d.ren       import+analysis  38s",
         "cshell.dll    import+analysis  71s",
-    });
+    };
 }
 
-void sampleBuildDone(BuildRunner& runner)
+void sampleBuildDone(RunnerSample& sample)
 {
-    runner.setPhase(Phase::done());
+    sample.phase = Phase::done();
 }
 
-void sampleBuildFailed(BuildRunner& runner)
+void sampleBuildFailed(RunnerSample& sample)
 {
-    runner.setPhase(
+    sample.phase =
         Phase::failed("Not enough free disk space: the build needs " + contract::neededSpaceInWords() +
-            " free on the disk that holds " + locationsFor(previewHome).supportDir + "."));
+            " free on the disk that holds " + locationsFor(previewHome).supportDir + ".");
 }
 
 constexpr std::array<PagePreview, 1> welcomePreviews {{{"welcome"}}};

@@ -12,9 +12,9 @@
 
 namespace kestrune {
 
-class BuildRunner;
 struct PageServices;
 class PageWidget;
+struct RunnerSample;
 class WizardState;
 
 enum class Page { welcome, license, select, components, install, remove };
@@ -22,8 +22,8 @@ enum class Page { welcome, license, select, components, install, remove };
 // Makes a new page drawn from the state; the caller takes ownership.
 using PageMaker = PageWidget* (*)(WizardState& state, const PageServices& services);
 
-// Sets the build state a preview shows on a runner that has not started.
-using PreviewSample = void (*)(BuildRunner& runner);
+// Changes a fresh runner's state into the build state a preview shows.
+using PreviewSample = void (*)(RunnerSample& sample);
 
 // The home folder that the previews' sample build state names, as this system spells one.
 inline constexpr const char* previewHome = "/home/you";

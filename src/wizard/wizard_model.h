@@ -12,10 +12,11 @@ namespace kestrune {
 class WizardModel {
 public:
     // `options.environment` chooses the first page and preview by KSTI_PAGE and is handed on to
-    // the builder; this process's own when unset. The queue and the services must outlive the model.
-    // `remove`: the wizard opens on the page beside the walk that removes the built game.
-    WizardModel(MainQueue& queue, SystemServices services, WizardHooks hooks, Installer::Options options = {},
-        bool remove = false);
+    // the builder; this process's own when unset. `locations` go to the installer. The queue and the
+    // services must outlive the model. `remove`: the wizard opens on the page beside the walk that
+    // removes the built game.
+    WizardModel(MainQueue& queue, SystemServices services, WizardHooks hooks, Locations locations,
+        Installer::Options options = {}, bool remove = false);
 
     Installer& installer() { return installer_; }
     WizardState& state() { return state_; }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 
@@ -111,7 +111,10 @@ namespace {
 // the build: the sample's elapsed time is then exactly what the sample says.
 Installer& withSample(Installer& installer, PreviewSample sample)
 {
-    if (sample) sample(installer.runner());
+    if (!sample) return installer;
+    RunnerSample shown = installer.sample();
+    sample(shown);
+    installer.showSample(std::move(shown));
     return installer;
 }
 
@@ -270,7 +273,7 @@ void WizardState::press(ButtonAction action)
         if (hooks_.terminate) hooks_.terminate();
         break;
     case ButtonAction::leaveFailed:
-        installer_.setPhase(Phase::idle());
+        installer_.leaveOutcome();
         // The phase reaction may already have run (or run later): either way, end on the source page.
         setPage(firstPageWith(&PageDescriptor::takesSource).id);
         break;
@@ -359,8 +362,9 @@ void WizardState::openRemoval()
     removalWatch_.reset();
     removal_.reset();
     if (hooks_.trash && !preview_) {
+        const Locations& at = installer_.locations();
         RemovalPlaces places {
-            appPath(), installer_.dataHome(), supportDir(), installer_.buildLockPath(), {wineGame()}};
+            at.appPath, installer_.dataHome(), at.supportDir, installer_.buildLockPath(), {at.wineGame}};
         if (!path_.empty()) places.untouchable.push_back(path_);
         if (installer_.chosen()) places.untouchable.push_back(*installer_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));

@@ -85,7 +85,7 @@ public:
     using Clock = std::chrono::system_clock;
     static constexpr double neededGB = contract::neededFreeGB;
 
-    // Opens on `first`, with its sample set on the installer's runner. The installer must
+    // Opens on `first`, with its sample build state shown by the installer. The installer must
     // outlive the state.
     WizardState(Installer& installer, MainQueue& queue, WizardHooks hooks, FirstPage first);
     ~WizardState() override;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/installer_window.h"
+#include "home_locations.h"
 #include "support/test_main_queue.h"
 #include "widgets/title_bar.h"
 #include "widgets/xp_button.h"
@@ -26,8 +27,8 @@ protected:
     // What the wizard's terminate hook does; counts by default.
     std::function<void()> onTerminate = [this] { ++terminated; };
     WizardModel model {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
-        {Environment {{"HOME", std::getenv("HOME")}}}};
-    ProgramEnd end {model.installer().runner()};
+        test::homeLocations(), {Environment {{"HOME", std::getenv("HOME")}}}};
+    ProgramEnd end {model.installer()};
     PageServices screens;
 };
 
@@ -111,9 +112,9 @@ TEST_F(InstallerWindowTest, CancelDuringALargeBuildKeepsTheLoopAnswering)
     builder.close();
     Installer::Options options {Environment {{"HOME", std::getenv("HOME")}, {"KSTI_PAGE", "components"}}};
     options.resources = resources.path().toStdString();
-    WizardModel large {
-        queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }}, options};
-    ProgramEnd largeEnd {large.installer().runner()};
+    WizardModel large {queue, {}, {[] { return true; }, [] { return 100.0; }, [this] { onTerminate(); }},
+        test::homeLocations(), options};
+    ProgramEnd largeEnd {large.installer()};
     InstallerWindow window(large.state(), screens, largeEnd);
     window.show();
     const auto rowButton = [&](const QString& title) -> QWidget* {

@@ -16,10 +16,11 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/build/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
 #include "file_text.h"
+#include "home_locations.h"
 #include "process_probe.h"
 #include "test_bundle.h"
 #include "test_main_queue.h"
@@ -38,7 +39,7 @@ constexpr const char* heldSentence =
 // Without XDG_RUNTIME_DIR the lock is beside the support folder, in this test's own home.
 fs::path lockPath()
 {
-    return home() + "/Library/Application Support/kestrune-native-build.lock";
+    return test::homeLocations().home + "/Library/Application Support/kestrune-native-build.lock";
 }
 
 Installer::Options optionsFor(const test::TestBundle& bundle, Environment environment)
@@ -78,7 +79,7 @@ TEST(BuildLockPlace, TheRuntimeFolderFirstElseBesideTheSupportFolder)
 TEST(BuildLock, AnythingButAFreeLockRefusesTheBuildAndSaysWhy)
 {
     const fs::path lock = lockPath();
-    const fs::path elsewhere = fs::path(home()) / "elsewhere.txt";
+    const fs::path elsewhere = fs::path(test::homeLocations().home) / "elsewhere.txt";
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -89,7 +90,8 @@ TEST(BuildLock, AnythingButAFreeLockRefusesTheBuildAndSaysWhy)
         {"a folder", [&] { fs::create_directories(lock); }, lock.string() + " is a folder"},
         {"a symbolic link to a file", [&] { fs::create_symlink(elsewhere, lock); },
             lock.string() + " is a symbolic link"},
-        {"a symbolic link to nothing", [&] { fs::create_symlink(fs::path(home()) / "nothing", lock); },
+        {"a symbolic link to nothing",
+            [&] { fs::create_symlink(fs::path(test::homeLocations().home) / "nothing", lock); },
             lock.string() + " is a symbolic link"},
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
             lock.string() + " is not a regular file"},
@@ -112,7 +114,7 @@ TEST(BuildLock, AnythingButAFreeLockRefusesTheBuildAndSaysWhy)
             std::printf("skipped \"%s\": changing a file's owner needs root\n", c.what);
             continue;
         }
-        fs::remove_all(fs::path(home()) / "Library");
+        fs::remove_all(fs::path(test::homeLocations().home) / "Library");
         fs::create_directories(lock.parent_path());
         std::ofstream(elsewhere) << "keep me\n";
         c.prepare();
@@ -120,7 +122,7 @@ TEST(BuildLock, AnythingButAFreeLockRefusesTheBuildAndSaysWhy)
         test::TestBundle bundle("echo ran > \"$RAN\"\n");
         test::TestMainQueue queue;
         const fs::path ran = bundle.file("ran");
-        Installer installer(queue, {}, optionsFor(bundle, {{"RAN", ran.string()}}));
+        Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle, {{"RAN", ran.string()}}));
         installer.start(std::nullopt);
         ASSERT_TRUE(installer.phase().isFailed());
         EXPECT_EQ(installer.phase().message(),
@@ -129,9 +131,9 @@ TEST(BuildLock, AnythingButAFreeLockRefusesTheBuildAndSaysWhy)
                 c.says + ". Remove it or put it right, then try again.");
         EXPECT_FALSE(fs::exists(ran));
         EXPECT_EQ(fileText(elsewhere), "keep me\n");
-        EXPECT_FALSE(fs::exists(fs::path(home()) / "nothing"));
+        EXPECT_FALSE(fs::exists(fs::path(test::homeLocations().home) / "nothing"));
     }
-    fs::remove_all(fs::path(home()) / "Library");
+    fs::remove_all(fs::path(test::homeLocations().home) / "Library");
 }
 
 // A builder that removes its whole support folder leaves the lock where it was, still held.
@@ -141,15 +143,17 @@ TEST(BuildLock, ABuilderCleaningItsSupportFolderKeepsTheLock)
         "rm -rf -- \"${HOME:?}/Library/Application Support/Kestrune Native\"\n" + runningScript());
     test::TestMainQueue queue;
     const fs::path marker = bundle.file("running");
-    fs::create_directories(supportDir());
-    std::ofstream(supportDir() + "/left-over") << "x";
-    Installer first(queue, {}, optionsFor(bundle, {{"MARKER", marker.string()}, {"HOME", home()}}));
+    fs::create_directories(test::homeLocations().supportDir);
+    std::ofstream(test::homeLocations().supportDir + "/left-over") << "x";
+    Installer first(queue, {}, test::homeLocations(),
+        optionsFor(bundle, {{"MARKER", marker.string()}, {"HOME", test::homeLocations().home}}));
     first.start(std::nullopt);
     ASSERT_TRUE(first.phase().isRunning());
     ASSERT_TRUE(cameUp(marker));
-    ASSERT_FALSE(fs::exists(supportDir())) << "the builder did not clean";
+    ASSERT_FALSE(fs::exists(test::homeLocations().supportDir)) << "the builder did not clean";
 
-    Installer second(queue, {}, optionsFor(bundle, {{"MARKER", bundle.file("second").string()}}));
+    Installer second(
+        queue, {}, test::homeLocations(), optionsFor(bundle, {{"MARKER", bundle.file("second").string()}}));
     second.start(std::nullopt);
     ASSERT_TRUE(second.phase().isFailed());
     EXPECT_TRUE(second.phase().message().starts_with(heldSentence)) << second.phase().message();
@@ -162,7 +166,8 @@ TEST(BuildLock, ABuilderCleaningItsSupportFolderKeepsTheLock)
 // its standard output and errors go to `output`.
 pid_t startMonitor(const fs::path& script, const fs::path& marker, const fs::path& output)
 {
-    const std::string homeWord = "HOME=" + home(), markerWord = "MARKER=" + marker.string();
+    const std::string homeWord = "HOME=" + test::homeLocations().home,
+                      markerWord = "MARKER=" + marker.string();
     const char* environment[] = {"PATH=/usr/bin:/bin", homeWord.c_str(), markerWord.c_str(), nullptr};
     const char* argv[] = {KESTRUNE_BUILD_MONITOR, script.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
@@ -194,7 +199,8 @@ TEST(BuildLock, TheMonitorAndTheInstallerExcludeEachOther)
         test::TestBundle bundle(runningScript());
         test::TestMainQueue queue;
         const fs::path marker = bundle.file("installer-running");
-        Installer installer(queue, {}, optionsFor(bundle, {{"MARKER", marker.string()}}));
+        Installer installer(
+            queue, {}, test::homeLocations(), optionsFor(bundle, {{"MARKER", marker.string()}}));
         installer.start(std::nullopt);
         ASSERT_TRUE(cameUp(marker));
 
@@ -223,7 +229,7 @@ TEST(BuildLock, TheMonitorAndTheInstallerExcludeEachOther)
     test::TestBundle bundle("echo ran > \"$RAN\"\n");
     test::TestMainQueue queue;
     const fs::path ran = bundle.file("ran");
-    Installer installer(queue, {}, optionsFor(bundle, {{"RAN", ran.string()}}));
+    Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle, {{"RAN", ran.string()}}));
     installer.start(std::nullopt);
     ASSERT_TRUE(installer.phase().isFailed());
     EXPECT_TRUE(installer.phase().message().starts_with(heldSentence)) << installer.phase().message();

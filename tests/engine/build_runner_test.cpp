@@ -15,8 +15,9 @@
 #include <thread>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/process_table.h"
+#include "home_locations.h"
 #include "recording_services.h"
 #include "test_main_queue.h"
 
@@ -33,7 +34,7 @@ std::string script(const std::string& name)
 
 Env environment(Env extra = {})
 {
-    Env env {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"LC_ALL", "C"}};
+    Env env {{"PATH", "/usr/bin:/bin"}, {"HOME", test::homeLocations().home}, {"LC_ALL", "C"}};
     for (auto& [name, value] : extra) env[name] = value;
     return env;
 }
@@ -89,8 +90,8 @@ protected:
 
     void makeRunner(RunnerPrograms programs)
     {
-        runner = std::make_unique<BuildRunner>(
-            queue, SystemServices {&keepAwake, &desktopOpener, &clipboard}, programs);
+        runner = std::make_unique<BuildRunner>(queue, SystemServices {&keepAwake, &desktopOpener, &clipboard},
+            programs, test::homeLocations().logFile);
         runner->setOnFinish([this] {
             ++finishes;
             phaseAtFinish = runner->phase();
@@ -239,6 +240,59 @@ TEST_F(BuildRunnerTest, SecondStartWhileRunningIsIgnored)
     EXPECT_EQ(runner->started(), started);
     EXPECT_EQ(runner->tail(), tail);
 
+    runner->cancel();
+    runToEnd();
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BuildRunnerTest, ASampleShowsEveryPropertyWithOneNoticeAndStartsNothing)
+{
+    RunnerSample sample;
+    sample.phase = Phase::running();
+    sample.step = 7;
+    sample.steps = 9;
+    sample.stepTitle = "Linking";
+    sample.tail = {"one", "two"};
+    sample.started = BuildRunner::Clock::now() - 420s;
+    sample.logNotice = {LogNotice::Kind::copiedEnd, 4096};
+    sample.stopping = true;
+    int notifications = 0;
+    auto subscription = runner->subscribe([&] { ++notifications; });
+
+    runner->showSample(sample);
+    EXPECT_EQ(notifications, 1);
+    const RunnerSample shown = runner->sample();
+    EXPECT_EQ(shown.phase, sample.phase);
+    EXPECT_EQ(shown.step, 7);
+    EXPECT_EQ(shown.steps, 9);
+    EXPECT_EQ(shown.stepTitle, "Linking");
+    EXPECT_EQ(shown.tail, sample.tail);
+    EXPECT_EQ(shown.started, sample.started);
+    EXPECT_EQ(shown.logNotice, sample.logNotice);
+    EXPECT_TRUE(shown.stopping);
+    EXPECT_TRUE(runner->treeGuard().empty()) << "a sample starts no build";
+    EXPECT_FALSE(hasChildren());
+}
+
+// A refusal or the user leaving an outcome is for a build that is not running: a running one
+// keeps its phase, and still ends as its script does.
+TEST_F(BuildRunnerTest, RefusalsAndLeavingTheOutcomeWaitForNoBuildToRun)
+{
+    const Failure held {Failure::Kind::anotherBuild, {}, {}, {}};
+    runner->refuse(held);
+    EXPECT_EQ(runner->phase(), Phase::failed(held));
+    runner->leaveOutcome();
+    EXPECT_EQ(runner->phase(), Phase::idle());
+    runner->refuse("No room for the build.");
+    EXPECT_EQ(runner->phase(), Phase::failed("No room for the build."));
+
+    start("sleeper.sh");
+    ASSERT_TRUE(queue.runUntil([&] { return tailHas(*runner, "sleeper"); }));
+    runner->refuse(held);
+    runner->refuse("No room for the build.");
+    runner->leaveOutcome();
+    EXPECT_EQ(runner->phase(), Phase::running());
     runner->cancel();
     runToEnd();
     EXPECT_EQ(runner->phase(), Phase::idle());
@@ -460,11 +514,17 @@ protected:
     void SetUp() override
     {
         BuildRunnerTest::SetUp();
-        std::filesystem::create_directories(std::filesystem::path(logFile()).parent_path());
-        runner->setTail({"tail one", "tail two"});
+        std::filesystem::create_directories(
+            std::filesystem::path(test::homeLocations().logFile).parent_path());
+        RunnerSample sample = runner->sample();
+        sample.tail = {"tail one", "tail two"};
+        runner->showSample(sample);
     }
-    void TearDown() override { std::filesystem::remove_all(logFile()); }
-    void writeLog(const std::string& bytes) { std::ofstream(logFile(), std::ios::binary) << bytes; }
+    void TearDown() override { std::filesystem::remove_all(test::homeLocations().logFile); }
+    void writeLog(const std::string& bytes)
+    {
+        std::ofstream(test::homeLocations().logFile, std::ios::binary) << bytes;
+    }
 
     // Copy log, and what reached the clipboard once the log was read.
     std::string copied()
@@ -478,7 +538,7 @@ protected:
 
     static std::string instead(const std::string& why)
     {
-        return "[The build log " + logFile() + " " + why +
+        return "[The build log " + test::homeLocations().logFile + " " + why +
             ": this is the installer's own record of the latest output]\ntail one\ntail two";
     }
 };
@@ -500,7 +560,7 @@ TEST_F(BuildLogTest, CopyLogCopiesTheLogElseSaysWhatItCopiedInstead)
         {"no log", std::nullopt, instead("could not be read"), readInstead},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove(logFile());
+        std::filesystem::remove(test::homeLocations().logFile);
         if (c.log) writeLog(*c.log);
         EXPECT_EQ(copied(), c.copied) << c.name;
         EXPECT_EQ(runner->logNotice().english(), c.notice) << c.name;
@@ -511,8 +571,9 @@ TEST_F(BuildLogTest, CopyLogOfAHugeLogCopiesItsEndWithoutHoldingTheWindow)
 {
     // 400 MB made in an instant: a sparse file, then its last lines.
     writeLog("");
-    std::filesystem::resize_file(logFile(), 400'000'000);
-    std::ofstream(logFile(), std::ios::binary | std::ios::app) << "\nsecond to last\nthe last line\n";
+    std::filesystem::resize_file(test::homeLocations().logFile, 400'000'000);
+    std::ofstream(test::homeLocations().logFile, std::ios::binary | std::ios::app)
+        << "\nsecond to last\nthe last line\n";
 
     const auto begun = std::chrono::steady_clock::now();
     runner->copyLog();
@@ -520,7 +581,8 @@ TEST_F(BuildLogTest, CopyLogOfAHugeLogCopiesItsEndWithoutHoldingTheWindow)
     ASSERT_TRUE(queue.runUntil([&] { return !clipboard.texts.empty(); }, 20s));
     const std::string& text = clipboard.texts.back();
     EXPECT_TRUE(text.starts_with("[The end of a longer log: its last ")) << text.substr(0, 120);
-    EXPECT_NE(text.find(" of 381.47 MiB. The whole log is " + logFile() + "]\n"), std::string::npos)
+    EXPECT_NE(text.find(" of 381.47 MiB. The whole log is " + test::homeLocations().logFile + "]\n"),
+        std::string::npos)
         << text.substr(0, 200);
     EXPECT_TRUE(text.ends_with("\nsecond to last\nthe last line\n"));
     EXPECT_LE(text.size(), copiedLogBytes + 200);
@@ -535,16 +597,20 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
         std::function<void()> place;
     };
     const Case cases[] = {
-        {"a folder", [] { fs::create_directories(fs::path(logFile()) / "inside"); }},
+        {"a folder", [] { fs::create_directories(fs::path(test::homeLocations().logFile) / "inside"); }},
         {"a link to a folder",
-            [] { fs::create_directory_symlink(fs::path(logFile()).parent_path(), logFile()); }},
+            [] {
+                fs::create_directory_symlink(
+                    fs::path(test::homeLocations().logFile).parent_path(), test::homeLocations().logFile);
+            }},
         // A regular file whose first read fails with EIO, as on a failing disk.
-        {"a file whose reads fail", [] { fs::create_symlink("/proc/self/mem", logFile()); }},
+        {"a file whose reads fail",
+            [] { fs::create_symlink("/proc/self/mem", test::homeLocations().logFile); }},
         // Opening a FIFO for reading waits for a writer; the copy must not.
-        {"a FIFO", [] { ASSERT_EQ(mkfifo(logFile().c_str(), 0600), 0); }},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(test::homeLocations().logFile.c_str(), 0600), 0); }},
     };
     for (const Case& c : cases) {
-        fs::remove_all(logFile());
+        fs::remove_all(test::homeLocations().logFile);
         c.place();
         EXPECT_EQ(copied(), instead("could not be read")) << c.name;
     }
@@ -553,7 +619,7 @@ TEST_F(BuildLogTest, CopyLogTakesTheTailWhenNoReadableFileIsThere)
 TEST_F(BuildLogTest, ShowLogRevealsTheLogFile)
 {
     runner->showLog();
-    EXPECT_EQ(desktopOpener.revealed, std::vector<std::string> {logFile()});
+    EXPECT_EQ(desktopOpener.revealed, std::vector<std::string> {test::homeLocations().logFile});
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include <sstream>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"
@@ -39,7 +40,7 @@ std::vector<pid_t> readyPids(const std::vector<std::string>& tail)
 
 TEST(BuildRunnerCancel, StopsTheWholeTreeAndEndsIdle)
 {
-    const std::string marks = home() + "/tree-marks";
+    const std::string marks = test::homeLocations().home + "/tree-marks";
     std::filesystem::remove(marks);
     test::TestMainQueue queue;
     BuildRunner runner(queue);

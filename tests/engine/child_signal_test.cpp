@@ -5,8 +5,9 @@
 #include <signal.h>
 
 #include "engine/build/build_runner.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_signal.h"
+#include "home_locations.h"
 #include "ignored_child_signal.h"
 #include "test_main_queue.h"
 
@@ -63,7 +64,7 @@ TEST(ChildSignalIgnored, TheRunnerStillSeesTheScriptsStatus)
         test::TestMainQueue queue;
         BuildRunner runner(queue);
         runner.start(std::string(KESTRUNE_TEST_SCRIPTS) + "/exit_status.sh",
-            {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}, {"FIXTURE_STATUS", c.status}});
+            {{"PATH", "/usr/bin:/bin"}, {"HOME", test::homeLocations().home}, {"FIXTURE_STATUS", c.status}});
         ASSERT_TRUE(queue.runUntil([&] { return !runner.phase().isRunning(); })) << c.status;
         EXPECT_EQ(runner.phase(), c.phase) << c.status;
         EXPECT_EQ(runner.lastStatus(), c.lastStatus) << c.status;

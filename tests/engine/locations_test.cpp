@@ -1,12 +1,9 @@
-// The locations: composition from the home folder, where the home folder comes from,
-// and that each is fixed once read.
+// The locations: composition from the home folder, and where the home folder comes from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <thread>
-#include <vector>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 namespace {
@@ -46,21 +43,14 @@ TEST(Locations, HomeFolderSource)
             << (c.passwordEntry ? *c.passwordEntry : "(none)");
 }
 
-TEST(Locations, ReadOnceAndFixedForTheProcess)
+// Read when asked, so that the program's start takes the home it was given.
+TEST(Locations, HomeFolderIsReadFromHomeWhenAsked)
 {
     const std::string expectedHome = std::getenv("HOME");
-    std::vector<std::thread> readers;
-    std::vector<const std::string*> seen(8);
-    for (std::size_t i = 0; i < seen.size(); ++i) readers.emplace_back([&, i] { seen[i] = &logFile(); });
-    for (auto& reader : readers) reader.join();
-    for (const std::string* path : seen) EXPECT_EQ(path, &logFile());
-
-    EXPECT_EQ(home(), expectedHome);
-    EXPECT_EQ(logFile(), expectedHome + "/Library/Application Support/Kestrune Native/logs/build.log");
-
-    setenv("HOME", "/somewhere/else", 1);
-    EXPECT_EQ(home(), expectedHome);
-    EXPECT_EQ(appPath(), expectedHome + "/Applications/Kestrune Native.app");
+    EXPECT_EQ(homeFolder(), expectedHome);
+    setenv("HOME", "/somewhere/else//", 1);
+    EXPECT_EQ(homeFolder(), "/somewhere/else");
+    EXPECT_EQ(locationsFor(homeFolder()).appPath, "/somewhere/else/Applications/Kestrune Native.app");
     setenv("HOME", expectedHome.c_str(), 1);
 }
 

@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "engine/base/release.h"
-#include "engine/build/locations.h"
 #include "engine/installer/game_menu_entry.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
 #include "file_text.h"
+#include "home_locations.h"
 #include "temp_folder.h"
 #include "test_bundle.h"
 #include "test_main_queue.h"
@@ -28,15 +29,15 @@ protected:
     ~GameInMenu() override
     {
         std::error_code ignored;
-        fs::remove_all(home() + "/Library", ignored);
-        fs::remove_all(home() + "/Applications", ignored);
+        fs::remove_all(test::homeLocations().home + "/Library", ignored);
+        fs::remove_all(test::homeLocations().home + "/Applications", ignored);
     }
 
     Installer::Options options(const std::string& resources, Environment extra = {})
     {
         Installer::Options options;
-        options.environment = Environment {
-            {"HOME", home()}, {"XDG_DATA_HOME", dataHome().string()}, {"KSTN_DEMO_STEP_SECONDS", "0"}};
+        options.environment = Environment {{"HOME", test::homeLocations().home},
+            {"XDG_DATA_HOME", dataHome().string()}, {"KSTN_DEMO_STEP_SECONDS", "0"}};
         for (auto& [name, value] : extra) (*options.environment)[name] = value;
         options.resources = resources;
         return options;
@@ -69,21 +70,22 @@ protected:
 
 TEST_F(GameInMenu, ADemoBuildPutsTheGameInTheMenuWithItsIcon)
 {
-    Installer installer(queue_, {}, options(KESTRUNE_SOURCE_RESOURCES));
+    Installer installer(queue_, {}, test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES));
     build(installer);
     ASSERT_EQ(installer.phase(), Phase::done());
 
     const std::string text = fileText(entry());
-    EXPECT_EQ(text, gameDesktopEntry(appPath(), true));
+    EXPECT_EQ(text, gameDesktopEntry(test::homeLocations().appPath, true));
     EXPECT_NE(
-        text.find("Exec=\"" + home() + "/Applications/Kestrune Native.app/AppRun\"\n"), std::string::npos)
+        text.find("Exec=\"" + test::homeLocations().home + "/Applications/Kestrune Native.app/AppRun\"\n"),
+        std::string::npos)
         << text;
     EXPECT_EQ(fileText(dataHome() / "icons/hicolor/256x256/apps" / (std::string(gameEntryId) + ".png")),
-        fileText(appPath() + "/.DirIcon"));
+        fileText(test::homeLocations().appPath + "/.DirIcon"));
     EXPECT_EQ(installer.menuNote(), "");
 
     // The log says first which installer ran the build.
-    std::ifstream log(logFile());
+    std::ifstream log(test::homeLocations().logFile);
     std::string firstLine;
     std::getline(log, firstLine);
     EXPECT_EQ(firstLine, "kestrune-installer " + std::string(release::version));
@@ -93,7 +95,8 @@ TEST_F(GameInMenu, AFailedBuildLeavesAnEarlierEntryAlone)
 {
     fs::create_directories(entry().parent_path());
     std::ofstream(entry()) << "from an earlier build\n";
-    Installer installer(queue_, {}, options(KESTRUNE_SOURCE_RESOURCES, {{"KSTN_DEMO_FAIL_AT", "13"}}));
+    Installer installer(
+        queue_, {}, test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES, {{"KSTN_DEMO_FAIL_AT", "13"}}));
     build(installer);
     ASSERT_TRUE(installer.phase().isFailed());
     EXPECT_EQ(fileText(entry()), "from an earlier build\n");
@@ -102,7 +105,7 @@ TEST_F(GameInMenu, AFailedBuildLeavesAnEarlierEntryAlone)
 TEST_F(GameInMenu, ABuildThatLeftNoAppRunWritesNothingAndSaysWhy)
 {
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
-    Installer installer(queue_, {}, options(bundle.resources().string()));
+    Installer installer(queue_, {}, test::homeLocations(), options(bundle.resources().string()));
     build(installer);
     ASSERT_EQ(installer.phase(), Phase::done());
     EXPECT_FALSE(fs::exists(dataHome()));

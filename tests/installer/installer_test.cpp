@@ -15,7 +15,8 @@
 #include <thread>
 
 #include "engine/base/release.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "recording_services.h"
 #include "temp_folder.h"
 #include "test_bundle.h"
@@ -32,8 +33,8 @@ struct HomeCleaner {
     ~HomeCleaner()
     {
         std::error_code ignored;
-        fs::remove_all(home() + "/Library", ignored);
-        fs::remove_all(home() + "/Applications", ignored);
+        fs::remove_all(test::homeLocations().home + "/Library", ignored);
+        fs::remove_all(test::homeLocations().home + "/Applications", ignored);
     }
 };
 
@@ -63,7 +64,8 @@ TEST(Installer, StartsTheBundledScriptWithTheComposedEnvironmentOnly)
         "for v in $(compgen -e); do printf '%s=%s\\0' \"$v\" \"${!v}\"; done > \"$DUMP\"\n");
     test::TestMainQueue queue;
     const std::string dump = bundle.file("env.dump").string();
-    Installer installer(queue, {}, optionsFor(bundle, {{"DUMP", dump}, {"KSTN_GAME", "/stale"}}));
+    Installer installer(
+        queue, {}, test::homeLocations(), optionsFor(bundle, {{"DUMP", dump}, {"KSTN_GAME", "/stale"}}));
     installer.setMovies(false);
 
     const fs::path gameDir = bundle.file("my game");
@@ -93,7 +95,8 @@ TEST(Installer, RefreshHasRunBeforeObserversSeeTheFinalPhase)
     HomeCleaner cleaner;
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\necho '[13/13] Done'\n");
     test::TestMainQueue queue;
-    Installer installer(queue, {}, optionsFor(bundle, {{"HOME", home()}}));
+    Installer installer(
+        queue, {}, test::homeLocations(), optionsFor(bundle, {{"HOME", test::homeLocations().home}}));
     ASSERT_FALSE(installer.appInstalled());
 
     bool installedWhenPhaseWasAnnounced = false;
@@ -115,7 +118,7 @@ TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
 {
     test::TestBundle bundle("sleep 30\n");
     test::TestMainQueue queue;
-    Installer installer(queue, {}, optionsFor(bundle));
+    Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle));
     installer.start("/first/choice");
     ASSERT_TRUE(installer.phase().isRunning());
 
@@ -129,7 +132,7 @@ TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
     Installer::Options noBundle;
     noBundle.environment = Environment {};
     noBundle.resources = bundle.file("no such folder").string();
-    Installer bundleless(queue, {}, noBundle);
+    Installer bundleless(queue, {}, test::homeLocations(), noBundle);
     bundleless.start("/some/choice");
     EXPECT_EQ(bundleless.chosen(), std::nullopt);
     // A build that cannot start ends at once as failed, naming what is missing: never stuck.
@@ -142,7 +145,7 @@ TEST(Installer, StartIsRefusedWhileRunningAndWithoutResources)
     Installer::Options noScript = noBundle;
     std::filesystem::remove(bundle.resources() / "builder/src/build.sh");
     noScript.resources = bundle.resources().string();
-    Installer scriptless(queue, {}, noScript);
+    Installer scriptless(queue, {}, test::homeLocations(), noScript);
     scriptless.start("/some/choice");
     ASSERT_TRUE(scriptless.phase().isFailed());
     EXPECT_NE(scriptless.phase().message().find("build script is missing"), std::string::npos)
@@ -155,20 +158,21 @@ TEST(Installer, FindsTheGameInEitherFolder)
     test::TestMainQueue queue;
     Installer::Options options;
     options.environment = Environment {};
-    Installer installer(queue, {}, options);
+    Installer installer(queue, {}, test::homeLocations(), options);
     EXPECT_FALSE(installer.gameFolderPresent());
 
-    fs::create_directories(wineGame());
-    std::ofstream(wineGame() + "/lithtech.exe") << "";
+    fs::create_directories(test::homeLocations().wineGame);
+    std::ofstream(test::homeLocations().wineGame + "/lithtech.exe") << "";
     installer.refresh();
     EXPECT_TRUE(installer.gameFolderPresent());
 
-    fs::remove(wineGame() + "/lithtech.exe");
-    fs::create_directories(gameCopy() + "/lithtech.exe");  // any entry counts, a folder too
+    fs::remove(test::homeLocations().wineGame + "/lithtech.exe");
+    fs::create_directories(
+        test::homeLocations().gameCopy + "/lithtech.exe");  // any entry counts, a folder too
     installer.refresh();
     EXPECT_TRUE(installer.gameFolderPresent());
 
-    fs::remove(gameCopy() + "/lithtech.exe");
+    fs::remove(test::homeLocations().gameCopy + "/lithtech.exe");
     installer.refresh();
     EXPECT_FALSE(installer.gameFolderPresent());
 }
@@ -176,12 +180,12 @@ TEST(Installer, FindsTheGameInEitherFolder)
 TEST(Installer, APreviewHidesTheInstalledApplication)
 {
     HomeCleaner cleaner;
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     test::TestMainQueue queue;
     Installer::Options options;
     options.environment = Environment {};
     options.preview = true;
-    Installer installer(queue, {}, options);
+    Installer installer(queue, {}, test::homeLocations(), options);
 
     EXPECT_FALSE(installer.appInstalled());
     installer.refresh();
@@ -191,11 +195,11 @@ TEST(Installer, APreviewHidesTheInstalledApplication)
 TEST(Installer, ApplicationIsSeenWithoutPreview)
 {
     HomeCleaner cleaner;
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     test::TestMainQueue queue;
     Installer::Options options;
     options.environment = Environment {};
-    Installer installer(queue, {}, options);
+    Installer installer(queue, {}, test::homeLocations(), options);
     EXPECT_TRUE(installer.appInstalled());
 }
 
@@ -206,7 +210,7 @@ TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
     int notifications = 0;
     Observable::Subscription subscription;  // outlives the installer on purpose
     {
-        Installer installer(queue, {}, optionsFor(bundle));
+        Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle));
         subscription = installer.subscribe([&] { ++notifications; });
         installer.start(std::nullopt);
         ASSERT_TRUE(queue.runUntil([&] { return installer.step() == 1; }));
@@ -219,13 +223,46 @@ TEST(Installer, DestroyedDuringABuildNeitherCrashesNorCallsBack)
 TEST(Installer, WritingThePhasePutsAFinishedBuildBack)
 {
     test::TestMainQueue queue;
-    Installer installer(queue, {}, Installer::Options {Environment {}});
-    installer.setPhase(Phase::failed("The build stopped."));
+    Installer installer(queue, {}, test::homeLocations(), Installer::Options {Environment {}});
+    RunnerSample failed = installer.sample();
+    failed.phase = Phase::failed("The build stopped.");
+    installer.showSample(failed);
     int notifications = 0;
     auto subscription = installer.subscribe([&] { ++notifications; });
-    installer.setPhase(Phase::idle());
+    installer.leaveOutcome();
     EXPECT_EQ(installer.phase(), Phase::idle());
     EXPECT_EQ(notifications, 1);
+}
+
+// Handed another home than the process's, the installer looks for the game, the application
+// and the log there alone.
+TEST(Installer, LooksOnlyWhereItsLocationsSay)
+{
+    test::TestMainQueue queue;
+    test::RecordingDesktopOpener desktopOpener;
+    test::RecordingClipboard clipboard;
+    test::TempFolder elsewhere;
+    const Locations at = locationsFor(elsewhere.path().string());
+    ASSERT_NE(at.home, test::homeLocations().home);
+    fs::create_directories(at.gameCopy);
+    std::ofstream(at.gameCopy + "/lithtech.exe") << "";
+    fs::create_directories(at.appPath);
+    fs::create_directories(fs::path(at.logFile).parent_path());
+    std::ofstream(at.logFile) << "the log of elsewhere\n";
+
+    Installer installer(
+        queue, {nullptr, &desktopOpener, &clipboard}, at, Installer::Options {Environment {}});
+    EXPECT_EQ(installer.locations().supportDir, at.supportDir);
+    EXPECT_TRUE(installer.gameFolderPresent());
+    EXPECT_TRUE(installer.appInstalled());
+    EXPECT_TRUE(installer.buildLockPath().starts_with(fs::path(at.supportDir).parent_path().string() + "/"));
+    installer.playGame();
+    installer.showLog();
+    installer.copyLog();
+    EXPECT_THAT(desktopOpener.opened, ::testing::ElementsAre(at.appPath));
+    EXPECT_THAT(desktopOpener.revealed, ::testing::ElementsAre(at.logFile));
+    ASSERT_TRUE(queue.runUntil([&] { return clipboard.texts.size() == 1; }));
+    EXPECT_EQ(clipboard.texts[0], "the log of elsewhere\n");
 }
 
 TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
@@ -233,14 +270,17 @@ TEST(Installer, HandsLogAndGameRequestsToTheDesktop)
     test::TestMainQueue queue;
     test::RecordingDesktopOpener desktopOpener;
     test::RecordingClipboard clipboard;
-    Installer installer(queue, {nullptr, &desktopOpener, &clipboard}, Installer::Options {Environment {}});
-    installer.runner().setTail({"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"});
+    Installer installer(queue, {nullptr, &desktopOpener, &clipboard}, test::homeLocations(),
+        Installer::Options {Environment {}});
+    RunnerSample sample = installer.sample();
+    sample.tail = {"[7/13] Analysing the code", "lithtech.exe  import+analysis 112s"};
+    installer.showSample(sample);
 
     installer.playGame();
     installer.showLog();
     installer.copyLog();
-    EXPECT_THAT(desktopOpener.opened, ::testing::ElementsAre(appPath()));
-    EXPECT_THAT(desktopOpener.revealed, ::testing::ElementsAre(logFile()));
+    EXPECT_THAT(desktopOpener.opened, ::testing::ElementsAre(test::homeLocations().appPath));
+    EXPECT_THAT(desktopOpener.revealed, ::testing::ElementsAre(test::homeLocations().logFile));
     // No log file here: the tail is copied, once the log's reader has said so.
     ASSERT_TRUE(queue.runUntil([&] { return clipboard.texts.size() == 1; }));
     EXPECT_NE(clipboard.texts[0].find("latest output]\n[7/13] "), std::string::npos);
@@ -276,7 +316,7 @@ TEST(Installer, NamesABuilderThatCannotRun)
         fs::remove(script);
         c.place(script);
         test::TestMainQueue queue;
-        Installer installer(queue, {}, optionsFor(bundle));
+        Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle));
         installer.start(std::nullopt);
         ASSERT_TRUE(queue.runUntil([&] { return !installer.phase().isRunning(); }, 10s)) << c.name;
         ASSERT_TRUE(installer.phase().isFailed()) << c.name;
@@ -293,7 +333,8 @@ TEST(InstallerLockHolder, HoldsABuild)
     if (marker == nullptr) GTEST_SKIP() << "started by OneBuildPerUserAtATime only";
     test::TestBundle bundle("echo $$ > \"$SCRIPT_PID\"; exec sleep 60\n");
     test::TestMainQueue queue;
-    Installer installer(queue, {}, optionsFor(bundle, {{"SCRIPT_PID", std::string(marker) + ".script"}}));
+    Installer installer(queue, {}, test::homeLocations(),
+        optionsFor(bundle, {{"SCRIPT_PID", std::string(marker) + ".script"}}));
     installer.start(std::nullopt);
     ASSERT_TRUE(installer.phase().isRunning());
     queue.runUntil([&] { return fs::exists(std::string(marker) + ".script"); }, 10s);
@@ -324,7 +365,7 @@ TEST(Installer, OneBuildPerUserAtATime)
     test::TestBundle bundle("echo ran > \"$RAN\"\n");
     test::TestMainQueue queue;
     const fs::path ran = bundle.file("ran");
-    Installer second(queue, {}, optionsFor(bundle, {{"RAN", ran.string()}}));
+    Installer second(queue, {}, test::homeLocations(), optionsFor(bundle, {{"RAN", ran.string()}}));
     second.start(std::nullopt);
     ASSERT_TRUE(second.phase().isFailed());
     EXPECT_TRUE(second.phase().message().starts_with("Another Kestrune Native Installer is already building"))
@@ -350,7 +391,7 @@ TEST(Installer, NamesTheMissingPartOfItsBundle)
 {
     test::TestBundle bundle("exit 0\n");
     test::TestMainQueue queue;
-    Installer installer(queue, {}, optionsFor(bundle));
+    Installer installer(queue, {}, test::homeLocations(), optionsFor(bundle));
     EXPECT_EQ(installer.missingPart(), "");
 
     fs::remove(bundle.resources() / "builder/src/build.sh");

@@ -19,8 +19,9 @@
 #include "engine/base/joined_lines.h"
 #include "engine/base/loop_queue.h"
 #include "engine/build/kept_output.h"
-#include "engine/build/locations.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "product/artwork_banner.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
@@ -63,6 +64,14 @@ std::vector<std::string> numberedLines(int from, int to)
     return lines;
 }
 
+// Shows the installer's build state changed by `change`, as a preview's sample does.
+template <class Change> void showSample(Installer& installer, Change change)
+{
+    RunnerSample sample = installer.sample();
+    change(sample);
+    installer.showSample(std::move(sample));
+}
+
 // A real installer on a plain loop, and the wizard's state over it, as the root view makes them.
 class InstallPages : public ::testing::Test {
 protected:
@@ -71,7 +80,7 @@ protected:
         model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
         model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &desktopOpener_, &clipboard_},
-            hooks, Installer::Options {environment, resources, {}});
+            hooks, test::homeLocations(), Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -85,12 +94,24 @@ protected:
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(supportDir(), ignored);
-        fs::remove_all(appPath(), ignored);
+        fs::remove_all(test::homeLocations().supportDir, ignored);
+        fs::remove_all(test::homeLocations().appPath, ignored);
     }
 
     Installer& installer() { return model_->installer(); }
-    BuildRunner& runner() { return installer().runner(); }
+    void showTail(std::vector<std::string> tail)
+    {
+        showSample(installer(), [&](RunnerSample& sample) { sample.tail = std::move(tail); });
+    }
+    void showStepTitle(std::string title)
+    {
+        showSample(installer(), [&](RunnerSample& sample) { sample.stepTitle = std::move(title); });
+    }
+    void showFailure(std::string message)
+    {
+        showSample(
+            installer(), [&](RunnerSample& sample) { sample.phase = Phase::failed(std::move(message)); });
+    }
     WizardState& state() { return model_->state(); }
 
     // The page area's size between the title bar and the etched line over the button row.
@@ -180,8 +201,10 @@ TEST_F(InstallPages, BarShowsTheFinishedStepsAndNothingWithoutAStepCount)
     InstallingPage page(state(), services_);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " of " + std::to_string(c.steps));
-        runner().setStep(c.step);
-        runner().setSteps(c.steps);
+        showSample(installer(), [&](RunnerSample& sample) {
+            sample.step = c.step;
+            sample.steps = c.steps;
+        });
         page.refresh();
         EXPECT_DOUBLE_EQ(page.progress()->fraction(), c.fraction);
         EXPECT_EQ(
@@ -199,7 +222,7 @@ TEST_F(InstallPages, AFreshBuildShowsStepZeroStartingAndAnEmptyBar)
 TEST_F(InstallPages, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
 {
     InstallingPage page(state(), services_);
-    runner().setTail(numberedLines(1, 150));
+    showTail(numberedLines(1, 150));
     page.refresh();
     EXPECT_TRUE(page.detailsBox()->isHidden());
     EXPECT_TRUE(page.detailsText()->text().isEmpty());
@@ -209,19 +232,19 @@ TEST_F(InstallPages, DetailsShowTheNewestSixtyLinesAndNothingIsBuiltWhileClosed)
     EXPECT_FALSE(page.detailsBox()->isHidden());
     EXPECT_EQ(page.detailsText()->text().toStdString(), joinedLines(numberedLines(91, 150)));
 
-    runner().setTail(numberedLines(1, 30));
+    showTail(numberedLines(1, 30));
     page.refresh();
     EXPECT_TRUE(detailsShow(page, numberedLines(1, 30)));
 
-    runner().setTail({});
+    showTail({});
     page.refresh();
     EXPECT_TRUE(detailsShow(page, {}));
 
     // Closed again, the box lets go of its text and takes no new lines.
-    runner().setTail(numberedLines(1, 5));
+    showTail(numberedLines(1, 5));
     state().setShowDetails(false);
     page.refresh();
-    runner().setTail(numberedLines(1, 400));
+    showTail(numberedLines(1, 400));
     page.refresh();
     EXPECT_TRUE(page.detailsBox()->isHidden());
     EXPECT_TRUE(page.detailsText()->text().isEmpty());
@@ -239,7 +262,7 @@ TEST_F(InstallPages, DetailsStayAtTheNewestLineUnlessScrolledUp)
     auto arrive = [&](int count) {
         const int first = static_cast<int>(tail.size()) + 1;
         for (const std::string& line : numberedLines(first, first + count - 1)) tail.push_back(line);
-        runner().setTail(tail);
+        showTail(tail);
         page.refresh();
         const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingPage::detailLines);
         ASSERT_TRUE(detailsShow(page, {last, tail.end()}));
@@ -272,7 +295,7 @@ TEST_F(InstallPages, DetailsStayAtTheNewestLineUnlessScrolledUp)
 TEST_F(InstallPages, NewOutputShowsAtThePaceOfTheBarNotPerLine)
 {
     state().setShowDetails(true);
-    runner().setTail(numberedLines(1, 1));
+    showTail(numberedLines(1, 1));
     InstallingPage page(state(), services_);
     EXPECT_EQ(page.detailsText()->text(), "line 1") << "opened, the box shows the lines at once";
 
@@ -280,7 +303,7 @@ TEST_F(InstallPages, NewOutputShowsAtThePaceOfTheBarNotPerLine)
     QElapsedTimer burst;
     burst.start();
     for (int last = 2; last <= 50; ++last) {
-        runner().setTail(numberedLines(1, last));
+        showTail(numberedLines(1, last));
         page.refresh();
     }
     if (burst.elapsed() < InstallingPage::detailsPace.count()) {
@@ -294,7 +317,7 @@ TEST_F(InstallPages, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
 {
     std::string title;
     for (int i = 0; i < 30; ++i) title += "module" + std::to_string(i) + " ";
-    runner().setStepTitle(title);
+    showStepTitle(title);
     InstallingPage page(state(), services_);
     showAtPageSize(page);
 
@@ -308,7 +331,7 @@ TEST_F(InstallPages, ALongStepTitleIsCutAtTheEndOfTheSecondLine)
     EXPECT_EQ(line->fullText(), QString::fromStdString("Step 0 of 13: " + title));
 
     // A short title is shown whole on one line.
-    runner().setStepTitle("Copying");
+    showStepTitle("Copying");
     page.refresh();
     QApplication::processEvents();
     EXPECT_EQ(line->text(), "Step 0 of 13: Copying");
@@ -332,7 +355,7 @@ TEST(FitLines, KeepsTextThatFitsAndCutsTheRestIntoTheLastLine)
 TEST_F(InstallPages, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
 {
     const std::string title = "Linking " + std::string(1'000'000, 'x');
-    runner().setStepTitle(title);
+    showStepTitle(title);
     InstallingPage page(state(), services_);
     showAtPageSize(page);
 
@@ -348,7 +371,7 @@ TEST_F(InstallPages, AStepTitleOfAMegabyteShowsItsBeginningOnTwoLines)
 TEST_F(InstallPages, RefreshLeavesUnchangedTextsAndTheUsersSelectionAlone)
 {
     state().setShowDetails(true);
-    runner().setTail(numberedLines(1, 10));
+    showTail(numberedLines(1, 10));
     InstallingPage page(state(), services_);
     showAtPageSize(page);
     QWidget* const step = page.stepLine();
@@ -390,8 +413,8 @@ TEST_F(InstallPages, MovieLineRestsOnAnExecutableMovieToolAlone)
 {
     const QString enabled = "The intro movies are enabled (ffmpeg was downloaded).";
     const QString missing = platformText(PlatformWord::moviesNeedTool);
-    const fs::path tool = movieTool();
-    EXPECT_EQ(tool.string(), supportDir() + "/tools/ffmpeg");
+    const fs::path tool = test::homeLocations().movieTool;
+    EXPECT_EQ(tool.string(), test::homeLocations().supportDir + "/tools/ffmpeg");
 
     installer().setMovies(true);
     const struct {
@@ -430,16 +453,16 @@ TEST_F(InstallPages, FinishedBannerShowsTheApplicationsIconOnlyWhenItIsThere)
         EXPECT_FALSE(page.banner()->hasGameIcon());
         EXPECT_TRUE(iconAsked_.empty());
     }
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     FinishedPage page(state(), services_);
     EXPECT_TRUE(page.banner()->hasGameIcon());
-    EXPECT_EQ(iconAsked_, std::vector<std::string> {appPath()});
+    EXPECT_EQ(iconAsked_, std::vector<std::string> {test::homeLocations().appPath});
 
     // Nothing changed: the icon is not asked for again.
     page.refresh();
     EXPECT_EQ(iconAsked_.size(), 1u);
     // The application goes away while the page shows.
-    fs::remove_all(appPath());
+    fs::remove_all(test::homeLocations().appPath);
     page.refresh();
     EXPECT_FALSE(page.banner()->hasGameIcon());
 }
@@ -452,15 +475,16 @@ TEST_F(InstallPages, FinishedPageSaysWhyTheGameIsNotInTheMenu)
     }
     // A build that succeeds but leaves an application folder with nothing to start.
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
-    make({{"HOME", home()}, {"XDG_DATA_HOME", bundle.file("data").string()}}, bundle.resources().string());
+    make({{"HOME", test::homeLocations().home}, {"XDG_DATA_HOME", bundle.file("data").string()}},
+        bundle.resources().string());
     FinishedPage page(state(), services_);
     installer().start(std::nullopt);
     ASSERT_TRUE(queue_.runUntil([&] { return !installer().menuNote().empty(); }));
     page.refresh();
     EXPECT_FALSE(page.menuLine()->isHidden());
     EXPECT_EQ(page.menuLine()->text().toStdString(), installer().menuNote());
-    EXPECT_NE(installer().menuNote().find(appPath()), std::string::npos);
-    fs::remove_all(appPath());
+    EXPECT_NE(installer().menuNote().find(test::homeLocations().appPath), std::string::npos);
+    fs::remove_all(test::homeLocations().appPath);
 }
 
 TEST_F(InstallPages, LaunchBoxIsBoundToTheLaunchChoice)
@@ -480,7 +504,7 @@ TEST_F(InstallPages, FailedPageShowsTheMessageWithItsLineBreaks)
 {
     const std::string report =
         "Build failed at step 9 of 13.\n\nlink: undefined symbol _WinMain\nSee the log.";
-    installer().setPhase(Phase::failed(report));
+    showFailure(report);
     FailedPage page(state(), services_);
     showAtPageSize(page);
 
@@ -489,14 +513,14 @@ TEST_F(InstallPages, FailedPageShowsTheMessageWithItsLineBreaks)
     EXPECT_GE(page.message()->height(), 4 * lineHeight(tahoma(11)));
 
     const std::string again = "The build could not be started.";
-    installer().setPhase(Phase::failed(again));
+    showFailure(again);
     page.refresh();
     EXPECT_EQ(page.message()->text().toStdString(), again);
 }
 
 TEST_F(InstallPages, ALongFailureScrollsInsideItsBox)
 {
-    installer().setPhase(Phase::failed(joinedLines(numberedLines(1, 40))));
+    showFailure(joinedLines(numberedLines(1, 40)));
     FailedPage page(state(), services_);
     showAtPageSize(page);
     EXPECT_EQ(page.messageScroll()->parentWidget()->height(), FailedPage::messageHeight);
@@ -506,8 +530,8 @@ TEST_F(InstallPages, ALongFailureScrollsInsideItsBox)
 
 TEST_F(InstallPages, LogButtonsCopyAndRevealTheBuildLog)
 {
-    runner().setTail({"first", "second"});
-    installer().setPhase(Phase::failed("It broke."));
+    showTail({"first", "second"});
+    showFailure("It broke.");
     FailedPage page(state(), services_);
     EXPECT_EQ(page.copyLogButton()->title(), "Copy log");
     EXPECT_EQ(page.showLogButton()->title(), "Show log");
@@ -518,23 +542,23 @@ TEST_F(InstallPages, LogButtonsCopyAndRevealTheBuildLog)
     QTest::mouseClick(page.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 1; }));
     EXPECT_EQ(clipboard_.texts[0],
-        "[The build log " + logFile() +
+        "[The build log " + test::homeLocations().logFile +
             " could not be read: this is the installer's own record of the latest output]\nfirst\nsecond");
 
-    fs::create_directories(fs::path(logFile()).parent_path());
-    std::ofstream(logFile()) << "the whole log\n";
+    fs::create_directories(fs::path(test::homeLocations().logFile).parent_path());
+    std::ofstream(test::homeLocations().logFile) << "the whole log\n";
     QTest::mouseClick(page.copyLogButton(), Qt::LeftButton);
     ASSERT_TRUE(queue_.runUntil([&] { return clipboard_.texts.size() == 2; }));
     EXPECT_EQ(clipboard_.texts[1], "the whole log\n");
     EXPECT_EQ(installer().logNotice().english(), "Log copied");
 
     QTest::mouseClick(page.showLogButton(), Qt::LeftButton);
-    EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {logFile()});
+    EXPECT_EQ(desktopOpener_.revealed, std::vector<std::string> {test::homeLocations().logFile});
 }
 
 TEST_F(InstallPages, TheLogsNoticeShowsOnlyAfterCopyLogOrShowLogAndSaysWhatTheyDid)
 {
-    installer().setPhase(Phase::failed("It broke."));
+    showFailure("It broke.");
     FailedPage page(state(), services_);
     page.show();
     EXPECT_TRUE(page.logNoticeLine()->isHidden()) << "nothing drawn before a press";
@@ -581,7 +605,7 @@ protected:
     {
         bundle_ = std::make_unique<test::TestBundle>(script);
         test::WizardOptions options;
-        options.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", home()}};
+        options.environment = {{"PATH", "/usr/bin:/bin"}, {"HOME", test::homeLocations().home}};
         options.resources = bundle_->resources().string();
         wizard_ = std::make_unique<test::WizardFixture>(options);
         WizardState& state = wizard_->state();
@@ -691,15 +715,17 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
     options.environment = Environment {{"KSTI_PAGE", busy ? "install" : page}};
     options.resources = std::string(KESTRUNE_TEST_RESOURCES);
     WizardModel model(queue, {nullptr, &desktopOpener, &clipboard},
-        {[] { return true; }, [] { return 100.0; }, [] {}}, options);
-    const PageServices pageServices;
-    WizardFrame view(model.state(), pageServices);
+        {[] { return true; }, [] { return 100.0; }, [] {}}, test::homeLocations(), options);
+    const PageServices screens;
+    WizardFrame view(model.state(), screens);
     view.state().setShowDetails(true);
     view.state().timerTick(view.installer().started() + 420s);
     if (busy) {
         // A long title and more output than the box holds.
-        view.installer().runner().setStepTitle(sampleTitle + ", then " + sampleTitle);
-        view.installer().runner().setTail(numberedLines(1, 150));
+        showSample(view.installer(), [](RunnerSample& sample) {
+            sample.stepTitle = sampleTitle + ", then " + sampleTitle;
+            sample.tail = numberedLines(1, 150);
+        });
     }
     QApplication::processEvents();
     queue.drain();
@@ -723,10 +749,10 @@ TEST_P(InstallPageInWindow, RendersInsideTheRootView)
         EXPECT_EQ(test::pixelAt(image, 510, 40), QColor(0xEC, 0xE9, 0xD8));
     }
     if (busy) {
-        auto* installing = qobject_cast<InstallingPage*>(view.shownPage());
-        EXPECT_TRUE(installing->detailsScroll()->isAtEnd());
-        EXPECT_GT(installing->detailsScroll()->scrollPosition(), 0);
-        EXPECT_TRUE(installing->stepLine()->text().endsWith(QChar(0x2026)));
+        auto* page = qobject_cast<InstallingPage*>(view.shownPage());
+        EXPECT_TRUE(page->detailsScroll()->isAtEnd());
+        EXPECT_GT(page->detailsScroll()->scrollPosition(), 0);
+        EXPECT_TRUE(page->stepLine()->text().endsWith(QChar(0x2026)));
     }
     if (page == "done") {
         ASSERT_NE(qobject_cast<FinishedPage*>(view.shownPage()), nullptr);

@@ -8,7 +8,8 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "wizard/page_list.h"
 #include "wizard_fixture.h"
 
@@ -117,9 +118,9 @@ TEST(PageList, OrdersTheWalkAndThePages)
 // preview, and none starts; a value no page lists opens the first page.
 TEST(PageList, EveryPreviewOpensItsPageWithItsSample)
 {
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     struct RemoveApp {
-        ~RemoveApp() { fs::remove_all(appPath()); }
+        ~RemoveApp() { fs::remove_all(test::homeLocations().appPath); }
     } removeApp;
     const Phase noSpace =
         Phase::failed("Not enough free disk space: the build needs about 4 GB free on the disk that holds "s +

@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "product/readiness_panel.h"
 #include "recording_services.h"
 #include "widgets/xp_button.h"
@@ -38,7 +39,7 @@ WizardOptions onPage(const std::string& page)
 
 TEST(WelcomePage, OffersToPlayAnInstalledApplication)
 {
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     RecordingDesktopOpener desktopOpener;
     WizardOptions options;
     options.services.desktopOpener = &desktopOpener;
@@ -49,7 +50,7 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
         EXPECT_FALSE(welcome->installedLine()->isHidden());
         EXPECT_FALSE(welcome->playButton()->isHidden());
         QTest::mouseClick(welcome->playButton(), Qt::LeftButton);
-        EXPECT_EQ(desktopOpener.opened, std::vector<std::string> {appPath()});
+        EXPECT_EQ(desktopOpener.opened, std::vector<std::string> {test::homeLocations().appPath});
         EXPECT_EQ(wizard.state().page(), Page::welcome) << "the wizard stays open where it was";
         EXPECT_EQ(wizard.machine.terminations, 0);
     }
@@ -60,7 +61,7 @@ TEST(WelcomePage, OffersToPlayAnInstalledApplication)
         EXPECT_TRUE(welcome->installedLine()->isHidden());
         EXPECT_TRUE(welcome->playButton()->isHidden());
     }
-    fs::remove_all(home() + "/Applications");
+    fs::remove_all(test::homeLocations().home + "/Applications");
     WizardFixture fresh;
     EXPECT_TRUE(shown<WelcomePage>(fresh)->playButton()->isHidden());
 }

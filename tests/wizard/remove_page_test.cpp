@@ -9,8 +9,9 @@
 #include <future>
 
 #include "engine/base/environment.h"
-#include "engine/build/locations.h"
 #include "engine/installer/game_menu_entry.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
@@ -47,13 +48,13 @@ class RemovePageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dataHome = fs::path(home()) / "data";
-        trash.folder = fs::path(home()) / "trash";
-        write(fs::path(appPath()) / "AppRun", "#!/bin/sh\n");
-        write(fs::path(appPath()) / "game.bin", std::string(300000, 'g'));
-        write(fs::path(supportDir()) / "tools/ffmpeg", std::string(200000, 'f'));
+        dataHome = fs::path(test::homeLocations().home) / "data";
+        trash.folder = fs::path(test::homeLocations().home) / "trash";
+        write(fs::path(test::homeLocations().appPath) / "AppRun", "#!/bin/sh\n");
+        write(fs::path(test::homeLocations().appPath) / "game.bin", std::string(300000, 'g'));
+        write(fs::path(test::homeLocations().supportDir) / "tools/ffmpeg", std::string(200000, 'f'));
         write(dataHome / "applications" / (std::string(gameEntryId) + ".desktop"),
-            gameDesktopEntry(appPath(), false));
+            gameDesktopEntry(test::homeLocations().appPath, false));
         Environment environment = processEnvironment();
         environment.erase("KSTI_PAGE");
         environment["XDG_DATA_HOME"] = dataHome.string();
@@ -68,7 +69,8 @@ protected:
     void TearDown() override
     {
         wizard.reset();
-        for (const fs::path& made : {fs::path(appPath()), fs::path(supportDir()), dataHome, trash.folder})
+        for (const fs::path& made : {fs::path(test::homeLocations().appPath),
+                 fs::path(test::homeLocations().supportDir), dataHome, trash.folder})
             fs::remove_all(made);
     }
 
@@ -113,8 +115,8 @@ TEST_F(RemovePageTest, ListsWhatGoesWithItsSizesAndRemovesItAllOnReturn)
     EXPECT_EQ(titles, (QStringList {"< Back", "Remove", "Cancel"}));
 
     pressReturnUntilFinished();
-    EXPECT_FALSE(fs::exists(appPath()));
-    EXPECT_FALSE(fs::exists(fs::path(supportDir()) / "tools"));
+    EXPECT_FALSE(fs::exists(test::homeLocations().appPath));
+    EXPECT_FALSE(fs::exists(fs::path(test::homeLocations().supportDir) / "tools"));
     EXPECT_TRUE(fs::exists(trash.folder / "Kestrune Native.app/game.bin"));
     EXPECT_TRUE(page->report()->text().startsWith(QStringLiteral("Moved to the trash: ")));
 
@@ -134,8 +136,8 @@ TEST_F(RemovePageTest, UntickedWorkingFilesStayAndEscapeQuits)
     QTest::mouseClick(shownRemovePage()->workingFilesCheck(), Qt::LeftButton);
     EXPECT_FALSE(wizard->state().removal()->withWorkingFiles());
     pressReturnUntilFinished();
-    EXPECT_FALSE(fs::exists(appPath()));
-    EXPECT_TRUE(fs::exists(fs::path(supportDir()) / "tools/ffmpeg"));
+    EXPECT_FALSE(fs::exists(test::homeLocations().appPath));
+    EXPECT_TRUE(fs::exists(fs::path(test::homeLocations().supportDir) / "tools/ffmpeg"));
     QTest::keyClick(wizard->view.get(), Qt::Key_Escape);
     EXPECT_EQ(wizard->machine.terminations, 1);
 }
@@ -155,15 +157,15 @@ TEST_F(RemovePageTest, ClosingDuringTheRemovalEndsTheProgramOnceItIsDone)
     release.set_value();
     ASSERT_TRUE(wizard->waitFor([&] { return wizard->machine.terminations == 1; }));
     EXPECT_EQ(wizard->state().removal()->stage(), GameRemoval::Stage::finished);
-    EXPECT_FALSE(fs::exists(appPath()));
+    EXPECT_FALSE(fs::exists(test::homeLocations().appPath));
 }
 
 // A preview of the page shows it, and removes nothing.
 TEST(RemovePagePreview, RemovesNothing)
 {
-    fs::create_directories(appPath());
+    fs::create_directories(test::homeLocations().appPath);
     FolderTrash trash;
-    trash.folder = fs::path(home()) / "trash";
+    trash.folder = fs::path(test::homeLocations().home) / "trash";
     WizardOptions options;
     options.environment = {{"KSTI_PAGE", "remove"}};
     options.trash = &trash;
@@ -173,8 +175,8 @@ TEST(RemovePagePreview, RemovesNothing)
     EXPECT_EQ(wizard.state().removal(), nullptr);
     EXPECT_FALSE(wizard.state().canNext());
     wizard.state().press(ButtonAction::removeGame);
-    EXPECT_TRUE(fs::exists(appPath()));
-    fs::remove_all(appPath());
+    EXPECT_TRUE(fs::exists(test::homeLocations().appPath));
+    fs::remove_all(test::homeLocations().appPath);
 }
 
 }  // namespace

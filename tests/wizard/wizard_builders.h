@@ -5,7 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "test_bundle.h"
 
 namespace kestrune::test {
@@ -15,13 +16,13 @@ class GameOnThisMachine {
 public:
     GameOnThisMachine()
     {
-        std::filesystem::create_directories(wineGame());
-        std::ofstream(wineGame() + "/lithtech.exe") << "placeholder";
+        std::filesystem::create_directories(test::homeLocations().wineGame);
+        std::ofstream(test::homeLocations().wineGame + "/lithtech.exe") << "placeholder";
     }
     ~GameOnThisMachine()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(home() + "/Library", ignored);
+        std::filesystem::remove_all(test::homeLocations().home + "/Library", ignored);
     }
 };
 

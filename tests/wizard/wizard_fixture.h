@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "fake_machine.h"
+#include "home_locations.h"
 #include "platform/qt_main_queue.h"
 #include "widgets/render.h"
 #include "widgets/xp_static.h"
@@ -38,8 +39,8 @@ public:
         installer.environment = options.environment;
         installer.resources =
             options.resources ? options.resources : std::optional<std::string>("/nonexistent");
-        model =
-            std::make_unique<WizardModel>(queue_, options.services, machine.hooks(), std::move(installer));
+        model = std::make_unique<WizardModel>(
+            queue_, options.services, machine.hooks(), test::homeLocations(), std::move(installer));
         view = std::make_unique<WizardFrame>(model->state(), pageServices);
     }
 

@@ -10,8 +10,9 @@
 
 #include "engine/base/environment.h"
 #include "engine/base/loop_queue.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "fake_machine.h"
+#include "home_locations.h"
 #include "wizard/wizard_model.h"
 #include "wizard_builders.h"
 
@@ -34,13 +35,14 @@ protected:
         Installer::Options options;
         options.environment = environment;
         options.resources = bundle->resources().string();
-        model = std::make_unique<WizardModel>(queue, SystemServices {}, machine.hooks(), options);
+        model = std::make_unique<WizardModel>(
+            queue, SystemServices {}, machine.hooks(), test::homeLocations(), options);
         installer = &model->installer();
         state = &model->state();
     }
 
     // In this process's own home: test programs run side by side must not see each other's flag.
-    std::string failFlag() const { return home() + "/fail-at-step-2"; }
+    std::string failFlag() const { return test::homeLocations().home + "/fail-at-step-2"; }
 
     void goTo(Page page)
     {
@@ -133,7 +135,7 @@ TEST_F(WizardStateTest, InstallNeedsASourceAndAPreviewHoldsTheSamplesOne)
     EXPECT_EQ(installer->chosen(), std::optional<std::string>(previewSource()));
     ASSERT_TRUE(waitForPhase(Phase::Kind::done));
 
-    Installer sourceless(queue, SystemServices {}, Installer::Options {});
+    Installer sourceless(queue, SystemServices {}, test::homeLocations(), Installer::Options {});
     WizardState bare(sourceless, queue, machine.hooks(), FirstPage {Page::components, true});
     EXPECT_FALSE(bare.canNext());
     EXPECT_FALSE(bare.buttons()[1].enabled);

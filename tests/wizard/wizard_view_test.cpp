@@ -12,7 +12,8 @@
 #include <sstream>
 
 #include "engine/base/environment.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
+#include "home_locations.h"
 #include "process_probe.h"
 #include "widgets/filled_panel.h"
 #include "widgets/xp_button.h"
@@ -63,7 +64,7 @@ protected:
 
     fs::path pids() const { return work.path() / "pids"; }
     // In this process's own home: test programs run side by side must not see each other's flag.
-    fs::path failFlag() const { return fs::path(home()) / "fail-at-step-1"; }
+    fs::path failFlag() const { return fs::path(test::homeLocations().home) / "fail-at-step-1"; }
 
     // The row's button with this title, as shown.
     XPButton* button(const QString& title)

@@ -33,9 +33,9 @@
 #include "engine/build/build_runner.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/build/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
 #include "json.h"
@@ -203,21 +203,21 @@ int main(int argc, char** argv)
     BuildRunner runner(queue);
     // Refused as the installer refuses it: a FIFO would otherwise hold the shell for ever.
     if (const std::optional<Failure> refusal = builderRefusal(arguments.script)) {
-        runner.setPhase(Phase::failed(*refusal));
+        runner.refuse(*refusal);
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }
     const Environment environment = processEnvironment();
     // The installer's own lock: this and a window never build at once.
     BuildLock lock;
-    if (const auto outcome = lock.take(buildLockPathFor(environment, supportDir()));
+    if (const auto outcome = lock.take(buildLockPathFor(environment, locationsFor(homeFolder()).supportDir));
         outcome != BuildLock::Outcome::taken) {
         // No window to follow the other build in, and none to cancel: the first sentence says it all.
-        runner.setPhase(outcome == BuildLock::Outcome::heldElsewhere
-                ? Phase::failed(
-                      "Another Kestrune Native Installer is already building for this user, and only one "
-                      "build can run at a time.")
-                : Phase::failed(lockFailure(outcome, lock.problem())));
+        if (outcome == BuildLock::Outcome::heldElsewhere)
+            runner.refuse("Another Kestrune Native Installer is already building for this user, and only one "
+                          "build can run at a time.");
+        else
+            runner.refuse(lockFailure(outcome, lock.problem()));
         std::cout << outcomeJson(runner) << std::endl;
         return 0;
     }

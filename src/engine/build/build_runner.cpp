@@ -12,7 +12,6 @@
 #include "engine/base/regular_file.h"
 #include "engine/base/trim.h"
 #include "engine/base/utf8.h"
-#include "engine/build/locations.h"
 #include "engine/build/progress_line.h"
 
 namespace kestrune {
@@ -52,12 +51,14 @@ void endKeeper(const BuildKeeper& keeper, std::chrono::milliseconds limit)
 
 }  // namespace
 
-BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPrograms programs)
+BuildRunner::BuildRunner(
+    MainQueue& mainQueue, SystemServices services, RunnerPrograms programs, std::string logFile)
     : mainQueue_(mainQueue),
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
       desktopOpener_(services.desktopOpener ? *services.desktopOpener : noDesktopOpener),
       clipboard_(services.clipboard ? *services.clipboard : noClipboard),
       programs_(std::move(programs)),
+      logFile_(std::move(logFile)),
       stopsLink_(std::make_shared<MainQueueLink>(mainQueue)),
       self_(std::make_shared<BuildRunner*>(this))
 {
@@ -100,6 +101,11 @@ void BuildRunner::setStepTitle(std::string title)
 void BuildRunner::setTail(std::vector<std::string> tail)
 {
     aboutToChange();
+    replaceTail(std::move(tail));
+}
+
+void BuildRunner::replaceTail(std::vector<std::string> tail)
+{
     tail_ = std::move(tail);
     unfinishedInTail_ = false;
     tailBytes_ = 0;
@@ -148,6 +154,43 @@ void BuildRunner::setStopIsSlow(bool slow)
 {
     aboutToChange();
     stopIsSlow_ = slow;
+}
+
+RunnerSample BuildRunner::sample() const
+{
+    return {phase_, step_, steps_, stepTitle_, tail_, started_, logNotice_, stopping_};
+}
+
+void BuildRunner::showSample(RunnerSample sample)
+{
+    aboutToChange();
+    phase_ = std::move(sample.phase);
+    step_ = sample.step;
+    steps_ = sample.steps;
+    stepTitle_ = std::move(sample.stepTitle);
+    replaceTail(std::move(sample.tail));
+    started_ = sample.started;
+    logNotice_ = std::move(sample.logNotice);
+    stopping_ = sample.stopping;
+    if (!stopping_) stopIsSlow_ = false;
+}
+
+void BuildRunner::refuse(Failure reason)
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::failed(std::move(reason)));
+}
+
+void BuildRunner::refuse(std::string reason)
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::failed(std::move(reason)));
+}
+
+void BuildRunner::leaveOutcome()
+{
+    if (phase_.isRunning()) return;
+    setPhase(Phase::idle());
 }
 
 void BuildRunner::setOnFinish(std::function<void()> onFinish)
@@ -437,7 +480,7 @@ void BuildRunner::stopBeforeExitNow(std::chrono::milliseconds grace)
 
 void BuildRunner::showLog()
 {
-    desktopOpener_.reveal(logFile());
+    desktopOpener_.reveal(logFile_);
     setLogNotice({LogNotice::Kind::shown});
 }
 
@@ -448,14 +491,14 @@ void BuildRunner::copyLog()
     // goes until this copy has its own.
     setLogNotice({});
     try {
-        std::thread([path = logFile(), link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
+        std::thread([path = logFile_, link = stopsLink_, weakSelf = std::weak_ptr<BuildRunner*>(self_)] {
             auto log = readRegularFileEnd(path, copiedLogBytes);
             link->post([path, weakSelf, log = std::move(log)] {
                 if (const auto self = weakSelf.lock(); self && *self) (*self)->copyLogRead(path, log);
             });
         }).detach();
     } catch (const std::system_error&) {
-        copyLogRead(logFile(), std::nullopt);
+        copyLogRead(logFile_, std::nullopt);
     }
 }
 

@@ -65,19 +65,35 @@ struct LogNotice {
     friend bool operator==(const LogNotice&, const LogNotice&) = default;
 };
 
+// A build state to show without a build, for the previews and the tests of the pages only; the
+// fields are the runner's published properties.
+struct RunnerSample {
+    Phase phase;
+    std::int64_t step = 0;
+    std::int64_t steps = contract::defaultSteps;
+    std::string stepTitle = std::string(contract::firstStepTitle);
+    std::vector<std::string> tail;
+    std::chrono::system_clock::time_point started;
+    LogNotice logNotice;
+    bool stopping = false;
+};
+
 class BuildRunner : public Observable {
 public:
     using Clock = std::chrono::system_clock;
 
-    // The queue and the services must outlive the runner.
-    explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {});
+    // The queue and the services must outlive the runner. `logFile` is the build's log, which
+    // showLog reveals and copyLog reads; a tool that offers neither may leave it empty.
+    explicit BuildRunner(MainQueue& mainQueue, SystemServices services = {}, RunnerPrograms programs = {},
+        std::string logFile = {});
     // Safe while a build runs: it neither waits for the script nor calls anyone back; the
     // keeper then hears of our end and stops the build.
     ~BuildRunner() override;
     BuildRunner(const BuildRunner&) = delete;
     BuildRunner& operator=(const BuildRunner&) = delete;
 
-    // Published properties: each setter notifies observers first, also when nothing changes.
+    // Published properties, set by the runner alone; observers hear of each change, also of one
+    // that leaves a value as it was.
     const Phase& phase() const { return phase_; }
     std::int64_t step() const { return step_; }
     std::int64_t steps() const { return steps_; }
@@ -92,14 +108,18 @@ public:
     // True once a stop has lasted longer than `slowStop`: killNow is then worth offering.
     bool stopIsSlow() const { return stopIsSlow_; }
 
-    void setPhase(Phase phase);
-    void setStep(std::int64_t step);
-    void setSteps(std::int64_t steps);
-    void setStepTitle(std::string title);
-    void setTail(std::vector<std::string> tail);
-    void setStarted(Clock::time_point started);
-    void setLogNotice(LogNotice notice);
-    void setStopping(bool stopping);
+    // The published properties as one value.
+    RunnerSample sample() const;
+    // For previews and the pages' tests only: shows `sample` as if a build were there, with one
+    // notice to observers. Nothing runs and nothing is stopped.
+    void showSample(RunnerSample sample);
+
+    // A build refused before it could start (a builder that cannot be run, a lock held or
+    // refused): the build ends as failed with this reason, at once. Ignored while one runs.
+    void refuse(Failure reason);
+    void refuse(std::string reason);
+    // The user has read how the last build ended: back to no build. Ignored while one runs.
+    void leaveOutcome();
 
     // Called on the main thread when a build ends, before the final phase is published.
     void setOnFinish(std::function<void()> onFinish);
@@ -131,7 +151,7 @@ public:
     // The same, waiting on the calling thread: for an exit that no loop will follow.
     void stopBeforeExitNow(std::chrono::milliseconds grace);
 
-    // Shows the build log in a file manager.
+    // Shows the build's log in a file manager.
     void showLog();
     // Puts the build log's end (at most copiedLogBytes) on the clipboard, or the tail when the log
     // is empty or cannot be read. The log is read on another thread; the clipboard and the
@@ -145,6 +165,16 @@ public:
     std::uint64_t handledLines() const { return handledLines_; }
 
 private:
+    void setPhase(Phase phase);
+    void setStep(std::int64_t step);
+    void setSteps(std::int64_t steps);
+    void setStepTitle(std::string title);
+    void setTail(std::vector<std::string> tail);
+    void replaceTail(std::vector<std::string> tail);  // without a notice
+    void setStarted(Clock::time_point started);
+    void setLogNotice(LogNotice notice);
+    void setStopping(bool stopping);
+
     void handle(std::string_view piece, std::size_t inputBytes, bool goesOn);
     void handleLine(OutputLine line);
     void addToTail(std::string line);
@@ -164,6 +194,7 @@ private:
     DesktopOpener& desktopOpener_;
     Clipboard& clipboard_;
     RunnerPrograms programs_;
+    std::string logFile_;
 
     Phase phase_;
     std::int64_t step_ = 0;

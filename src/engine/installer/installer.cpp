@@ -8,9 +8,9 @@
 #include "engine/base/release.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/build/locations.h"
 #include "engine/installer/game_menu_entry.h"
 #include "engine/installer/game_removal.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 
@@ -63,16 +63,17 @@ Environment composeScriptEnvironment(Environment environment, const std::string&
     return environment;
 }
 
-Installer::Installer(MainQueue& queue, SystemServices services)
-    : Installer(queue, services, Options {})
+Installer::Installer(MainQueue& queue, SystemServices services, Locations locations)
+    : Installer(queue, services, std::move(locations), Options {})
 {
 }
 
-Installer::Installer(MainQueue& queue, SystemServices services, Options options)
+Installer::Installer(MainQueue& queue, SystemServices services, Locations locations, Options options)
     : options_(std::move(options)),
+      locations_(std::move(locations)),
       queue_(queue),
       desktopOpener_(services.desktopOpener),
-      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
+      runner_(std::make_unique<BuildRunner>(queue, services, options_.programs, locations_.logFile)),
       self_(std::make_shared<Installer*>(this))
 {
     std::weak_ptr<Installer*> weakSelf = self_;
@@ -102,7 +103,7 @@ Environment Installer::environment() const
 
 std::string Installer::buildLockPath() const
 {
-    return buildLockPathFor(environment(), supportDir());
+    return buildLockPathFor(environment(), locations_.supportDir);
 }
 
 // On Linux a built game is found through the applications menu; on macOS the Applications
@@ -113,8 +114,8 @@ void Installer::addBuiltGameToMenu()
     // The entry offers to remove the game only where the installer will still be found.
     std::error_code unknown;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
-    const MenuEntryOutcome outcome =
-        addGameToMenu(appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
+    const MenuEntryOutcome outcome = addGameToMenu(
+        locations_.appPath, dataHome(), options_.menuComment, stableInstallerPath(self, locations_.home));
     aboutToChange();
     menuOutcome_ = outcome;
 }
@@ -125,19 +126,19 @@ void Installer::setMovies(bool movies)
     movies_ = movies;
 }
 
-void Installer::setPhase(Phase phase)
+void Installer::showSample(RunnerSample sample)
 {
-    runner_->setPhase(std::move(phase));
+    runner_->showSample(std::move(sample));
 }
 
 void Installer::refresh()
 {
     const std::string marker = "/" + std::string(contract::gameMarker);
-    const bool gamePresent = exists(gameCopy() + marker) || exists(wineGame() + marker);
+    const bool gamePresent = exists(locations_.gameCopy + marker) || exists(locations_.wineGame + marker);
     aboutToChange();
     gameFolderPresent_ = gamePresent;
 
-    const bool installed = !options_.preview && exists(appPath());
+    const bool installed = !options_.preview && exists(locations_.appPath);
     aboutToChange();
     appInstalled_ = installed;
 }
@@ -151,7 +152,7 @@ std::string Installer::resources() const
 
 std::string Installer::dataHome() const
 {
-    return dataHomeFor(environment(), home());
+    return dataHomeFor(environment(), locations_.home);
 }
 
 std::string Installer::missingPart() const
@@ -170,17 +171,17 @@ void Installer::start(const std::optional<std::string>& source)
     const std::string resources = this->resources();
     // A build that cannot start ends at once, saying what is missing, rather than never starting.
     if (!isFolder(resources)) {
-        runner_->setPhase(Phase::failed(Failure {Failure::Kind::resourcesMissing, resources, {}, {}}));
+        runner_->refuse(Failure {Failure::Kind::resourcesMissing, resources, {}, {}});
         return;
     }
     const std::string script = resources + std::string(contract::scriptInBundle);
     if (const std::optional<Failure> refusal = builderRefusal(script)) {
-        runner_->setPhase(Phase::failed(*refusal));
+        runner_->refuse(*refusal);
         return;
     }
     const BuildLock::Outcome lock = buildLock_.take(buildLockPath());
     if (lock != BuildLock::Outcome::taken) {
-        runner_->setPhase(Phase::failed(lockFailure(lock, buildLock_.problem())));
+        runner_->refuse(lockFailure(lock, buildLock_.problem()));
         return;
     }
 
@@ -198,6 +199,18 @@ void Installer::killNow()
 {
     runner_->killNow();
 }
+void Installer::leaveOutcome()
+{
+    runner_->leaveOutcome();
+}
+void Installer::stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped)
+{
+    runner_->stopBeforeExit(grace, std::move(whenStopped));
+}
+void Installer::stopBeforeExitNow(std::chrono::milliseconds grace)
+{
+    runner_->stopBeforeExitNow(grace);
+}
 void Installer::showLog()
 {
     runner_->showLog();
@@ -209,7 +222,7 @@ void Installer::copyLog()
 
 void Installer::playGame()
 {
-    if (desktopOpener_) desktopOpener_->openFile(appPath());
+    if (desktopOpener_) desktopOpener_->openFile(locations_.appPath);
 }
 
 }  // namespace kestrune

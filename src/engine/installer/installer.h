@@ -1,8 +1,10 @@
-// The one model object behind the wizard: owns the build runner and mirrors its state,
-// knows what is already on disk, and turns the chosen game source into the script's environment.
+// The one model object behind the wizard: owns the build runner and is its only face (the runner
+// itself is never handed out), knows what is already on disk, and turns the chosen game source
+// into the script's environment.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/build/phase.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/game_menu_entry.h"
+#include "engine/installer/locations.h"
 
 namespace kestrune {
 
@@ -42,8 +45,12 @@ public:
         std::optional<TranslatedText> menuComment = std::nullopt;
     };
 
-    Installer(MainQueue& queue, SystemServices services);
-    Installer(MainQueue& queue, SystemServices services, Options options);
+    // `locations` are where this installer keeps things and looks for the build's results (those of
+    // the user's home, from the program's start). The queue and the services must outlive it.
+    Installer(MainQueue& queue, SystemServices services, Locations locations);
+    Installer(MainQueue& queue, SystemServices services, Locations locations, Options options);
+
+    const Locations& locations() const { return locations_; }
 
     // Published: what is on disk, and the user's choices.
     const std::optional<std::string>& chosen() const { return chosen_; }
@@ -54,7 +61,6 @@ public:
 
     // The runner's state, read through.
     const Phase& phase() const { return runner_->phase(); }
-    void setPhase(Phase phase);
     std::int64_t step() const { return runner_->step(); }
     bool stopping() const { return runner_->stopping(); }
     bool stopIsSlow() const { return runner_->stopIsSlow(); }
@@ -63,6 +69,12 @@ public:
     const std::vector<std::string>& tail() const { return runner_->tail(); }
     std::chrono::system_clock::time_point started() const { return runner_->started(); }
     const LogNotice& logNotice() const { return runner_->logNotice(); }
+    // For previews and the pages' tests only: the runner's state as one value, and a sample of
+    // it shown as if a build were there (see BuildRunner::showSample).
+    RunnerSample sample() const { return runner_->sample(); }
+    void showSample(RunnerSample sample);
+    // For tools: how many output lines the runner handled since the last start.
+    std::uint64_t handledLines() const { return runner_->handledLines(); }
     // After a successful build: how adding the game to the applications menu went; nothing
     // before any build has succeeded. menuNote says why it is not there in English, empty when it is.
     const std::optional<MenuEntryOutcome>& menuOutcome() const { return menuOutcome_; }
@@ -82,11 +94,14 @@ public:
     void start(const std::optional<std::string>& source);
     void cancel();
     void killNow();
+    // The user has read how the last build ended: back to no build.
+    void leaveOutcome();
+    // For the program's end: the last build's processes are stopped (see BuildRunner).
+    void stopBeforeExit(std::chrono::milliseconds grace, std::function<void()> whenStopped);
+    void stopBeforeExitNow(std::chrono::milliseconds grace);
     void playGame();
     void showLog();
     void copyLog();
-
-    BuildRunner& runner() { return *runner_; }
 
 private:
     void addBuiltGameToMenu();
@@ -95,6 +110,7 @@ private:
     std::string resources() const;
 
     Options options_;
+    Locations locations_;
     MainQueue& queue_;
     DesktopOpener* desktopOpener_;
     std::unique_ptr<BuildRunner> runner_;

@@ -5,7 +5,7 @@
 
 #include "engine/base/bundle.h"
 #include "engine/base/utf8.h"
-#include "engine/build/locations.h"
+#include "engine/installer/locations.h"
 #include "engine/process/child_processes.h"
 
 namespace kestrune {
@@ -58,7 +58,7 @@ double freeDiskGB(const std::string& path)
 
 double freeDiskGB()
 {
-    return freeDiskGB(home());
+    return freeDiskGB(homeFolder());
 }
 
 }  // namespace kestrune

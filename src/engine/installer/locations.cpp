@@ -1,5 +1,5 @@
-// The locations, computed once from the home folder (thread-safe through static initialisation).
-#include "engine/build/locations.h"
+// The locations of a home folder, and where the home folder comes from.
+#include "engine/installer/locations.h"
 
 #include "engine/build/builder_contract.h"
 
@@ -23,17 +23,6 @@ std::optional<std::string> passwordDatabaseHome()
         found->pw_dir == nullptr)
         return std::nullopt;
     return std::string(found->pw_dir);
-}
-
-const Locations& current()
-{
-    static const Locations locations = [] {
-        const char* variable = std::getenv("HOME");
-        std::optional<std::string> homeVariable;
-        if (variable != nullptr) homeVariable = variable;
-        return locationsFor(homeFolderFrom(homeVariable, passwordDatabaseHome()));
-    }();
-    return locations;
 }
 
 std::string withoutTrailingSlashes(std::string path)
@@ -71,33 +60,13 @@ Locations locationsFor(std::string home)
     return l;
 }
 
-const std::string& home()
+std::string homeFolder()
 {
-    return current().home;
-}
-const std::string& supportDir()
-{
-    return current().supportDir;
-}
-const std::string& gameCopy()
-{
-    return current().gameCopy;
-}
-const std::string& wineGame()
-{
-    return current().wineGame;
-}
-const std::string& logFile()
-{
-    return current().logFile;
-}
-const std::string& appPath()
-{
-    return current().appPath;
-}
-const std::string& movieTool()
-{
-    return current().movieTool;
+    const char* variable = std::getenv("HOME");
+    std::optional<std::string> homeVariable;
+    if (variable != nullptr) homeVariable = variable;
+    // The password database is asked only when HOME will not do.
+    return homeFolderFrom(homeVariable, isAbsolute(homeVariable) ? std::nullopt : passwordDatabaseHome());
 }
 
 }  // namespace kestrune
