@@ -15,21 +15,19 @@ namespace kestrune {
 
 namespace {
 
-// A folder's descriptor opened without following a link; -1 when it cannot be opened.
-int openFolderAt(int parent, const char* name)
+// A folder's descriptor opened without following a link; none when it cannot be opened.
+UniqueFd openFolderAt(int parent, const char* name)
 {
-    return openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return UniqueFd(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// The names inside the folder open on `folder`, without "." and "..". Takes the descriptor.
-std::vector<std::string> namesIn(int folder)
+// The names inside the folder open on `folder`, without "." and "..".
+std::vector<std::string> namesIn(UniqueFd folder)
 {
     std::vector<std::string> names;
-    DIR* listing = fdopendir(folder);
-    if (!listing) {
-        close(folder);
-        return names;
-    }
+    DIR* listing = fdopendir(folder.get());
+    if (!listing) return names;
+    folder.release();  // the listing owns it now: closedir closes it
     while (const dirent* entry = readdir(listing)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
@@ -61,10 +59,10 @@ std::uint64_t spaceAt(int parent, const std::string& name, dev_t disk, Seen& see
     if (seen.insert({info.st_dev, info.st_ino}).second)
         total = static_cast<std::uint64_t>(info.st_blocks) * 512;
     if (!S_ISDIR(info.st_mode) || info.st_dev != disk) return total;
-    const int folder = openFolderAt(parent, name.c_str());
-    if (folder < 0) return total;
-    const UniqueFd keep(dup(folder));  // namesIn takes one; the walk below needs the folder still
-    for (const std::string& inside : namesIn(folder))
+    UniqueFd folder = openFolderAt(parent, name.c_str());
+    if (!folder) return total;
+    const UniqueFd keep(dup(folder.get()));  // namesIn takes one; the walk below needs the folder still
+    for (const std::string& inside : namesIn(std::move(folder)))
         if (keep) total += spaceAt(keep.get(), inside, disk, seen);
     return total;
 }
@@ -86,17 +84,17 @@ void deleteAt(int parent, const std::string& name, const std::string& shownPath,
         left.push_back(shownPath);
         return;
     }
-    int folder = openFolderAt(parent, name.c_str());
+    UniqueFd folder = openFolderAt(parent, name.c_str());
     // A folder of our own that we may not read or enter: open it up to ourselves first.
-    if (folder < 0 && errno == EACCES && info.st_uid == geteuid() &&
+    if (!folder && errno == EACCES && info.st_uid == geteuid() &&
         fchmodat(parent, name.c_str(), S_IRWXU, 0) == 0)
         folder = openFolderAt(parent, name.c_str());
-    if (folder < 0) {
+    if (!folder) {
         left.push_back(shownPath);
         return;
     }
-    const UniqueFd walk(dup(folder));
-    for (const std::string& inside : namesIn(folder))
+    const UniqueFd walk(dup(folder.get()));
+    for (const std::string& inside : namesIn(std::move(folder)))
         if (walk) deleteAt(walk.get(), inside, shownPath + "/" + inside, disk, left);
     if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) left.push_back(shownPath);
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/base/unique_fd.h"
 #include "engine/process/child_processes.h"
 
 namespace kestrune {
@@ -59,20 +60,21 @@ void replaceFile(const fs::path& target, std::string_view bytes)
     const fs::path temporary = target.string() + ".new";
     std::error_code ignored;
     fs::remove(temporary, ignored);  // a link itself, never what it points to
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) failWith("cannot create", temporary, errno);
+    UniqueFd file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file) failWith("cannot create", temporary, errno);
     while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             const int error = written < 0 ? errno : EIO;
-            close(fd);
+            file.reset();
             fs::remove(temporary, ignored);
             failWith("cannot write", temporary, error);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (close(fd) != 0) {
+    // Closed by hand, for its answer: a disk that is full or gone may say so only here.
+    if (close(file.release()) != 0) {
         const int error = errno;
         fs::remove(temporary, ignored);
         failWith("cannot write", temporary, error);

@@ -5,30 +5,37 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/base/unique_fd.h"
+
 namespace kestrune {
 
 namespace {
 
-// The whole of a small /proc file, read with one call.
+// The whole of a small /proc file. Nothing when it cannot be opened or read to its end (a
+// process that ended meanwhile, say: ESRCH), never the part read before the failure.
 std::optional<std::string> readSmallFile(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::nullopt;
     std::string text(4096, '\0');
     std::size_t size = 0;
     for (;;) {
-        const ssize_t n = read(fd, text.data() + size, text.size() - size);
-        if (n <= 0) break;
+        const ssize_t n = read(fd.get(), text.data() + size, text.size() - size);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
         size += static_cast<std::size_t>(n);
         if (size == text.size()) text.resize(text.size() * 2);
     }
-    close(fd);
     text.resize(size);
     return text;
 }
