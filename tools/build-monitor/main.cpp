@@ -34,8 +34,8 @@
 #include "engine/build/locations.h"
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
-#include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
+#include "engine/process/keeper_protocol.h"
 #include "json.h"
 
 namespace {

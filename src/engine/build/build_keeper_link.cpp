@@ -1,5 +1,7 @@
 // The installer's side of a build: the keeper started with the script's environment, its output
 // pipe and a channel, the commands sent over that channel, and the watch for the keeper's exit.
+#include "engine/build/build_keeper_link.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>

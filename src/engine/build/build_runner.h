@@ -20,11 +20,11 @@
 #include "engine/base/observable.h"
 #include "engine/base/regular_file.h"
 #include "engine/base/system_services.h"
+#include "engine/build/build_keeper_link.h"
 #include "engine/build/build_watch.h"
 #include "engine/build/builder_contract.h"
 #include "engine/build/kept_output.h"
 #include "engine/build/phase.h"
-#include "engine/process/child_processes.h"
 
 namespace kestrune {
 

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "engine/base/unique_fd.h"
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Programs for the user, by a double fork: a short-lived middle process, reaped at once, starts the
 // program and leaves it to init. Since the installer is no subreaper, the program never comes back
 // to it. Everything between fork and exec is async-signal-safe, as a threaded GUI process requires.
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 
 #include <fcntl.h>
 #include <signal.h>
