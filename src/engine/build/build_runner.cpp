@@ -255,7 +255,7 @@ void BuildRunner::handleLine(OutputLine output)
         report_.clear();
     }
 
-    const std::string_view trimmedLine = trimmed(line);
+    const std::string_view trimmedLine = trimmed(line, TrimRule::spacesInLine);
     if (trimmedLine.empty()) return;
     // What is kept of a line is bounded however long it is; the note says its real size.
     const std::uint64_t trimmedBytes = output.bytes - (line.size() - trimmedLine.size());
@@ -285,7 +285,7 @@ void BuildRunner::addToTail(std::string line)
 void BuildRunner::showUnfinished(std::string_view latest)
 {
     dropUnfinished();
-    const std::string_view shown = trimmed(latest);  // as the line itself will be kept
+    const std::string_view shown = trimmed(latest, TrimRule::spacesInLine);  // as the line itself will be kept
     if (shown.empty()) return;
     addToTail(std::string(shown));
     unfinishedInTail_ = true;
