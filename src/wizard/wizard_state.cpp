@@ -359,7 +359,8 @@ void WizardState::openRemoval()
     removalWatch_.reset();
     removal_.reset();
     if (hooks_.trash && !preview_) {
-        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), inst_.buildLockPath(), {wineGame()}};
+        RemovalPlaces places {appPath(), inst_.dataHome(), supportDir(), inst_.buildLockPath(), {wineGame()},
+            inst_.applicationsMenu()};
         if (!path_.empty()) places.untouchable.push_back(path_);
         if (inst_.chosen()) places.untouchable.push_back(*inst_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));

@@ -89,8 +89,9 @@ protected:
 
     void makeRunner(RunnerPrograms programs)
     {
-        runner = std::make_unique<BuildRunner>(
-            queue, SystemServices {&keepAwake, &desktopOpener, &clipboard}, programs);
+        runner = std::make_unique<BuildRunner>(queue,
+            SystemServices {&keepAwake, &desktopOpener, &clipboard, nullptr, "Building Kestrune Native"},
+            programs);
         runner->setOnFinish([this] {
             ++finishes;
             phaseAtFinish = runner->phase();

@@ -21,7 +21,9 @@
 #include "engine/build/kept_output.h"
 #include "engine/build/locations.h"
 #include "engine/installer/installer.h"
+#include "platform/freedesktop_menu.h"
 #include "product/artwork_banner.h"
+#include "product/desktop_words.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
 #include "test_bundle.h"
@@ -70,8 +72,9 @@ protected:
     {
         model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
-        model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &desktopOpener_, &clipboard_},
-            hooks, Installer::Options {environment, resources, {}});
+        model_ = std::make_unique<WizardModel>(queue_,
+            SystemServices {nullptr, &desktopOpener_, &clipboard_, &menu_}, hooks,
+            Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -104,6 +107,7 @@ protected:
     LoopQueue queue_;
     RecordingDesktopOpener desktopOpener_;
     RecordingClipboard clipboard_;
+    FreedesktopMenu menu_ {gameEntryWords};
     std::unique_ptr<WizardModel> model_;
     ScreenServices services_;
     std::vector<std::string> iconAsked_;

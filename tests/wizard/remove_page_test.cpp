@@ -10,7 +10,8 @@
 
 #include "engine/base/environment.h"
 #include "engine/build/locations.h"
-#include "engine/installer/game_menu_entry.h"
+#include "platform/freedesktop_menu.h"
+#include "product/desktop_words.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
@@ -60,6 +61,7 @@ protected:
         WizardOptions options;
         options.environment = environment;
         options.trash = &trash;
+        options.services.applicationsMenu = &menu;
         wizard = std::make_unique<WizardFixture>(options);
         wizard->view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard->view.get()));
@@ -94,6 +96,7 @@ protected:
 
     fs::path dataHome;
     FolderTrash trash;
+    FreedesktopMenu menu {gameEntryWords};
     std::unique_ptr<WizardFixture> wizard;
 };
 

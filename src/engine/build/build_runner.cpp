@@ -55,6 +55,7 @@ void endKeeper(const BuildKeeper& keeper, std::chrono::milliseconds limit)
 BuildRunner::BuildRunner(MainQueue& mainQueue, SystemServices services, RunnerPrograms programs)
     : mainQueue_(mainQueue),
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
+      keepAwakeReason_(std::move(services.keepAwakeReason)),
       desktopOpener_(services.desktopOpener ? *services.desktopOpener : noDesktopOpener),
       clipboard_(services.clipboard ? *services.clipboard : noClipboard),
       programs_(std::move(programs)),
@@ -174,7 +175,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     lastStatus_.reset();
     handledLines_ = 0;
 
-    activity_ = keepAwake_.begin(keepAwakeReason);
+    activity_ = keepAwake_.begin(keepAwakeReason_);
 
     builder_ = builder;
     // A shell or keeper that is not there is named, rather than reported as a build that stopped.
@@ -285,7 +286,8 @@ void BuildRunner::addToTail(std::string line)
 void BuildRunner::showUnfinished(std::string_view latest)
 {
     dropUnfinished();
-    const std::string_view shown = trimmed(latest, TrimRule::spacesInLine);  // as the line itself will be kept
+    const std::string_view shown =
+        trimmed(latest, TrimRule::spacesInLine);  // as the line itself will be kept
     if (shown.empty()) return;
     addToTail(std::string(shown));
     unfinishedInTail_ = true;

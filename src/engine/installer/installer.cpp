@@ -9,10 +9,31 @@
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
 #include "engine/build/locations.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/game_removal.h"
 
 namespace kestrune {
+
+std::string dataHomeFor(const Environment& environment, const std::string& home)
+{
+    const auto found = environment.find("XDG_DATA_HOME");
+    if (found != environment.end() && found->second.starts_with('/')) return found->second;
+    return home + "/.local/share";
+}
+
+std::string englishNote(const MenuEntryOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case MenuEntryOutcome::Kind::written:
+        break;
+    case MenuEntryOutcome::Kind::noAppRun:
+        return "Not added to the applications menu: the build left no AppRun program in " +
+            outcome.appFolder + ".";
+    case MenuEntryOutcome::Kind::failed:
+        return "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
+            outcome.reason + ").";
+    }
+    return {};
+}
 
 Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
 {
@@ -72,6 +93,7 @@ Installer::Installer(MainQueue& queue, SystemServices services, Options options)
     : options_(std::move(options)),
       queue_(queue),
       desktopOpener_(services.desktopOpener),
+      applicationsMenu_(services.applicationsMenu),
       runner_(std::make_unique<BuildRunner>(queue, services, options_.programs)),
       self_(std::make_shared<Installer*>(this))
 {
@@ -109,12 +131,12 @@ std::string Installer::buildLockPath() const
 // folder is that menu already.
 void Installer::addBuiltGameToMenu()
 {
-    if (!phase().isDone()) return;
+    if (!phase().isDone() || !applicationsMenu_) return;
     // The entry offers to remove the game only where the installer will still be found.
     std::error_code unknown;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
-    const MenuEntryOutcome outcome =
-        addGameToMenu(appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
+    const std::optional<MenuEntryOutcome> outcome = applicationsMenu_->addGame(
+        appPath(), dataHome(), options_.menuComment, stableInstallerPath(self, home()));
     aboutToChange();
     menuOutcome_ = outcome;
 }
