@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/base/file_tree.h"
 #include "engine/base/unique_fd.h"
 #include "engine/process/user_launch.h"
 
@@ -228,15 +229,9 @@ std::vector<std::string> FreedesktopMenu::gameEntryFiles(
     const std::optional<std::string> text = fileBytes(entry);
     if (!text || !entryRunsApp(*text, appFolder)) return {};
     std::vector<std::string> files {entry.string()};
-    // Every size folder of the theme, sorted: an icon an earlier build left at another size too.
-    std::vector<std::string> sizes;
-    std::error_code unreadable;
+    // Every size folder of the theme: an icon an earlier build left at another size goes too.
     const fs::path theme = fs::path(dataHome) / "icons/hicolor";
-    for (fs::directory_iterator it(theme, unreadable), end; !unreadable && it != end;
-         it.increment(unreadable))
-        sizes.push_back(it->path().filename().string());
-    std::ranges::sort(sizes);
-    for (const std::string& size : sizes)
+    for (const std::string& size : namesIn(theme.string()))
         files.push_back((theme / size / "apps" / (std::string(words_.id) + ".png")).string());
     return files;
 }

@@ -112,3 +112,14 @@ TEST_F(GameInMenu, ABuildThatLeftNoAppRunWritesNothingAndSaysWhy)
     EXPECT_FALSE(fs::exists(dataHome()));
     EXPECT_NE(installer.menuNote().find("no AppRun"), std::string::npos) << installer.menuNote();
 }
+
+TEST_F(GameInMenu, WithoutAMenuServiceABuildWritesNoEntryAndHasNothingToSay)
+{
+    Installer installer(queue_, {}, options(KESTRUNE_SOURCE_RESOURCES));
+    build(installer);
+    ASSERT_EQ(installer.phase(), Phase::done());
+    ASSERT_TRUE(fs::exists(appPath() + "/AppRun"));
+    EXPECT_FALSE(fs::exists(dataHome()));
+    EXPECT_FALSE(installer.menuOutcome().has_value());
+    EXPECT_EQ(installer.menuNote(), "");
+}

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <utility>
@@ -21,8 +22,8 @@ UniqueFd openFolderAt(int parent, const char* name)
     return UniqueFd(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// The names inside the folder open on `folder`, without "." and "..".
-std::vector<std::string> namesIn(UniqueFd folder)
+// The names inside the folder open on `folder`, without "." and "..", as the folder lists them.
+std::vector<std::string> namesInOpenFolder(UniqueFd folder)
 {
     std::vector<std::string> names;
     DIR* listing = fdopendir(folder.get());
@@ -61,8 +62,9 @@ std::uint64_t spaceAt(int parent, const std::string& name, dev_t disk, Seen& see
     if (!S_ISDIR(info.st_mode) || info.st_dev != disk) return total;
     UniqueFd folder = openFolderAt(parent, name.c_str());
     if (!folder) return total;
-    const UniqueFd keep(dup(folder.get()));  // namesIn takes one; the walk below needs the folder still
-    for (const std::string& inside : namesIn(std::move(folder)))
+    const UniqueFd keep(
+        dup(folder.get()));  // namesInOpenFolder takes one; the walk below needs the folder still
+    for (const std::string& inside : namesInOpenFolder(std::move(folder)))
         if (keep) total += spaceAt(keep.get(), inside, disk, seen);
     return total;
 }
@@ -94,7 +96,7 @@ void deleteAt(int parent, const std::string& name, const std::string& shownPath,
         return;
     }
     const UniqueFd walk(dup(folder.get()));
-    for (const std::string& inside : namesIn(std::move(folder)))
+    for (const std::string& inside : namesInOpenFolder(std::move(folder)))
         if (walk) deleteAt(walk.get(), inside, shownPath + "/" + inside, disk, left);
     if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) left.push_back(shownPath);
 }
@@ -127,6 +129,14 @@ std::vector<std::string> deleteTree(const std::string& path)
     else if (errno != ENOENT)
         left.push_back(path);
     return left;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names =
+        namesInOpenFolder(UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    std::ranges::sort(names);
+    return names;
 }
 
 }  // namespace kestrune

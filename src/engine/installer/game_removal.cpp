@@ -1,6 +1,5 @@
 #include "engine/installer/game_removal.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,21 +14,6 @@ bool present(const std::string& path)
 {
     struct stat info { };
     return lstat(path.c_str(), &info) == 0;
-}
-
-// The names in a folder, sorted; none when it cannot be read.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* listing = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        closedir(listing);
-    }
-    std::ranges::sort(names);
-    return names;
 }
 
 // `inner` is `outer` or lies inside it, as paths are spelt.
