@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -26,14 +27,13 @@ UniqueFd openFolderAt(int parent, const char* name)
 std::vector<std::string> namesInOpenFolder(UniqueFd folder)
 {
     std::vector<std::string> names;
-    DIR* listing = fdopendir(folder.get());
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(folder.get()), closedir);
     if (!listing) return names;
     folder.release();  // the listing owns it now: closedir closes it
-    while (const dirent* entry = readdir(listing)) {
+    while (const dirent* entry = readdir(listing.get())) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
     }
-    closedir(listing);
     return names;
 }
 
