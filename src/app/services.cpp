@@ -10,10 +10,12 @@
 #include "platform/desktop_keep_awake.h"
 #include "platform/desktop_opener.h"
 #include "platform/desktop_trash.h"
+#include "platform/freedesktop_menu.h"
 #include "platform/session_bus.h"
 #include "platform/source_chooser.h"
 #include "platform/system_clipboard.h"
 #include "platform/window_activation.h"
+#include "product/desktop_words.h"
 
 namespace kestrune {
 
@@ -55,6 +57,7 @@ DesktopServices::DesktopServices()
     : keepAwake_(std::make_unique<LazyKeepAwake>()),
       desktopOpener_(std::make_unique<LazyDesktopOpener>()),
       clipboard_(std::make_unique<SystemClipboard>()),
+      applicationsMenu_(std::make_unique<FreedesktopMenu>(gameEntryWords)),
       trash_(std::make_unique<FreedesktopTrash>())
 {
 }

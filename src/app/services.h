@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/system_services.h"
+#include "product/desktop_words.h"
 #include "wizard/page_widget.h"
 #include "wizard/wizard_state.h"
 
@@ -18,13 +19,18 @@ public:
     DesktopServices();
     ~DesktopServices();
 
-    SystemServices view() const { return {keepAwake_.get(), desktopOpener_.get(), clipboard_.get()}; }
+    SystemServices view() const
+    {
+        return {keepAwake_.get(), desktopOpener_.get(), clipboard_.get(), applicationsMenu_.get(),
+            std::string(keepAwakeReason)};
+    }
     Trash* trash() const { return trash_.get(); }
 
 private:
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<DesktopOpener> desktopOpener_;
     std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<ApplicationsMenu> applicationsMenu_;
     std::unique_ptr<Trash> trash_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/desktop_opener.h"
 
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 #include "platform/file_uri.h"
 
 #include <QDBusMessage>

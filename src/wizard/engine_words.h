@@ -6,9 +6,9 @@
 
 #include <optional>
 
+#include "engine/base/system_services.h"
 #include "engine/build/build_runner.h"
 #include "engine/build/phase.h"
-#include "engine/installer/game_menu_entry.h"
 
 namespace kestrune {
 

@@ -363,8 +363,8 @@ void WizardState::openRemoval()
     removal_.reset();
     if (hooks_.trash && !preview_) {
         const Locations& at = installer_.locations();
-        RemovalPlaces places {
-            at.appPath, installer_.dataHome(), at.supportDir, installer_.buildLockPath(), {at.wineGame}};
+        RemovalPlaces places {at.appPath, installer_.dataHome(), at.supportDir, installer_.buildLockPath(),
+            {at.wineGame}, installer_.applicationsMenu()};
         if (!path_.empty()) places.untouchable.push_back(path_);
         if (installer_.chosen()) places.untouchable.push_back(*installer_.chosen());
         removal_ = std::make_unique<GameRemoval>(queue_, *hooks_.trash, std::move(places));

@@ -14,8 +14,9 @@
 #include <functional>
 #include <thread>
 
+#include "engine/build/build_keeper_link.h"
 #include "engine/build/build_runner.h"
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 #include "process_probe.h"
 #include "temp_folder.h"
 #include "test_main_queue.h"

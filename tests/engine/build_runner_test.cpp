@@ -90,7 +90,8 @@ protected:
 
     void makeRunner(RunnerPrograms programs)
     {
-        runner = std::make_unique<BuildRunner>(queue, SystemServices {&keepAwake, &desktopOpener, &clipboard},
+        runner = std::make_unique<BuildRunner>(queue,
+            SystemServices {&keepAwake, &desktopOpener, &clipboard, nullptr, "Building Kestrune Native"},
             programs, test::homeLocations().logFile);
         runner->setOnFinish([this] {
             ++finishes;

@@ -85,7 +85,24 @@ TEST(Trim, SpaceSeparatorsAndTabOnly)
         {"   ", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(trimmed(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(trimmed(c.text, TrimRule::spacesInLine), c.expected) << c.text;
+}
+
+TEST(Trim, AsciiWhitespaceTakesLineBreaksButNoUnicodeSpace)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/Library/Developer/CommandLineTools\n", "/Library/Developer/CommandLineTools"},
+        {" \t\r\n\v\fpath with spaces\r\n", "path with spaces"},
+        {"\xC2\xA0no-break\xC2\xA0", "\xC2\xA0no-break\xC2\xA0"},  // not an ASCII blank
+        {"\xE3\x80\x80ideographic\n", "\xE3\x80\x80ideographic"},
+        {"\n\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(trimmed(c.text, TrimRule::asciiWhitespace), c.expected) << c.text;
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ std::optional<ProgressLine> reference(std::string_view line)
         const int64_t titleFrom = matcher.start64(3, status);
         const int64_t titleTo = matcher.end64(3, status);
         result = ProgressLine {referenceNumber(numbersOf(1)), referenceNumber(numbersOf(2)),
-            std::string(kestrune::trimmed(line.substr(
-                static_cast<std::size_t>(titleFrom), static_cast<std::size_t>(titleTo - titleFrom))))};
+            std::string(kestrune::trimmed(line.substr(static_cast<std::size_t>(titleFrom),
+                                              static_cast<std::size_t>(titleTo - titleFrom)),
+                kestrune::TrimRule::spacesInLine))};
     }
     if (U_FAILURE(status)) fail("the reference match failed");
     utext_close(&text);

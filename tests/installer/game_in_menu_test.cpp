@@ -7,11 +7,12 @@
 #include <sstream>
 
 #include "engine/base/release.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/installer.h"
 #include "engine/installer/locations.h"
 #include "file_text.h"
 #include "home_locations.h"
+#include "platform/freedesktop_menu.h"
+#include "product/desktop_words.h"
 #include "temp_folder.h"
 #include "test_bundle.h"
 #include "test_main_queue.h"
@@ -59,18 +60,20 @@ protected:
         queue_.drain();
     }
 
+    SystemServices services() { return {nullptr, nullptr, nullptr, &menu_}; }
     fs::path dataHome() const { return temp_.path() / "data home"; }
     fs::path entry() const { return dataHome() / "applications" / (std::string(gameEntryId) + ".desktop"); }
 
     test::TempFolder temp_;
     test::TestMainQueue queue_;
+    FreedesktopMenu menu_ {gameEntryWords};
 };
 
 }  // namespace
 
 TEST_F(GameInMenu, ADemoBuildPutsTheGameInTheMenuWithItsIcon)
 {
-    Installer installer(queue_, {}, test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES));
+    Installer installer(queue_, services(), test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES));
     build(installer);
     ASSERT_EQ(installer.phase(), Phase::done());
 
@@ -95,8 +98,8 @@ TEST_F(GameInMenu, AFailedBuildLeavesAnEarlierEntryAlone)
 {
     fs::create_directories(entry().parent_path());
     std::ofstream(entry()) << "from an earlier build\n";
-    Installer installer(
-        queue_, {}, test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES, {{"KSTN_DEMO_FAIL_AT", "13"}}));
+    Installer installer(queue_, services(), test::homeLocations(),
+        options(KESTRUNE_SOURCE_RESOURCES, {{"KSTN_DEMO_FAIL_AT", "13"}}));
     build(installer);
     ASSERT_TRUE(installer.phase().isFailed());
     EXPECT_EQ(fileText(entry()), "from an earlier build\n");
@@ -105,9 +108,20 @@ TEST_F(GameInMenu, AFailedBuildLeavesAnEarlierEntryAlone)
 TEST_F(GameInMenu, ABuildThatLeftNoAppRunWritesNothingAndSaysWhy)
 {
     test::TestBundle bundle("mkdir -p \"$HOME/Applications/Kestrune Native.app\"\n");
-    Installer installer(queue_, {}, test::homeLocations(), options(bundle.resources().string()));
+    Installer installer(queue_, services(), test::homeLocations(), options(bundle.resources().string()));
     build(installer);
     ASSERT_EQ(installer.phase(), Phase::done());
     EXPECT_FALSE(fs::exists(dataHome()));
     EXPECT_NE(installer.menuNote().find("no AppRun"), std::string::npos) << installer.menuNote();
+}
+
+TEST_F(GameInMenu, WithoutAMenuServiceABuildWritesNoEntryAndHasNothingToSay)
+{
+    Installer installer(queue_, {}, test::homeLocations(), options(KESTRUNE_SOURCE_RESOURCES));
+    build(installer);
+    ASSERT_EQ(installer.phase(), Phase::done());
+    ASSERT_TRUE(fs::exists(test::homeLocations().appPath + "/AppRun"));
+    EXPECT_FALSE(fs::exists(dataHome()));
+    EXPECT_FALSE(installer.menuOutcome().has_value());
+    EXPECT_EQ(installer.menuNote(), "");
 }

@@ -401,3 +401,11 @@ TEST(Installer, NamesTheMissingPartOfItsBundle)
     fs::remove_all(bundle.resources());
     EXPECT_EQ(installer.missingPart(), bundle.resources().string());
 }
+
+TEST(DataHome, IsXdgDataHomeWhenAbsoluteElseInTheHomeFolder)
+{
+    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", "/data/you"}}, "/home/you"), "/data/you");
+    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", "relative/data"}}, "/home/you"), "/home/you/.local/share");
+    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", ""}}, "/home/you"), "/home/you/.local/share");
+    EXPECT_EQ(dataHomeFor({}, "/home/you"), "/home/you/.local/share");
+}

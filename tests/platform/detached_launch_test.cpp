@@ -1,4 +1,4 @@
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 #include "platform/desktop_opener.h"
 
 #include "private_bus.h"

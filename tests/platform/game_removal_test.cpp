@@ -12,9 +12,10 @@
 
 #include "engine/base/file_tree.h"
 #include "engine/installer/build_lock.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/game_removal.h"
 #include "platform/desktop_trash.h"
+#include "platform/freedesktop_menu.h"
+#include "product/desktop_words.h"
 #include "support/file_text.h"
 #include "support/temp_folder.h"
 #include "support/test_main_queue.h"
@@ -40,6 +41,7 @@ struct BuiltHome {
     fs::path entry = dataHome / "applications" / (std::string(gameEntryId) + ".desktop");
     fs::path icon = dataHome / "icons/hicolor/64x64/apps" / (std::string(gameEntryId) + ".png");
     fs::path source = home / "Downloads/setup_kestrune_1.0.exe";
+    FreedesktopMenu menu {gameEntryWords};
 
     BuiltHome()
     {
@@ -59,7 +61,7 @@ struct BuiltHome {
     RemovalPlaces places() const
     {
         return {app.string(), dataHome.string(), support.string(), (support / "build.lock").string(),
-            {source.string()}};
+            {source.string()}, &menu};
     }
     fs::path trashFiles() const { return dataHome / "Trash/files"; }
     fs::path trashInfo() const { return dataHome / "Trash/info"; }

@@ -2,6 +2,7 @@
 // builder's own report comes as it came, made safe for the screen.
 #include <gtest/gtest.h>
 
+#include "engine/installer/installer.h"
 #include "wizard/engine_words.h"
 
 namespace kestrune {

@@ -22,7 +22,9 @@
 #include "engine/installer/installer.h"
 #include "engine/installer/locations.h"
 #include "home_locations.h"
+#include "platform/freedesktop_menu.h"
 #include "product/artwork_banner.h"
+#include "product/desktop_words.h"
 #include "product/platform_words.h"
 #include "recording_services.h"
 #include "test_bundle.h"
@@ -79,8 +81,9 @@ protected:
     {
         model_.reset();
         WizardHooks hooks {[] { return true; }, [] { return 100.0; }, [] {}};
-        model_ = std::make_unique<WizardModel>(queue_, SystemServices {nullptr, &desktopOpener_, &clipboard_},
-            hooks, test::homeLocations(), Installer::Options {environment, resources, {}});
+        model_ = std::make_unique<WizardModel>(queue_,
+            SystemServices {nullptr, &desktopOpener_, &clipboard_, &menu_}, hooks, test::homeLocations(),
+            Installer::Options {environment, resources, {}});
         services_.applicationFolderIcon = [this](const std::string& folder, int size) {
             iconAsked_.push_back(folder);
             QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -125,6 +128,7 @@ protected:
     LoopQueue queue_;
     RecordingDesktopOpener desktopOpener_;
     RecordingClipboard clipboard_;
+    FreedesktopMenu menu_ {gameEntryWords};
     std::unique_ptr<WizardModel> model_;
     PageServices services_;
     std::vector<std::string> iconAsked_;

@@ -9,9 +9,10 @@
 #include <future>
 
 #include "engine/base/environment.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/locations.h"
 #include "home_locations.h"
+#include "platform/freedesktop_menu.h"
+#include "product/desktop_words.h"
 #include "widgets/text_block.h"
 #include "widgets/xp_button.h"
 #include "widgets/xp_choices.h"
@@ -61,6 +62,7 @@ protected:
         WizardOptions options;
         options.environment = environment;
         options.trash = &trash;
+        options.services.applicationsMenu = &menu;
         wizard = std::make_unique<WizardFixture>(options);
         wizard->view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard->view.get()));
@@ -96,6 +98,7 @@ protected:
 
     fs::path dataHome;
     FolderTrash trash;
+    FreedesktopMenu menu {gameEntryWords};
     std::unique_ptr<WizardFixture> wizard;
 };
 

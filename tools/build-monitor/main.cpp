@@ -36,8 +36,8 @@
 #include "engine/installer/build_lock.h"
 #include "engine/installer/installer.h"
 #include "engine/installer/locations.h"
-#include "engine/process/child_processes.h"
 #include "engine/process/child_signal.h"
+#include "engine/process/keeper_protocol.h"
 #include "json.h"
 #include "product/demo_builder.h"
 

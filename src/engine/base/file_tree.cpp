@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -15,26 +17,23 @@ namespace kestrune {
 
 namespace {
 
-// A folder's descriptor opened without following a link; -1 when it cannot be opened.
-int openFolderAt(int parent, const char* name)
+// A folder's descriptor opened without following a link; none when it cannot be opened.
+UniqueFd openFolderAt(int parent, const char* name)
 {
-    return openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return UniqueFd(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// The names inside the folder open on `folder`, without "." and "..". Takes the descriptor.
-std::vector<std::string> namesIn(int folder)
+// The names inside the folder open on `folder`, without "." and "..", as the folder lists them.
+std::vector<std::string> namesInOpenFolder(UniqueFd folder)
 {
     std::vector<std::string> names;
-    DIR* listing = fdopendir(folder);
-    if (!listing) {
-        close(folder);
-        return names;
-    }
-    while (const dirent* entry = readdir(listing)) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(folder.get()), closedir);
+    if (!listing) return names;
+    folder.release();  // the listing owns it now: closedir closes it
+    while (const dirent* entry = readdir(listing.get())) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
     }
-    closedir(listing);
     return names;
 }
 
@@ -61,10 +60,11 @@ std::uint64_t spaceAt(int parent, const std::string& name, dev_t disk, Seen& see
     if (seen.insert({info.st_dev, info.st_ino}).second)
         total = static_cast<std::uint64_t>(info.st_blocks) * 512;
     if (!S_ISDIR(info.st_mode) || info.st_dev != disk) return total;
-    const int folder = openFolderAt(parent, name.c_str());
-    if (folder < 0) return total;
-    const UniqueFd keep(dup(folder));  // namesIn takes one; the walk below needs the folder still
-    for (const std::string& inside : namesIn(folder))
+    UniqueFd folder = openFolderAt(parent, name.c_str());
+    if (!folder) return total;
+    const UniqueFd keep(
+        dup(folder.get()));  // namesInOpenFolder takes one; the walk below needs the folder still
+    for (const std::string& inside : namesInOpenFolder(std::move(folder)))
         if (keep) total += spaceAt(keep.get(), inside, disk, seen);
     return total;
 }
@@ -86,17 +86,17 @@ void deleteAt(int parent, const std::string& name, const std::string& shownPath,
         left.push_back(shownPath);
         return;
     }
-    int folder = openFolderAt(parent, name.c_str());
+    UniqueFd folder = openFolderAt(parent, name.c_str());
     // A folder of our own that we may not read or enter: open it up to ourselves first.
-    if (folder < 0 && errno == EACCES && info.st_uid == geteuid() &&
+    if (!folder && errno == EACCES && info.st_uid == geteuid() &&
         fchmodat(parent, name.c_str(), S_IRWXU, 0) == 0)
         folder = openFolderAt(parent, name.c_str());
-    if (folder < 0) {
+    if (!folder) {
         left.push_back(shownPath);
         return;
     }
-    const UniqueFd walk(dup(folder));
-    for (const std::string& inside : namesIn(folder))
+    const UniqueFd walk(dup(folder.get()));
+    for (const std::string& inside : namesInOpenFolder(std::move(folder)))
         if (walk) deleteAt(walk.get(), inside, shownPath + "/" + inside, disk, left);
     if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) left.push_back(shownPath);
 }
@@ -129,6 +129,14 @@ std::vector<std::string> deleteTree(const std::string& path)
     else if (errno != ENOENT)
         left.push_back(path);
     return left;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names =
+        namesInOpenFolder(UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    std::ranges::sort(names);
+    return names;
 }
 
 }  // namespace kestrune

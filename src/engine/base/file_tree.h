@@ -17,4 +17,8 @@ std::uint64_t spaceTaken(const std::string& path);
 // or nothing was there. A folder on another disk mounted inside is left whole and named.
 std::vector<std::string> deleteTree(const std::string& path);
 
+// The names in the folder at `path` (a link to a folder followed), without "." and "..",
+// sorted; none when it cannot be read.
+std::vector<std::string> namesIn(const std::string& folder);
+
 }  // namespace kestrune

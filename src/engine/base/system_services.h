@@ -1,9 +1,13 @@
 // What the engine asks of the desktop: keep the machine awake, show or open files,
-// put text on the clipboard. The platform floor implements these; the defaults do nothing.
+// put text on the clipboard, offer the built game in the applications menu. The platform floor
+// implements these; the defaults do nothing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -41,6 +45,39 @@ public:
     virtual void setText(const std::string& text) = 0;
 };
 
+// A text in one language, `language` as desktop entries name it ("de", "pt_BR").
+struct TranslatedText {
+    std::string language;
+    std::string text;
+    std::string removeAction = {};  // the name of the entry's action that removes the game
+};
+
+// How adding the built game to the applications menu went.
+struct MenuEntryOutcome {
+    enum class Kind { written, noAppRun, failed };
+    Kind kind = Kind::failed;
+    std::string entryPath;  // where the entry is, or would have been
+    std::string reason;     // for failed: what went wrong
+    std::string appFolder;  // the application folder the entry is for
+};
+
+// The desktop's applications menu, where the built game is found and started from (on macOS,
+// the Applications folder is that menu already).
+class ApplicationsMenu {
+public:
+    virtual ~ApplicationsMenu() = default;
+    // Adds (or replaces) the game's entry under the user's data folder `dataHome` when the
+    // application folder `appFolder` holds an executable AppRun, with its icon when it has one.
+    // Its comment is given in `comment`'s language too; with a `remover` (the installer's own
+    // path), the entry also offers to remove the game. Nothing when there is no menu.
+    virtual std::optional<MenuEntryOutcome> addGame(const std::string& appFolder, const std::string& dataHome,
+        const std::optional<TranslatedText>& comment, std::string_view remover) = 0;
+    // The files that make up the game's entry under `dataHome` (the entry and its icons) when the
+    // entry there is the one for `appFolder`; none otherwise. Called off the main thread.
+    virtual std::vector<std::string> gameEntryFiles(
+        const std::string& appFolder, const std::string& dataHome) const = 0;
+};
+
 // Do-nothing implementations, for command-line use and for tests that do not look.
 class NoKeepAwake final : public KeepAwake {
 public:
@@ -59,12 +96,28 @@ public:
     void setText(const std::string&) override { }
 };
 
-// The services one runner or installer uses. Each pointer must outlive its user;
-// any left null falls back to the do-nothing implementation.
+class NoApplicationsMenu final : public ApplicationsMenu {
+public:
+    std::optional<MenuEntryOutcome> addGame(const std::string&, const std::string&,
+        const std::optional<TranslatedText>&, std::string_view) override
+    {
+        return std::nullopt;
+    }
+    std::vector<std::string> gameEntryFiles(const std::string&, const std::string&) const override
+    {
+        return {};
+    }
+};
+
+// The services one runner or installer uses, and the words they need. Each pointer must outlive
+// its user; any left null falls back to the do-nothing implementation.
 struct SystemServices {
     KeepAwake* keepAwake = nullptr;
     DesktopOpener* desktopOpener = nullptr;
     Clipboard* clipboard = nullptr;
+    ApplicationsMenu* applicationsMenu = nullptr;
+    // What the system is told keeps it awake while a build runs.
+    std::string keepAwakeReason = {};
 };
 
 }  // namespace kestrune

@@ -1,5 +1,7 @@
 // The installer's side of a build: the keeper started with the script's environment, its output
 // pipe and a channel, the commands sent over that channel, and the watch for the keeper's exit.
+#include "engine/build/build_keeper_link.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -164,7 +166,7 @@ std::shared_ptr<BuildKeeper> BuildKeeper::startOnce(
         // Cannot watch it, or it never started the script: it goes, and the build with it.
         const int error = !keeper->pidfd_ ? errno : ETIMEDOUT;
         ::kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }  // a signal must not leave a zombie
         forgetSpawnedChild(pid);
         if (cgroup) endCgroup(*cgroup, orphanKill);
         errno = error;

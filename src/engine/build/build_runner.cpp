@@ -55,6 +55,7 @@ BuildRunner::BuildRunner(
     MainQueue& mainQueue, SystemServices services, RunnerPrograms programs, std::string logFile)
     : mainQueue_(mainQueue),
       keepAwake_(services.keepAwake ? *services.keepAwake : noKeepAwake),
+      keepAwakeReason_(std::move(services.keepAwakeReason)),
       desktopOpener_(services.desktopOpener ? *services.desktopOpener : noDesktopOpener),
       clipboard_(services.clipboard ? *services.clipboard : noClipboard),
       programs_(std::move(programs)),
@@ -217,7 +218,7 @@ void BuildRunner::start(const std::string& builder, const std::map<std::string, 
     lastStatus_.reset();
     handledLines_ = 0;
 
-    activity_ = keepAwake_.begin(keepAwakeReason);
+    activity_ = keepAwake_.begin(keepAwakeReason_);
 
     builder_ = builder;
     // A shell or keeper that is not there is named, rather than reported as a build that stopped.
@@ -298,7 +299,7 @@ void BuildRunner::handleLine(OutputLine output)
         report_.clear();
     }
 
-    const std::string_view trimmedLine = trimmed(line);
+    const std::string_view trimmedLine = trimmed(line, TrimRule::spacesInLine);
     if (trimmedLine.empty()) return;
     // What is kept of a line is bounded however long it is; the note says its real size.
     const std::uint64_t trimmedBytes = output.bytes - (line.size() - trimmedLine.size());
@@ -328,7 +329,8 @@ void BuildRunner::addToTail(std::string line)
 void BuildRunner::showUnfinished(std::string_view latest)
 {
     dropUnfinished();
-    const std::string_view shown = trimmed(latest);  // as the line itself will be kept
+    const std::string_view shown =
+        trimmed(latest, TrimRule::spacesInLine);  // as the line itself will be kept
     if (shown.empty()) return;
     addToTail(std::string(shown));
     unfinishedInTail_ = true;

@@ -20,11 +20,11 @@
 #include "engine/base/observable.h"
 #include "engine/base/regular_file.h"
 #include "engine/base/system_services.h"
+#include "engine/build/build_keeper_link.h"
 #include "engine/build/build_watch.h"
 #include "engine/build/builder_contract.h"
 #include "engine/build/kept_output.h"
 #include "engine/build/phase.h"
-#include "engine/process/child_processes.h"
 
 namespace kestrune {
 
@@ -36,8 +36,6 @@ struct RunnerPrograms {
     std::string scopeRunner = "/usr/bin/systemd-run";
 };
 
-// What the system is told keeps it awake while a build runs.
-inline constexpr const char* keepAwakeReason = "Building Kestrune Native";
 inline constexpr std::size_t tailLimit = 400;
 // The tail's bytes are bounded too: lines of up to a kept line each would otherwise make 400 KiB.
 inline constexpr std::size_t tailByteLimit = 256 * 1024;
@@ -191,6 +189,7 @@ private:
 
     MainQueue& mainQueue_;
     KeepAwake& keepAwake_;
+    std::string keepAwakeReason_;
     DesktopOpener& desktopOpener_;
     Clipboard& clipboard_;
     RunnerPrograms programs_;

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/base/unique_fd.h"
+#include "engine/build/build_keeper_link.h"
 #include "engine/build/kept_output.h"
 #include "engine/build/line_cutter.h"
-#include "engine/process/child_processes.h"
 
 namespace kestrune {
 

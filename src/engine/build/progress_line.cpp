@@ -105,7 +105,8 @@ std::optional<ProgressLine> readProgressLine(std::string_view line)
     progress.step = readNumber(line.substr(stepStart, stepEnd - stepStart));
     progress.steps = readNumber(line.substr(stepsStart, stepsEnd - stepsStart));
     // The title keeps the space after "]" until it is trimmed, as the matched text read so.
-    progress.title = std::string(trimmed(line.substr(titleStart - 1, at.offset() - titleStart + 1)));
+    progress.title = std::string(
+        trimmed(line.substr(titleStart - 1, at.offset() - titleStart + 1), TrimRule::spacesInLine));
     return progress;
 }
 

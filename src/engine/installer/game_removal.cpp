@@ -1,14 +1,10 @@
 #include "engine/installer/game_removal.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/file_tree.h"
-#include "engine/installer/game_menu_entry.h"
 
 namespace kestrune {
 
@@ -18,29 +14,6 @@ bool present(const std::string& path)
 {
     struct stat info { };
     return lstat(path.c_str(), &info) == 0;
-}
-
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The names in a folder, sorted; none when it cannot be read.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* listing = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        closedir(listing);
-    }
-    std::ranges::sort(names);
-    return names;
 }
 
 // `inner` is `outer` or lies inside it, as paths are spelt.
@@ -95,34 +68,15 @@ std::string stableInstallerPath(const std::string& executable, const std::string
     return executable;
 }
 
-bool entryRunsApp(std::string_view entryText, const std::string& appPath)
-{
-    const std::string wanted = execArgument(appPath + "/AppRun");
-    std::istringstream lines {std::string(entryText)};
-    std::string line;
-    bool inMainGroup = false;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with('['))
-            inMainGroup = line == "[Desktop Entry]";
-        else if (inMainGroup && line.starts_with("Exec="))
-            return line.substr(5) == wanted;
-    }
-    return false;
-}
-
 std::vector<RemovalItem> removalListFor(const RemovalPlaces& places)
 {
     std::vector<RemovalItem> items;
     addItem(items, RemovalItem::Kind::game, {places.appPath}, places);
 
-    const std::string entry = places.dataHome + "/applications/" + std::string(gameEntryId) + ".desktop";
-    if (entryRunsApp(textOf(entry), places.appPath)) {
-        std::vector<std::string> paths {entry};
-        const std::string theme = places.dataHome + "/icons/hicolor";
-        for (const std::string& size : namesIn(theme))
-            paths.push_back(theme + "/" + size + "/apps/" + std::string(gameEntryId) + ".png");
-        addItem(items, RemovalItem::Kind::menuEntry, paths, places);
+    if (places.menu) {
+        const std::vector<std::string> entryFiles =
+            places.menu->gameEntryFiles(places.appPath, places.dataHome);
+        addItem(items, RemovalItem::Kind::menuEntry, entryFiles, places);
     }
 
     std::vector<std::string> working;

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/base/main_queue.h"
 #include "engine/base/observable.h"
+#include "engine/base/system_services.h"
 #include "engine/installer/build_lock.h"
 
 namespace kestrune {
@@ -23,6 +23,8 @@ struct RemovalPlaces {
     std::string buildLock;   // the build lock's file: held while removing, and left in place
     // The user's own game sources: never removed, nor anything that holds them.
     std::vector<std::string> untouchable;
+    // The menu that holds the game's entry; none: no entry is listed. Must outlive the removal.
+    const ApplicationsMenu* menu = nullptr;
 };
 
 struct RemovalPart {
@@ -36,10 +38,6 @@ struct RemovalItem {
     std::vector<RemovalPart> parts;
     std::uint64_t bytes() const;
 };
-
-// Whether a desktop entry's text is the installer's entry for `appPath`: the Exec of its
-// [Desktop Entry] group runs that folder's AppRun, exactly as the installer writes it.
-bool entryRunsApp(std::string_view entryText, const std::string& appPath);
 
 // What there is to remove, each part measured: the game; the menu entry and its icons, only when
 // the entry is the installer's; the working files (all the working folder holds but the lock).

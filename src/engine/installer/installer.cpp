@@ -8,11 +8,32 @@
 #include "engine/base/release.h"
 #include "engine/build/builder_check.h"
 #include "engine/build/builder_contract.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/game_removal.h"
 #include "engine/installer/locations.h"
 
 namespace kestrune {
+
+std::string dataHomeFor(const Environment& environment, const std::string& home)
+{
+    const auto found = environment.find("XDG_DATA_HOME");
+    if (found != environment.end() && found->second.starts_with('/')) return found->second;
+    return home + "/.local/share";
+}
+
+std::string englishNote(const MenuEntryOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case MenuEntryOutcome::Kind::written:
+        break;
+    case MenuEntryOutcome::Kind::noAppRun:
+        return "Not added to the applications menu: the build left no AppRun program in " +
+            outcome.appFolder + ".";
+    case MenuEntryOutcome::Kind::failed:
+        return "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
+            outcome.reason + ").";
+    }
+    return {};
+}
 
 Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem)
 {
@@ -73,6 +94,7 @@ Installer::Installer(MainQueue& queue, SystemServices services, Locations locati
       locations_(std::move(locations)),
       queue_(queue),
       desktopOpener_(services.desktopOpener),
+      applicationsMenu_(services.applicationsMenu),
       runner_(std::make_unique<BuildRunner>(queue, services, options_.programs, locations_.logFile)),
       self_(std::make_shared<Installer*>(this))
 {
@@ -110,11 +132,11 @@ std::string Installer::buildLockPath() const
 // folder is that menu already.
 void Installer::addBuiltGameToMenu()
 {
-    if (!phase().isDone()) return;
+    if (!phase().isDone() || !applicationsMenu_) return;
     // The entry offers to remove the game only where the installer will still be found.
     std::error_code unknown;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
-    const MenuEntryOutcome outcome = addGameToMenu(
+    const std::optional<MenuEntryOutcome> outcome = applicationsMenu_->addGame(
         locations_.appPath, dataHome(), options_.menuComment, stableInstallerPath(self, locations_.home));
     aboutToChange();
     menuOutcome_ = outcome;

@@ -17,7 +17,6 @@
 #include "engine/build/build_runner.h"
 #include "engine/build/phase.h"
 #include "engine/installer/build_lock.h"
-#include "engine/installer/game_menu_entry.h"
 #include "engine/installer/locations.h"
 
 namespace kestrune {
@@ -27,6 +26,14 @@ namespace kestrune {
 // KSTN_GAME (a folder, or a link to one) or KSTN_INSTALLER (anything else).
 Environment composeScriptEnvironment(Environment inherited, const std::string& resources, bool movies,
     const std::optional<std::string>& source);
+
+// Where desktop entries and icons of this user go: $XDG_DATA_HOME when it is an absolute path,
+// else `home` + "/.local/share".
+std::string dataHomeFor(const Environment& environment, const std::string& home);
+
+// Why the game is not in the menu, in English for the tools and logs of our own; empty when the
+// entry was written.
+std::string englishNote(const MenuEntryOutcome& outcome);
 
 // Why a build could not have the lock (held by another build, or refused), as a failure.
 Failure lockFailure(BuildLock::Outcome outcome, const BuildLock::Problem& problem);
@@ -85,6 +92,8 @@ public:
     std::string missingPart() const;
     // The user's data folder, where the game's menu entry and its icons go.
     std::string dataHome() const;
+    // The menu the built game is added to; none when there is no such menu.
+    const ApplicationsMenu* applicationsMenu() const { return applicationsMenu_; }
     // The build lock's file: one build per user at a time, and nothing removed during one.
     std::string buildLockPath() const;
 
@@ -113,6 +122,7 @@ private:
     Locations locations_;
     MainQueue& queue_;
     DesktopOpener* desktopOpener_;
+    ApplicationsMenu* applicationsMenu_;
     std::unique_ptr<BuildRunner> runner_;
     std::optional<std::string> chosen_;
     bool gameFolderPresent_ = false;

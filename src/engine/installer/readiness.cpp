@@ -4,25 +4,12 @@
 #include <unistd.h>
 
 #include "engine/base/bundle.h"
+#include "engine/base/trim.h"
 #include "engine/base/utf8.h"
 #include "engine/installer/locations.h"
 #include "engine/process/child_processes.h"
 
 namespace kestrune {
-
-namespace {
-
-// The tool prints one line; blanks and line breaks around it are not part of the path.
-std::string withoutSurroundingBlanks(const std::string& text)
-{
-    constexpr const char* space = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(space);
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::string compilerToolsSelector()
 {
@@ -35,7 +22,9 @@ bool compilerToolsInstalled(const std::string& tool)
     if (tool.empty()) return false;
     const auto run = runTool(tool, {"-p"});
     if (!run || run->exitCode != 0) return false;
-    const std::string compiler = withoutSurroundingBlanks(decodeUtf8Lossy(run->output)) + "/usr/bin/clang";
+    // The tool prints one line; blanks and line breaks around it are not part of the path.
+    const std::string printed = decodeUtf8Lossy(run->output);
+    const std::string compiler = std::string(trimmed(printed, TrimRule::asciiWhitespace)) + "/usr/bin/clang";
     return access(compiler.c_str(), F_OK) == 0;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/keeper/tree_stop.h"
 #include "engine/process/build_cgroup.h"
 #include "engine/process/child_processes.h"
+#include "engine/process/keeper_protocol.h"
 
 namespace kestrune {
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/base/unique_fd.h"
+
 namespace kestrune {
 
 namespace {
@@ -28,11 +30,10 @@ std::optional<std::string> hierarchyRoot()
 
 bool writeWord(const std::string& path, const std::string& word)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+    const UniqueFd fd(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd) return false;
     ssize_t written;
-    while ((written = write(fd, word.data(), word.size())) < 0 && errno == EINTR) { }
-    close(fd);
+    while ((written = write(fd.get(), word.data(), word.size())) < 0 && errno == EINTR) { }
     return written == static_cast<ssize_t>(word.size());
 }
 
@@ -124,13 +125,13 @@ bool endCgroup(const std::string& folder, std::chrono::milliseconds limit)
         if (std::chrono::steady_clock::now() >= deadline) break;
         // The kernel tells of the change in cgroup.events with POLLPRI; a short look again covers
         // a notice that came between the read and the poll.
-        const int fd = open((folder + "/cgroup.events").c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
+        // Neither call's failure matters: the loop reads the file again and keeps to its deadline.
+        const UniqueFd events(open((folder + "/cgroup.events").c_str(), O_RDONLY | O_CLOEXEC));
+        if (events) {
             char ignored[256];
-            [[maybe_unused]] const ssize_t n = read(fd, ignored, sizeof ignored);
-            pollfd change {fd, POLLPRI, 0};
+            [[maybe_unused]] const ssize_t n = read(events.get(), ignored, sizeof ignored);
+            pollfd change {events.get(), POLLPRI, 0};
             poll(&change, 1, 20);
-            close(fd);
         }
     }
     rmdir(folder.c_str());

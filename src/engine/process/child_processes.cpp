@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <thread>
 
+#include "engine/base/unique_fd.h"
 #include "engine/process/child_signal.h"
 
 extern char** environ;
@@ -20,21 +21,34 @@ namespace kestrune {
 
 namespace {
 
+// The file actions and attributes of one spawn. Each call returns an error number (ENOMEM at
+// most); the first one is kept, and the spawn is not tried with a setup that is missing a part.
 struct SpawnSetup {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
+    int error = 0;
     SpawnSetup()
     {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
+        actionsMade_ = check(posix_spawn_file_actions_init(&actions));
+        attributesMade_ = check(posix_spawnattr_init(&attributes));
     }
     ~SpawnSetup()
     {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
+        if (actionsMade_) posix_spawn_file_actions_destroy(&actions);
+        if (attributesMade_) posix_spawnattr_destroy(&attributes);
     }
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    bool check(int result)
+    {
+        if (result != 0 && error == 0) error = result;
+        return result == 0;
+    }
+
+private:
+    bool actionsMade_ = false;
+    bool attributesMade_ = false;
 };
 
 // The children this process started, by pid. Held under the lock across posix_spawn, so
@@ -51,12 +65,12 @@ SpawnedChildren& spawnedChildren()
     return children;
 }
 
-void useDescriptor(posix_spawn_file_actions_t& actions, int fd, int target, int nullMode)
+void useDescriptor(SpawnSetup& setup, int fd, int target, int nullMode)
 {
     if (fd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, fd, target);
+        setup.check(posix_spawn_file_actions_adddup2(&setup.actions, fd, target));
     else
-        posix_spawn_file_actions_addopen(&actions, target, "/dev/null", nullMode, 0);
+        setup.check(posix_spawn_file_actions_addopen(&setup.actions, target, "/dev/null", nullMode, 0));
 }
 
 }  // namespace
@@ -67,26 +81,33 @@ pid_t spawnProcess(const SpawnRequest& request)
     restoreDefaultChildSignal();
 
     SpawnSetup setup;
-    useDescriptor(setup.actions, request.input, STDIN_FILENO, O_RDONLY);
-    useDescriptor(setup.actions, request.output, STDOUT_FILENO, O_WRONLY);
-    useDescriptor(setup.actions, request.errors, STDERR_FILENO, O_WRONLY);
-    // Libraries of the GUI open descriptors without close-on-exec; a leaked lock or pipe end
-    // would outlive the child in its own children.
-    posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
+    if (setup.error == 0) {
+        useDescriptor(setup, request.input, STDIN_FILENO, O_RDONLY);
+        useDescriptor(setup, request.output, STDOUT_FILENO, O_WRONLY);
+        useDescriptor(setup, request.errors, STDERR_FILENO, O_WRONLY);
+        // Libraries of the GUI open descriptors without close-on-exec; a leaked lock or pipe end
+        // would outlive the child in its own children.
+        setup.check(posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1));
 
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    sigset_t allSignals;
-    sigfillset(&allSignals);
-    posix_spawnattr_setsigmask(&setup.attributes, &noSignals);
-    posix_spawnattr_setsigdefault(&setup.attributes, &allSignals);  // e.g. an ignored SIGPIPE
-    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (request.ownProcessGroup) {
-        // A terminal's Ctrl-C reaches our group, not the child's: the child hears of it from us.
-        posix_spawnattr_setpgroup(&setup.attributes, 0);
-        flags |= POSIX_SPAWN_SETPGROUP;
+        sigset_t noSignals;
+        sigemptyset(&noSignals);
+        sigset_t allSignals;
+        sigfillset(&allSignals);
+        setup.check(posix_spawnattr_setsigmask(&setup.attributes, &noSignals));
+        setup.check(
+            posix_spawnattr_setsigdefault(&setup.attributes, &allSignals));  // e.g. an ignored SIGPIPE
+        short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+        if (request.ownProcessGroup) {
+            // A terminal's Ctrl-C reaches our group, not the child's: the child hears of it from us.
+            setup.check(posix_spawnattr_setpgroup(&setup.attributes, 0));
+            flags |= POSIX_SPAWN_SETPGROUP;
+        }
+        setup.check(posix_spawnattr_setflags(&setup.attributes, flags));
     }
-    posix_spawnattr_setflags(&setup.attributes, flags);
+    if (setup.error != 0) {
+        errno = setup.error;
+        return -1;
+    }
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(request.program.c_str()));
@@ -158,25 +179,29 @@ std::optional<ToolResult> runTool(const std::string& program, const std::vector<
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
-    const pid_t pid = spawnTool(program, args, pipeFds[1]);
-    close(pipeFds[1]);
-    if (pid < 0) {
-        close(pipeFds[0]);
-        return std::nullopt;
-    }
+    UniqueFd readEnd(pipeFds[0]);
+    UniqueFd writeEnd(pipeFds[1]);
+    const pid_t pid = spawnTool(program, args, writeEnd.get());
+    writeEnd.reset();  // the tool's copy alone keeps the pipe open, so its end is our end of file
+    if (pid < 0) return std::nullopt;
 
     // Read to the end before waiting, so a chatty tool can never fill the pipe and stall.
     ToolResult result;
     char buffer[4096];
+    bool readToEnd = false;
     for (;;) {
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        const ssize_t n = read(readEnd.get(), buffer, sizeof buffer);
         if (n > 0)
             result.output.append(buffer, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
+        else if (n == 0 || errno != EINTR) {
+            readToEnd = n == 0;
             break;
+        }
     }
-    close(pipeFds[0]);
+    // Closed before the wait: a tool still writing then ends on SIGPIPE instead of blocking us.
+    readEnd.reset();
     result.exitCode = waitFor(pid);
+    if (!readToEnd) return std::nullopt;  // its output is cut short: no answer to go by
     return result;
 }
 

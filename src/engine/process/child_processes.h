@@ -23,16 +23,14 @@
 // build's own holds the same processes for the kernel (build_cgroup.h). When the installer ends
 // in any way, a SIGKILL included, the keeper's channel reaches its end and the keeper stops the
 // build.
+//
+// Where each is declared: spawning and tools here; BuildKeeper in build/build_keeper_link.h, with
+// what it and the keeper say to each other and the grace in keeper_protocol.h; launchForUser in
+// user_launch.h.
 #pragma once
 
 #include <sys/types.h>
 
-#include "engine/base/unique_fd.h"
-
-#include <chrono>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,135 +73,5 @@ std::optional<ToolResult> runTool(const std::string& program, const std::vector<
 // Starts program with args and returns at once; its output is discarded and it is reaped
 // in the background. False when it cannot be launched.
 bool startTool(const std::string& program, const std::vector<std::string>& args);
-
-// ---- Programs for the user: theirs from the start --------------------------------------------
-
-// The executable "AppRun" directly inside `folder` (an application directory), if there is one.
-std::optional<std::string> appRunIn(const std::string& folder);
-
-// Starts `program` without arguments in `workingFolder`, with this process's environment,
-// standard input, output and error on /dev/null, as the leader of a new session, with default
-// signal handling and no descriptor of ours. Returns once the program runs (true) or could not
-// be started (false). It is never our child: init adopts it at once, and nothing we do at our
-// end (Cancel, close, a quit signal, the exit grace) reaches it.
-bool launchForUser(const std::string& program, const std::string& workingFolder);
-
-// ---- The build, under its keeper -------------------------------------------------------------
-
-// What the keeper and the installer say to each other, one packet each (a SOCK_SEQPACKET pair).
-namespace keeper {
-inline constexpr const char* programName = "kestrune-build-keeper";
-// From the installer.
-inline constexpr char stop = 'T';  // one SIGTERM round: each process once, newcomers too
-inline constexpr char kill = 'K';  // SIGKILL to the whole build now
-inline constexpr char end = 'E';   // followed by a grace in milliseconds: SIGTERM, then SIGKILL
-// From the keeper: first, once the script runs, its pid (its process group) and "cgroup" or
-// "keeper", which of the two looks after the build; then one of these.
-inline constexpr char started = 'G';
-// Followed by the script's status.
-inline constexpr char scriptEnded = 'S';  // its leftovers are being stopped
-inline constexpr char buildEnded = 'D';   // and nothing of the build is left: the keeper exits
-// Followed by an errno: the script could not be started at all.
-inline constexpr char couldNotStart = 'F';
-}  // namespace keeper
-
-// How long a build's clean-up may take between SIGTERM and SIGKILL when the installer ends, when
-// it is gone, and for what a script that has ended left running.
-inline constexpr std::chrono::milliseconds stopGrace {3000};
-
-// The keeper's path for this program: beside it, in the folder of /proc/self/exe.
-std::string keeperBesideThisProgram();
-
-// One build: the keeper, its channel, and the pipe on which the script writes.
-class BuildKeeper {
-public:
-    struct Launch {
-        std::string keeper;  // the keeper program
-        std::string shell;   // runs `script`
-        std::string script;
-        const std::map<std::string, std::string>* environment = nullptr;  // the script's, exactly
-        // `systemd-run`, to ask the user's service manager for a transient scope where the
-        // installer cannot make a cgroup itself; empty: never.
-        std::string scopeRunner;
-    };
-    // None when the keeper cannot be started (errno says why); a script that cannot be started
-    // is reported by the keeper as ended with status 127 and the reason.
-    static std::shared_ptr<BuildKeeper> start(const Launch& launch);
-
-    ~BuildKeeper();  // closes the channel: a keeper still at work then stops the build
-    BuildKeeper(const BuildKeeper&) = delete;
-    BuildKeeper& operator=(const BuildKeeper&) = delete;
-
-    pid_t pid() const { return pid_; }
-    // The build's cgroup, when it has one: then the kernel knows every process of it.
-    const std::optional<std::string>& cgroup() const { return cgroup_; }
-    // "cgroup" or "keeper": what looks after this build, for the log.
-    std::string guardName() const
-    {
-        if (!cgroup_) return "the keeper alone";
-        return inScope_ ? "a cgroup of its own, in a transient scope" : "a cgroup of its own";
-    }
-    // The descriptors the output reader takes over (both close-on-exec, the reader's to close):
-    // the read end of the script's output, and a duplicate of the channel for the keeper's word.
-    int takeOutput();
-    int takeStatusChannel();
-
-    void stop() const;
-    // SIGKILL to the whole build now: by the kernel when it has a cgroup, else by the keeper.
-    void kill() const;
-    void end(std::chrono::milliseconds grace) const;
-    // For a keeper that does not answer (stopped, say): SIGKILL to the keeper itself. What it
-    // leaves is then stopped as after any death of the keeper.
-    void killKeeper() const;
-
-    // True once the keeper has exited. Does not reap.
-    bool hasExited() const;
-    // Waits at most `limit` for that; true when it happened.
-    bool waitForExit(std::chrono::milliseconds limit) const;
-    // True once the keeper has exited and what it may have left was stopped: nothing of the
-    // build can run any more but what left its process group without a cgroup (see
-    // stopWhatIsLeft). Waits at most `limit`.
-    bool waitUntilSettled(std::chrono::milliseconds limit) const;
-    // Runs `gone` on another thread once the keeper has exited, after reaping it and stopping
-    // what it left (with a cgroup, all of the build). False when no thread could be started:
-    // then the keeper has been told to stop the build, and nobody will call `gone`.
-    bool whenGone(std::function<void()> gone) const;
-
-    // The keeper's word on a status channel, or none at the channel's end (the keeper is gone
-    // without a word). Blocks.
-    struct ScriptEnd {
-        // The exit code, or the number of the signal that ended the script (not 128 + n): the
-        // builder's contract counts a script ended by SIGTERM as status 15.
-        int terminationStatus = 0;
-        bool leftNothing = false;  // nothing of the build was left running
-        int startError = 0;        // an errno when the script could not be started at all
-    };
-    static std::optional<ScriptEnd> readScriptEnd(int statusChannel);
-
-    struct Settled;  // shared with the thread that waits for the keeper's end
-
-private:
-    BuildKeeper();
-    // One try: the keeper started directly (in `cgroup` when there is one), or through the scope
-    // runner. None when it did not say it started the script.
-    static std::shared_ptr<BuildKeeper> startOnce(
-        const Launch& launch, const std::optional<std::string>& cgroup, bool throughScope);
-    void send(const std::string& packet) const;
-    // After the keeper's end: with a cgroup, kills what is left in it and removes it; without
-    // one, after an end that was not its own, freezes and kills the script's process group and
-    // what is below it.
-    static void stopWhatIsLeft(
-        const std::optional<std::string>& cgroup, pid_t scriptGroup, bool keeperEndedWell);
-
-    pid_t pid_ = -1;
-    pid_t scriptGroup_ = -1;
-    std::optional<std::string> cgroup_;
-    bool inScope_ = false;
-    std::shared_ptr<Settled> settled_;
-    UniqueFd pidfd_;
-    UniqueFd channel_;
-    UniqueFd output_;
-    UniqueFd status_;
-};
 
 }  // namespace kestrune

@@ -5,32 +5,54 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "engine/base/unique_fd.h"
 
 namespace kestrune {
 
 namespace {
 
-// The whole of a small /proc file, read with one call.
+// The whole of a small /proc file. Nothing when it cannot be opened or read to its end (a
+// process that ended meanwhile, say: ESRCH), never the part read before the failure.
 std::optional<std::string> readSmallFile(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::nullopt;
     std::string text(4096, '\0');
     std::size_t size = 0;
     for (;;) {
-        const ssize_t n = read(fd, text.data() + size, text.size() - size);
-        if (n <= 0) break;
+        const ssize_t n = read(fd.get(), text.data() + size, text.size() - size);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
         size += static_cast<std::size_t>(n);
         if (size == text.size()) text.resize(text.size() * 2);
     }
-    close(fd);
     text.resize(size);
     return text;
+}
+
+// Hands each name in `folder` to `each`. False when the folder cannot be opened or a read of it
+// fails: a listing cut short is never taken for the whole, since a process missed is not stopped.
+template <typename Each> bool forEachName(const std::string& folder, Each each)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing) return false;
+    for (;;) {
+        errno = 0;  // readdir tells its end from its failure only by errno
+        const dirent* item = readdir(listing.get());
+        if (!item) return errno == 0;
+        each(std::string_view(item->d_name));
+    }
 }
 
 template <typename Number> bool readNumber(std::string_view& rest, Number& value, int base = 10)
@@ -75,19 +97,15 @@ std::optional<ProcessEntry> parseProcessStat(std::string_view line)
 
 std::optional<std::vector<ProcessEntry>> readProcessTable()
 {
-    DIR* proc = opendir("/proc");
-    if (!proc) return std::nullopt;
     std::vector<ProcessEntry> table;
-    while (const dirent* item = readdir(proc)) {
-        const std::string_view name = item->d_name;
-        if (name.empty() || name.front() < '0' || name.front() > '9') continue;
+    const bool listed = forEachName("/proc", [&](std::string_view name) {
+        if (name.empty() || name.front() < '0' || name.front() > '9') return;
         // A process gone since the listing simply has no stat any more.
         const auto stat = readSmallFile("/proc/" + std::string(name) + "/stat");
-        if (!stat) continue;
+        if (!stat) return;
         if (const auto entry = parseProcessStat(*stat)) table.push_back(*entry);
-    }
-    closedir(proc);
-    if (table.empty()) return std::nullopt;  // not a /proc we can read
+    });
+    if (!listed || table.empty()) return std::nullopt;  // not a /proc we can read
     return table;
 }
 
@@ -97,21 +115,18 @@ namespace {
 std::optional<std::vector<pid_t>> childrenOf(pid_t pid)
 {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* folder = opendir(tasks.c_str());
-    if (!folder) return std::nullopt;
     std::vector<pid_t> children;
     bool listed = false;
-    while (const dirent* item = readdir(folder)) {
-        if (item->d_name[0] < '0' || item->d_name[0] > '9') continue;
-        const auto text = readSmallFile(tasks + "/" + item->d_name + "/children");
-        if (!text) continue;
+    const bool whole = forEachName(tasks, [&](std::string_view name) {
+        if (name.empty() || name.front() < '0' || name.front() > '9') return;
+        const auto text = readSmallFile(tasks + "/" + std::string(name) + "/children");
+        if (!text) return;
         listed = true;
         std::string_view rest = *text;
         pid_t child = 0;
         while (readNumber(rest, child)) children.push_back(child);
-    }
-    closedir(folder);
-    if (!listed) return std::nullopt;
+    });
+    if (!whole || !listed) return std::nullopt;
     return children;
 }
 

@@ -1,7 +1,7 @@
 // Programs for the user, by a double fork: a short-lived middle process, reaped at once, starts the
 // program and leaves it to init. Since the installer is no subreaper, the program never comes back
 // to it. Everything between fork and exec is async-signal-safe, as a threaded GUI process requires.
-#include "engine/process/child_processes.h"
+#include "engine/process/user_launch.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/base/file_checks.h"
+#include "engine/base/unique_fd.h"
 
 extern char** environ;
 
@@ -44,7 +45,7 @@ void closeInherited(int keep, int maxFd)
     const bool closedAbove = close_range(keep + 1, UINT_MAX, 0) == 0;
     if (closedBelow && closedAbove) return;
     for (int fd = 3; fd < maxFd; ++fd)  // a kernel without close_range
-        if (fd != keep) close(fd);
+        if (fd != keep) close(fd);      // after the fork: nothing here owns a descriptor
 }
 
 // The middle process: prepares what the program inherits, starts it, and ends.
@@ -97,35 +98,36 @@ bool launchForUser(const std::string& program, const std::string& workingFolder)
 {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return false;
+    UniqueFd reportRead(report[0]);
+    UniqueFd reportWrite(report[1]);
 
     // Everything the middle process needs is made before the fork: it may not allocate.
     std::string programCopy = program;
     char* argv[] = {programCopy.data(), nullptr};
     const long openMax = sysconf(_SC_OPEN_MAX);
-    const LaunchPlan plan {program.c_str(), argv, environ, workingFolder.c_str(), report[1],
+    const LaunchPlan plan {program.c_str(), argv, environ, workingFolder.c_str(), reportWrite.get(),
         openMax > 0 && openMax < INT_MAX ? static_cast<int>(openMax) : 1024};
 
     // No handler of ours may run in the middle process before it resets them.
     sigset_t all, previous;
     sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);  // fails only for a bad `how`
     const pid_t middle = fork();
-    if (middle == 0) runMiddle(plan);
+    if (middle == 0) runMiddle(plan);  // never returns, so the owners above close nothing there
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    close(report[1]);
-    if (middle < 0) {
-        close(report[0]);
-        return false;
-    }
+    reportWrite.reset();  // the middle's copies alone keep the pipe open now
+    if (middle < 0) return false;
 
     int status = 0;
-    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) { }
+    pid_t waited;
+    while ((waited = waitpid(middle, &status, 0)) < 0 && errno == EINTR) { }
+    // ECHILD: the middle was reaped for us (SIGCHLD ignored); its report below still tells.
+    const bool middleWentThrough = waited < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
     // End of file: the exec went through. An errno: something on the way failed.
     int error = 0;
     ssize_t got;
-    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) { }
-    close(report[0]);
-    return got == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while ((got = read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) { }
+    return got == 0 && middleWentThrough;
 }
 
 }  // namespace kestrune

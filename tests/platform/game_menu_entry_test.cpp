@@ -1,6 +1,6 @@
 // The built game's menu entry: the Exec quoting for awkward paths (checked by a real shell, by
 // desktop-file-validate and by GLib's launcher), and what is written, replaced or left alone on disk.
-#include "engine/installer/game_menu_entry.h"
+#include "platform/freedesktop_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "file_text.h"
+#include "product/desktop_words.h"
 #include "temp_folder.h"
 
 using namespace kestrune;
@@ -20,6 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 using test::fileText;
+
+// The game's entry, added as the installer adds it.
+MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome)
+{
+    return *FreedesktopMenu(gameEntryWords).addGame(appFolder, dataHome);
+}
 
 // Runs `command` under sh; its exit status, and its standard output and error in `output`.
 int run(const std::string& command, std::string& output)
@@ -248,14 +255,6 @@ TEST(GameMenuEntry, AnUnwritableDataFolderIsReportedNotThrown)
     const MenuEntryOutcome outcome = addGameToMenu(app.string(), (temp.path() / "a-file").string());
     EXPECT_EQ(outcome.kind, MenuEntryOutcome::Kind::failed);
     EXPECT_NE(outcome.reason, "");
-}
-
-TEST(DataHome, IsXdgDataHomeWhenAbsoluteElseInTheHomeFolder)
-{
-    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", "/data/you"}}, "/home/you"), "/data/you");
-    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", "relative/data"}}, "/home/you"), "/home/you/.local/share");
-    EXPECT_EQ(dataHomeFor({{"XDG_DATA_HOME", ""}}, "/home/you"), "/home/you/.local/share");
-    EXPECT_EQ(dataHomeFor({}, "/home/you"), "/home/you/.local/share");
 }
 
 // What stands at the name a new entry or icon is written under (a link to another file, or a

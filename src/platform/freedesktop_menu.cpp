@@ -1,4 +1,4 @@
-#include "engine/installer/game_menu_entry.h"
+#include "platform/freedesktop_menu.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/process/child_processes.h"
+#include "engine/base/file_tree.h"
+#include "engine/base/unique_fd.h"
+#include "engine/process/user_launch.h"
 
 namespace kestrune {
 
@@ -40,10 +42,10 @@ std::optional<unsigned> squarePngEdge(const fs::path& file)
     return width;
 }
 
-fs::path iconPath(const fs::path& dataHome, unsigned edge)
+fs::path iconPath(const fs::path& dataHome, std::string_view id, unsigned edge)
 {
     const std::string size = std::to_string(edge) + "x" + std::to_string(edge);
-    return dataHome / "icons/hicolor" / size / "apps" / (std::string(gameEntryId) + ".png");
+    return dataHome / "icons/hicolor" / size / "apps" / (std::string(id) + ".png");
 }
 
 [[noreturn]] void failWith(const char* what, const fs::path& path, int error)
@@ -59,20 +61,21 @@ void replaceFile(const fs::path& target, std::string_view bytes)
     const fs::path temporary = target.string() + ".new";
     std::error_code ignored;
     fs::remove(temporary, ignored);  // a link itself, never what it points to
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) failWith("cannot create", temporary, errno);
+    UniqueFd file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file) failWith("cannot create", temporary, errno);
     while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             const int error = written < 0 ? errno : EIO;
-            close(fd);
+            file.reset();
             fs::remove(temporary, ignored);
             failWith("cannot write", temporary, error);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (close(fd) != 0) {
+    // Closed by hand, for its answer: a disk that is full or gone may say so only here.
+    if (close(file.release()) != 0) {
         const int error = errno;
         fs::remove(temporary, ignored);
         failWith("cannot write", temporary, error);
@@ -80,27 +83,35 @@ void replaceFile(const fs::path& target, std::string_view bytes)
     fs::rename(temporary, target);
 }
 
-std::string fileBytes(const fs::path& file)
+// The whole of a file; none when it cannot be opened or read.
+std::optional<std::string> fileBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (!in && !in.eof()) failWith("cannot read", file, EIO);
+    if (!in && !in.eof()) return std::nullopt;
     return bytes.str();
 }
 
 // The game's icon in the theme, at the .DirIcon's own size only: an icon left at another size
 // by an earlier build would otherwise be chosen in its place. False when there is none to use.
-bool placeIcon(const fs::path& appFolder, const fs::path& dataHome)
+bool placeIcon(const fs::path& appFolder, const fs::path& dataHome, std::string_view id)
 {
-    for (unsigned edge : themeSizes) fs::remove(iconPath(dataHome, edge));
+    for (unsigned edge : themeSizes) fs::remove(iconPath(dataHome, id, edge));
     const fs::path dirIcon = appFolder / ".DirIcon";
     const std::optional<unsigned> edge = squarePngEdge(dirIcon);
     if (!edge || std::ranges::find(themeSizes, *edge) == themeSizes.end()) return false;
-    const fs::path target = iconPath(dataHome, *edge);
+    const fs::path target = iconPath(dataHome, id, *edge);
     fs::create_directories(target.parent_path());
-    replaceFile(target, fileBytes(dirIcon));
+    const std::optional<std::string> icon = fileBytes(dirIcon);
+    if (!icon) failWith("cannot read", dirIcon, EIO);
+    replaceFile(target, *icon);
     return true;
+}
+
+fs::path entryFile(const fs::path& dataHome, std::string_view id)
+{
+    return dataHome / "applications" / (std::string(id) + ".desktop");
 }
 
 }  // namespace
@@ -141,15 +152,17 @@ std::string execArgument(std::string_view path)
     return desktopString(quoted);
 }
 
-std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
+std::string desktopEntryText(const DesktopEntryWords& words, std::string_view appFolder, bool withIcon,
     const std::optional<TranslatedText>& comment, std::string_view remover)
 {
     const std::string appRun = std::string(appFolder) + "/AppRun";
-    std::string entry =
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Kestrune Native\n"
-        "Comment=The game Kestrune, built for this computer by the Kestrune Native Installer\n";
+    std::string entry = "[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=" +
+        desktopString(words.name) +
+        "\n"
+        "Comment=" +
+        desktopString(words.comment) + "\n";
     if (comment && !comment->text.empty())
         entry += "Comment[" + comment->language + "]=" + desktopString(comment->text) + "\n";
     entry += "TryExec=" + desktopString(appRun) + "\n";
@@ -157,14 +170,15 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
     // with a % in it would not be found: env, found on PATH, runs it for GLib as for the others.
     const bool percent = appRun.find('%') != std::string::npos;
     entry += "Exec=" + std::string(percent ? "env " : "") + execArgument(appRun) + "\n";
-    if (withIcon) entry += "Icon=" + std::string(gameEntryId) + "\n";
+    if (withIcon) entry += "Icon=" + std::string(words.id) + "\n";
     entry += "Terminal=false\n"
              "Categories=Game;\n";
     if (!remover.empty()) {
         entry += "Actions=remove;\n"
                  "\n"
                  "[Desktop Action remove]\n"
-                 "Name=Remove Kestrune Native\n";
+                 "Name=" +
+            desktopString(words.removeAction) + "\n";
         if (comment && !comment->removeAction.empty())
             entry += "Name[" + comment->language + "]=" + desktopString(comment->removeAction) + "\n";
         entry += "Exec=" + execArgument(remover) + " --remove\n";
@@ -172,46 +186,54 @@ std::string gameDesktopEntry(std::string_view appFolder, bool withIcon,
     return entry;
 }
 
-std::string englishNote(const MenuEntryOutcome& outcome)
+bool entryRunsApp(std::string_view entryText, const std::string& appPath)
 {
-    switch (outcome.kind) {
-    case MenuEntryOutcome::Kind::written:
-        break;
-    case MenuEntryOutcome::Kind::noAppRun:
-        return "Not added to the applications menu: the build left no AppRun program in " +
-            outcome.appFolder + ".";
-    case MenuEntryOutcome::Kind::failed:
-        return "Not added to the applications menu: " + outcome.entryPath + " could not be written (" +
-            outcome.reason + ").";
+    const std::string wanted = execArgument(appPath + "/AppRun");
+    std::istringstream lines {std::string(entryText)};
+    std::string line;
+    bool inMainGroup = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.starts_with("Exec="))
+            return line.substr(5) == wanted;
     }
-    return {};
+    return false;
 }
 
-std::string dataHomeFor(const Environment& environment, const std::string& home)
+std::optional<MenuEntryOutcome> FreedesktopMenu::addGame(const std::string& appFolder,
+    const std::string& dataHome, const std::optional<TranslatedText>& comment, std::string_view remover)
 {
-    const auto found = environment.find("XDG_DATA_HOME");
-    if (found != environment.end() && found->second.starts_with('/')) return found->second;
-    return home + "/.local/share";
-}
-
-MenuEntryOutcome addGameToMenu(const std::string& appFolder, const std::string& dataHome,
-    const std::optional<TranslatedText>& comment, std::string_view remover)
-{
-    const fs::path entryPath = fs::path(dataHome) / "applications" / (std::string(gameEntryId) + ".desktop");
+    const fs::path entryPath = entryFile(dataHome, words_.id);
     MenuEntryOutcome outcome {MenuEntryOutcome::Kind::failed, entryPath.string(), {}, appFolder};
     if (!appRunIn(appFolder)) {
         outcome.kind = MenuEntryOutcome::Kind::noAppRun;
         return outcome;
     }
     try {
-        const bool withIcon = placeIcon(appFolder, dataHome);
+        const bool withIcon = placeIcon(appFolder, dataHome, words_.id);
         fs::create_directories(entryPath.parent_path());
-        replaceFile(entryPath, gameDesktopEntry(appFolder, withIcon, comment, remover));
+        replaceFile(entryPath, desktopEntryText(words_, appFolder, withIcon, comment, remover));
         outcome.kind = MenuEntryOutcome::Kind::written;
     } catch (const fs::filesystem_error& failure) {
         outcome.reason = failure.code().message();
     }
     return outcome;
+}
+
+std::vector<std::string> FreedesktopMenu::gameEntryFiles(
+    const std::string& appFolder, const std::string& dataHome) const
+{
+    const fs::path entry = entryFile(dataHome, words_.id);
+    const std::optional<std::string> text = fileBytes(entry);
+    if (!text || !entryRunsApp(*text, appFolder)) return {};
+    std::vector<std::string> files {entry.string()};
+    // Every size folder of the theme: an icon an earlier build left at another size goes too.
+    const fs::path theme = fs::path(dataHome) / "icons/hicolor";
+    for (const std::string& size : namesIn(theme.string()))
+        files.push_back((theme / size / "apps" / (std::string(words_.id) + ".png")).string());
+    return files;
 }
 
 }  // namespace kestrune
