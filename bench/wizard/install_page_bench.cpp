@@ -1,7 +1,7 @@
-// The installing screen in the whole window, shown on the offscreen platform:
+// The installing page in the whole window, shown on the offscreen platform:
 // - idle: a real build that prints nothing, 10 s of the real event loop, details closed and open:
 //   the CPU time the process used (percent of one core) and how often the progress bar painted;
-// - redraw: one paint into a 2x picture of the whole window, of the screen alone, and of what one
+// - redraw: one paint into a 2x picture of the whole window, of the page alone, and of what one
 //   frame repaints: the progress bar, the details box after a new line, the elapsed line after a
 //   clock tick;
 // - trickle: a line every 10 ms, as a compiler prints: the CPU time and the details repaints;
@@ -104,10 +104,10 @@ void installingIdle(benchmark::State& state)
     Builder builder("exec sleep 600\n");
     Window window(builder);
     window.startBuild(details);
-    if (!window.screen() || !window.installer().phase().isRunning())
+    if (!window.installingPage() || !window.installer().phase().isRunning())
         return state.SkipWithError("the build did not start");
-    PaintWatch bar(window.screen()->progress());
-    PaintWatch screen(window.screen());
+    PaintWatch bar(window.installingPage()->progress());
+    PaintWatch page(window.installingPage());
 
     for (auto _ : state) {
         const double cpuBefore = cpuSeconds();
@@ -132,7 +132,7 @@ BENCHMARK(installingIdle)
 // ---- redraw ----
 
 // What a redraw paints: the whole window, or only what changed, as the window's repaints do.
-enum Redraw { wholeWindow, wholeScreen, barFrame, newLine, clockTick };
+enum Redraw { wholeWindow, wholePage, barFrame, newLine, clockTick };
 
 // The preview build (step 7 of 13) with 400 lines of output, redrawn into a 2x picture.
 void redraw(benchmark::State& state)
@@ -144,8 +144,8 @@ void redraw(benchmark::State& state)
     options.environment = Environment {{"KSTI_PAGE", "install"}};
     WizardModel model(
         queue, {}, {[] { return true; }, [] { return 100.0; }, [] {}}, locationsFor(homeFolder()), options);
-    const PageServices screens;
-    WizardFrame view(model.state(), screens);
+    const PageServices pageServices;
+    WizardFrame view(model.state(), pageServices);
     std::vector<std::string> tail;
     for (int i = 0; i < 400; ++i)
         tail.push_back(
@@ -155,8 +155,8 @@ void redraw(benchmark::State& state)
     view.installer().showSample(sample);
     view.state().setShowDetails(details);
     QApplication::processEvents();
-    auto* screen = qobject_cast<InstallingPage*>(view.shownPage());
-    if (!screen) return state.SkipWithError("not the installing screen");
+    auto* page = qobject_cast<InstallingPage*>(view.shownPage());
+    if (!page) return state.SkipWithError("not the installing page");
 
     QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -172,11 +172,11 @@ void redraw(benchmark::State& state)
         switch (what) {
         case wholeWindow:
             break;
-        case wholeScreen:
-            region = regionOf(screen);
+        case wholePage:
+            region = regionOf(page);
             break;
         case barFrame:
-            region = regionOf(screen->progress());
+            region = regionOf(page->progress());
             break;
         case newLine: {
             // One more line of sixty: the text the box takes at its pace, laid out and painted.
@@ -185,15 +185,15 @@ void redraw(benchmark::State& state)
             QString text;
             for (auto line = tail.end() - InstallingPage::detailLines; line != tail.end(); ++line)
                 text += QString::fromStdString(*line) + (line + 1 == tail.end() ? "" : "\n");
-            screen->detailsText()->setText(text);
-            region = regionOf(screen->detailsBox());
+            page->detailsText()->setText(text);
+            region = regionOf(page->detailsBox());
             break;
         }
         case clockTick:
             tick += std::chrono::seconds(1);
             view.state().timerTick(tick);
-            screen->refresh();
-            region = regionOf(screen->elapsedLine());
+            page->refresh();
+            region = regionOf(page->elapsedLine());
             break;
         }
         view.render(&image, QPoint(), region, QWidget::DrawChildren);
@@ -204,7 +204,7 @@ BENCHMARK(redraw)
     ->ArgNames({"what", "details"})
     ->Args({wholeWindow, 0})
     ->Args({wholeWindow, 1})
-    ->Args({wholeScreen, 1})
+    ->Args({wholePage, 1})
     ->Args({barFrame, 1})
     ->Args({newLine, 1})
     ->Args({clockTick, 0})
@@ -223,10 +223,10 @@ void installingTrickle(benchmark::State& state)
         Window window(builder);
         window.walkToComponents(details);
         window.install();
-        if (!window.screen())
+        if (!window.installingPage())
             return state.SkipWithError(
-                ("not the installing screen: " + window.installer().phase().message()).c_str());
-        PaintWatch screen(window.screen()->detailsText());
+                ("not the installing page: " + window.installer().phase().message()).c_str());
+        PaintWatch details(window.installingPage()->detailsText());
         const auto begun = Clock::now();
         const double cpuBefore = cpuSeconds();
         runLoop(std::chrono::minutes(1), [&] { return !window.installer().phase().isRunning(); });
@@ -235,7 +235,7 @@ void installingTrickle(benchmark::State& state)
         state.SetIterationTime(seconds);
         state.counters["lines_per_s"] = window.installer().handledLines() / seconds;
         state.counters["cpu_percent_of_core"] = 100 * cpu / seconds;
-        state.counters["details_paints_per_s"] = screen.paints / seconds;
+        state.counters["details_paints_per_s"] = details.paints / seconds;
     }
 }
 BENCHMARK(installingTrickle)
@@ -264,10 +264,10 @@ void installingFlood(benchmark::State& state)
         const auto begun = Clock::now();
         const double cpuBefore = cpuSeconds();
         window.install();
-        if (!window.screen())
+        if (!window.installingPage())
             return state.SkipWithError(
-                ("not the installing screen: " + window.installer().phase().message()).c_str());
-        PaintWatch bar(window.screen()->progress());
+                ("not the installing page: " + window.installer().phase().message()).c_str());
+        PaintWatch bar(window.installingPage()->progress());
         runLoop(std::chrono::minutes(3), [&] {
             const bool running = window.installer().phase().isRunning();
             bar.counting = running;

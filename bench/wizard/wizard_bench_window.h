@@ -68,7 +68,7 @@ public:
         model_ = std::make_unique<WizardModel>(queue_, SystemServices {},
             WizardHooks {[] { return true; }, [] { return 100.0; }, [] {}}, locationsFor(homeFolder()),
             options);
-        view_ = std::make_unique<WizardFrame>(model_->state(), screens_);
+        view_ = std::make_unique<WizardFrame>(model_->state(), pageServices_);
     }
 
     ~Window()
@@ -93,11 +93,11 @@ public:
         runLoop(std::chrono::milliseconds(300));
     }
 
-    // "Install": the build starts and the installing screen comes up.
+    // "Install": the build starts and the installing page comes up.
     void install()
     {
         view_->state().next();
-        runLoop(std::chrono::seconds(2), [this] { return screen() != nullptr; });
+        runLoop(std::chrono::seconds(2), [this] { return installingPage() != nullptr; });
     }
 
     void startBuild(bool details)
@@ -108,11 +108,11 @@ public:
 
     WizardFrame& view() { return *view_; }
     Installer& installer() { return view_->installer(); }
-    InstallingPage* screen() const { return qobject_cast<InstallingPage*>(view_->shownPage()); }
+    InstallingPage* installingPage() const { return qobject_cast<InstallingPage*>(view_->shownPage()); }
 
 private:
     QtMainQueue queue_;
-    PageServices screens_;
+    PageServices pageServices_;
     std::unique_ptr<WizardModel> model_;
     std::unique_ptr<WizardFrame> view_;
 };

@@ -34,8 +34,8 @@ class RenderedWizard {
 public:
     explicit RenderedWizard(MainQueue& queue)
         : model_(queue, {}, machineHooks([] {}, &trash_), locationsFor(homeFolder())),
-          screens_(desktopScreens(desktopOpener_)),
-          view_(model_.state(), screens_)
+          pageServices_(desktopPageServices(desktopOpener_)),
+          view_(model_.state(), pageServices_)
     {
         setXpStatic(&view_, true);
     }
@@ -45,7 +45,7 @@ private:
     NoDesktopOpener desktopOpener_;
     NoTrash trash_;
     WizardModel model_;
-    PageServices screens_;
+    PageServices pageServices_;
     WizardFrame view_;
 };
 

@@ -50,7 +50,7 @@ int runWizard(const char* programPath, bool remove)
 
     QtMainQueue queue;
     DesktopServices services;
-    const PageServices screens = desktopScreens(*services.view().desktopOpener);
+    const PageServices pageServices = desktopPageServices(*services.view().desktopOpener);
     // Finish, Cancel and the close button end the program through the window, once it is there.
     ProgramEnd programEnd;
     InstallerWindow* shown = nullptr;
@@ -66,7 +66,7 @@ int runWizard(const char* programPath, bool remove)
         locationsFor(homeFolder()), options, remove);
     programEnd.follow(model.installer());
     logo.wait();
-    InstallerWindow window(model.state(), screens, programEnd);
+    InstallerWindow window(model.state(), pageServices, programEnd);
     shown = &window;
     // The build's progress and end, told to the desktop for a user who is elsewhere.
     DesktopReport desktopReport(model.state(), window, [] { return sessionBusIfAny(); });

@@ -70,23 +70,23 @@ WizardHooks machineHooks(std::function<void()> terminate, Trash* trash)
         [] { return compilerToolsInstalled(); }, [] { return freeDiskGB(); }, std::move(terminate), trash};
 }
 
-PageServices desktopScreens(DesktopOpener& desktopOpener)
+PageServices desktopPageServices(DesktopOpener& desktopOpener)
 {
-    PageServices screens;
-    screens.chooseSource = [](QWidget* parent) {
+    PageServices services;
+    services.chooseSource = [](QWidget* parent) {
         return chooseFileOrFolder(parent,
             QObject::tr("Choose your GOG installer for Kestrune (setup_kestrune_\u2026.exe) "
                         "or an unpacked game folder"),
             downloadsFolder(), activateForUser);
     };
-    screens.applicationFolderIcon = [](const std::string& folder, int size) {
+    services.applicationFolderIcon = [](const std::string& folder, int size) {
         // Fetched with pixels enough for a 2x picture, or the screen's own scale when finer.
         const qreal scale = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
         return applicationFolderIcon(folder, static_cast<int>(std::ceil(size * scale)));
     };
-    screens.installTools = [] { installCompilerTools(); };
-    screens.openUrl = [&desktopOpener](const std::string& url) { desktopOpener.openUrl(url); };
-    return screens;
+    services.installTools = [] { installCompilerTools(); };
+    services.openUrl = [&desktopOpener](const std::string& url) { desktopOpener.openUrl(url); };
+    return services;
 }
 
 }  // namespace kestrune

@@ -40,6 +40,6 @@ WizardHooks machineHooks(std::function<void()> terminate, Trash* trash = nullptr
 
 // The desktop's file chooser, the icons of application folders and the toolchain's installer;
 // links open through `desktopOpener`, which must outlive what is returned.
-PageServices desktopScreens(DesktopOpener& desktopOpener);
+PageServices desktopPageServices(DesktopOpener& desktopOpener);
 
 }  // namespace kestrune
