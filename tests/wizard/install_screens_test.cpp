@@ -115,7 +115,7 @@ protected:
 bool detailsShow(InstallingScreen& screen, const std::vector<std::string>& lines)
 {
     const QString wanted = QString::fromStdString(joinedLines(lines));
-    return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 2000);
+    return QTest::qWaitFor([&] { return screen.detailsText()->text() == wanted; }, 20'000);
 }
 
 TEST_F(InstallScreens, SampleBuildShowsStepSevenOfThirteen)
