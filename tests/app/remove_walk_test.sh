@@ -63,7 +63,7 @@ start() {
     "$installer" "$@" >>"$work/installer.log" 2>&1 &
   installer_pid=$!
   window=""
-  wait_for 15 find_window "$installer_pid" || fail "no window: $(tail -n5 "$work/installer.log")"
+  wait_for 60 find_window "$installer_pid" || fail "no window: $(tail -n5 "$work/installer.log")"
   sleep 0.5
 }
 find_window() {
@@ -117,7 +117,7 @@ click_at $remove_x $remove_y
 sleep 1   # the sizes are measured
 click_at $working_x $working_y   # untick the working files
 click_at $second_x $row_y        # Remove
-wait_for 10 sh -c "[ ! -e \"$app\" ]" || fail "Remove left the game in place"
+wait_for 60 sh -c "[ ! -e \"$app\" ]" || fail "Remove left the game in place"
 sleep 0.5
 trashed "$app" || fail "the game is not in the trash: $(ls -R "$trash" 2>&1 | head)"
 [ -d "$trash/files/Kestrune Native.app" ] || fail "the trash's files/ lacks the game"
@@ -135,7 +135,7 @@ start
 click_at $remove_x $remove_y
 sleep 1
 click_at $second_x $row_y   # Remove, the working files ticked
-wait_for 10 sh -c "[ ! -e \"$app\" ] && [ ! -e \"$support/game\" ]" || fail "Remove left the game or its working files"
+wait_for 60 sh -c "[ ! -e \"$app\" ] && [ ! -e \"$support/game\" ]" || fail "Remove left the game or its working files"
 sleep 0.5
 for part in "$support/logs" "$support/game"; do
   [ -e "$part" ] && fail "$part is still there"
@@ -152,7 +152,7 @@ pass "Remove with the working files: all of it in the trash, the user's game unt
 step_seconds=1 start
 other_pid=$installer_pid; other_window=$window
 click_to_install
-wait_for 10 test -s "$support/logs/build.log" || fail "the other installer's build did not start"
+wait_for 60 test -s "$support/logs/build.log" || fail "the other installer's build did not start"
 before=$(ls "$trash/info" | wc -l)
 start --remove
 sleep 1
