@@ -81,6 +81,17 @@ click_at() {
   sleep 0.4
 }
 ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
+# The removal page lists what it found once the sizes are measured: only then is the working
+# files' check box drawn at its point, white inside or green where it is ticked.
+listed() {
+  import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  local at="p{$working_x,$working_y}" r g b
+  read -r r g b < <(convert "$work/shot.png" -format "%[fx:int(255*$at.r)] %[fx:int(255*$at.g)] %[fx:int(255*$at.b)]" info:)
+  [ "$r $g $b" = "255 255 255" ] || { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+}
+open_removal() {
+  wait_for 60 listed || fail "the removal page listed nothing: $(tail -n3 "$work/installer.log")"
+}
 quit_by_close_button() {
   click_at $close_x $bar_y
   wait_for 10 ended || fail "the close button did not end the installer"
@@ -114,7 +125,7 @@ own_game_untouched() {
 demo_build
 start
 click_at $remove_x $remove_y
-sleep 1   # the sizes are measured
+open_removal
 click_at $working_x $working_y   # untick the working files
 click_at $second_x $row_y        # Remove
 wait_for 60 sh -c "[ ! -e \"$app\" ]" || fail "Remove left the game in place"
@@ -133,7 +144,7 @@ pass "Remove without the working files: the game and its entry in the trash, the
 demo_build
 start
 click_at $remove_x $remove_y
-sleep 1
+open_removal
 click_at $second_x $row_y   # Remove, the working files ticked
 wait_for 60 sh -c "[ ! -e \"$app\" ] && [ ! -e \"$support/game\" ]" || fail "Remove left the game or its working files"
 sleep 0.5
