@@ -92,7 +92,15 @@ start_installer() {
   installer_pid=$!
   window=""
   wait_for 60 find_window || fail "no window titled '$title' appeared: $(cat "$work/installer.log"); X server $(kill -0 "${helpers[0]}" 2>/dev/null && echo running || echo gone): $(cat "$work/xvfb.log")"
-  sleep 0.5  # the first frame
+  wait_for 60 first_frame || fail "the window never painted its title bar"
+}
+# The first frame is out: the title bar shows, neither the desktop nor an unpainted black.
+first_frame() {
+  measure
+  shoot
+  local bar
+  bar=$(pixel $((wx + 260)) $((wy + 15)))
+  [ "$bar" != "$(pixel 3 3)" ] && [ "$bar" != "0,0,0" ]
 }
 find_window() {
   window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
