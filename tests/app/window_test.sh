@@ -393,7 +393,9 @@ check_viewer_outlives_cancel() {
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   click_on_to_install
   wait_for 60 grep -q 'FAILED at step 2' "$log" 2>/dev/null || fail "the build did not fail as asked"
-  sleep 1
+  # The failed screen comes with the build's end, which its last process's exit tells.
+  build_over() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 60 build_over || fail "the failed build did not end: $(build_processes "$home" | tr '\n' ' ')"
   click_at $show_log_x $show_log_y
   wait_for 60 test -s "$home/viewer.pid" || fail "Show log started no viewer"
   local pid=$installer_pid
