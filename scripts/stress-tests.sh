@@ -3,6 +3,8 @@
 # that pass only on an idle machine. Optionally runs the sanitizer pass the same way afterwards.
 # Usage: scripts/stress-tests.sh [passes, default 5] [--sanitizers] [--jobs N, default 4] [--folder F]
 # Builds into F (default build; build-asan with --sanitizers) first; every failing test is named at the end.
+# Leave the sources alone while it runs: the package test rebuilds its build folder from them,
+# and a program relinked under a running test fails it ("Permission denied").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,8 +50,11 @@ run_pass() {  # name, folder, ctest options...
     echo "$name: passed in $((SECONDS - started)) s"
   else
     echo "$name: FAILED in $((SECONDS - started)) s"
-    grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|Not Run)\)' "$log" || true
-    failures+=("$name: $(grep -cE '\((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception)\)' "$log" || true) failed, log $log")
+    # ctest's own list, whatever the kind (Failed, Timeout, SEGFAULT, BAD_COMMAND...).
+    local failed
+    failed="$(sed -n '/^The following tests FAILED:/,/^Errors while running CTest/{/^[[:space:]]*[0-9]* - /p}' "$log")"
+    [ -n "$failed" ] && printf '%s\n' "$failed"
+    failures+=("$name: $(grep -c . <<<"$failed" || true) failed, log $log")
     return 0
   fi
   rm -f "$log"

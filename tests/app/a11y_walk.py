@@ -51,7 +51,7 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_for(what, predicate, seconds=10):
+def wait_for(what, predicate, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)
@@ -177,7 +177,7 @@ def existing_game_choice():
 
 
 def walk_to_components():
-    app = wait_for("the installer on the bus", application, 20)
+    app = wait_for("the installer on the bus", application, 60)
     mark = 0
     # Welcome: the focus opens on the first control, the link; then the default button.
     expect_focus(LINK, mark, 15, told=False)
@@ -298,7 +298,7 @@ def description_with(text):
 
 
 def walk_remove():
-    wait_for("the installer on the bus", application, 20)
+    wait_for("the installer on the bus", application, 60)
     # With the game installed, the welcome page opens on Play, and Tab reaches Remove… beside it.
     expect_focus("Play Kestrune Native", 0, 15, told=False)
     mark = now()
@@ -320,7 +320,7 @@ def walk_remove():
     if not remove or not has(remove, pyatspi.STATE_IS_DEFAULT):
         fail("Remove is not the default button")
     key("Return")  # with the check box focused, Return presses Remove
-    wait_for("the report of what went to the trash", lambda: description_with("Moved to the trash: "), 20)
+    wait_for("the report of what went to the trash", lambda: description_with("Moved to the trash: "), 60)
     key("Escape")  # Finish, as Cancel everywhere
 
 

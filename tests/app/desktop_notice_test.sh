@@ -59,7 +59,7 @@ begin() {
   start_monitor
   start_installer "$work/home-$name" "$@"
   walk install
-  window=$(wait_for 10 installer_window >/dev/null && installer_window) || fail "no installer window"
+  window=$(wait_for 60 installer_window >/dev/null && installer_window) || fail "no installer window"
 }
 finish_scenario() {
   end_installer
@@ -67,7 +67,7 @@ finish_scenario() {
 }
 minimise() {
   xdotool windowminimize "$window"
-  wait_for 10 sh -c "xprop -id $window WM_STATE | grep -q Iconic" || fail "openbox did not minimise the window"
+  wait_for 60 sh -c "xprop -id $window WM_STATE | grep -q Iconic" || fail "openbox did not minimise the window"
 }
 
 # --- a build that ends well while the window is minimised: Play ----------------------------------
@@ -78,7 +78,7 @@ wait_for 20 title_has_percentage \
 pass "the window's title carries the percentage while building: '$(window_title "$window")'"
 minimise
 walk wait-heading "Completing the Kestrune Native Setup Wizard"
-wait_for 10 notified || fail "no notification"
+wait_for 60 notified || fail "no notification"
 [ "$(window_title "$window")" = "Kestrune Native Installer" ] || fail "the title kept '$(window_title "$window")'"
 xprop -id "$window" _NET_WM_STATE WM_HINTS | grep -q "_NET_WM_STATE_DEMANDS_ATTENTION\|[Uu]rgen" || fail "the window asks for no attention"
 /usr/bin/python3 "$here/desktop_signals.py" check-success "$monitor_log" || fail "what the desktop was told"
@@ -88,7 +88,7 @@ wait_for 20 sh -c "! kill -0 $installer_pid 2>/dev/null" || fail "Play did not e
 status=0; wait "$installer_pid" || status=$?; installer_pid=""
 [ $status = 0 ] || fail "the installer ended with status $status after Play"
 viewer_pid_file="$work/home-play/viewer.pid"
-wait_for 10 test -s "$viewer_pid_file" || fail "Play started no game"
+wait_for 60 test -s "$viewer_pid_file" || fail "Play started no game"
 viewer=$(cat "$viewer_pid_file"); user_programs+=("$viewer")
 kill -0 "$viewer" 2>/dev/null || fail "the game did not outlive the installer"
 pass "Play starts the game, which outlives the installer, and the installer ends"
@@ -98,11 +98,11 @@ finish_scenario
 begin failed KSTN_DEMO_FAIL_AT=3
 minimise
 walk wait-heading "Setup failed"
-wait_for 10 notified || fail "no notification of the failure"
+wait_for 60 notified || fail "no notification of the failure"
 /usr/bin/python3 "$here/desktop_signals.py" check-failure "$monitor_log" || fail "the failure's notice"
 invoke_action 1 show
-wait_for 10 sh -c "xprop -id $window WM_STATE | grep -q Normal" || fail "the failure's action did not bring the window back"
-wait_for 10 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi \"$(printf '0x%x' "$window")\"" \
+wait_for 60 sh -c "xprop -id $window WM_STATE | grep -q Normal" || fail "the failure's action did not bring the window back"
+wait_for 60 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi \"$(printf '0x%x' "$window")\"" \
   || fail "the failure's action did not make the window active"
 kill -0 "$installer_pid" || fail "the installer ended"
 pass "a failure's notice names the step, and its action brings the failed screen to the front"
@@ -131,9 +131,9 @@ finish_scenario
 begin back
 minimise
 walk wait-heading "Completing the Kestrune Native Setup Wizard"
-wait_for 10 notified || fail "no notification"
+wait_for 60 notified || fail "no notification"
 xdotool windowactivate "$window"
-wait_for 10 sh -c "grep -q 'member=CloseNotification\$' $monitor_log" || fail "the notice stayed"
+wait_for 60 sh -c "grep -q 'member=CloseNotification\$' $monitor_log" || fail "the notice stayed"
 pass "the notice is withdrawn when the user comes back first"
 finish_scenario
 
@@ -141,7 +141,7 @@ finish_scenario
 start_monitor
 start_installer "$work/home-none"
 walk install
-window=$(wait_for 10 installer_window >/dev/null && installer_window)
+window=$(wait_for 60 installer_window >/dev/null && installer_window)
 minimise
 walk wait-heading "Completing the Kestrune Native Setup Wizard"
 xdotool windowactivate "$window"

@@ -57,7 +57,7 @@ start_monitor() {
     "interface='com.canonical.Unity.LauncherEntry'" >"$monitor_log" 2>&1 &
   monitor_pid=$!
   helpers+=("$monitor_pid")
-  wait_for 10 grep -q 'member=NameAcquired' "$monitor_log" || fail "dbus-monitor did not start"
+  wait_for 60 grep -q 'member=NameAcquired' "$monitor_log" || fail "dbus-monitor did not start"
 }
 
 # Notices asked for in the recording.

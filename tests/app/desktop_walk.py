@@ -38,7 +38,7 @@ def find(role, name):
     return None
 
 
-def wait_for(what, predicate, seconds=30):
+def wait_for(what, predicate, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = predicate()
@@ -58,8 +58,8 @@ def enabled_button(name):
 
 
 def install():
-    wait_for("the installer on the bus", application, 30)
-    end = time.monotonic() + 60
+    wait_for("the installer on the bus", application, 60)
+    end = time.monotonic() + 180
     while time.monotonic() < end:
         button = enabled_button("Install")
         if button:
@@ -69,7 +69,7 @@ def install():
         accept = find(pyatspi.ROLE_RADIO_BUTTON, ACCEPT)
         if accept is not None and not has(accept, pyatspi.STATE_CHECKED):
             act(accept)
-            wait_for("the notice accepted", lambda: has(accept, pyatspi.STATE_CHECKED), 10)
+            wait_for("the notice accepted", lambda: has(accept, pyatspi.STATE_CHECKED), 60)
             continue
         button = enabled_button("Next")
         if button:
@@ -77,7 +77,7 @@ def install():
             act(button)
             # On to the next page before looking again.
             wait_for("a page after %r" % heading, lambda: heading != [
-                n.name for n in nodes(application()) if n.getRole() == pyatspi.ROLE_HEADING], 10)
+                n.name for n in nodes(application()) if n.getRole() == pyatspi.ROLE_HEADING], 60)
             continue
         time.sleep(0.1)
     fail("never reached Install")
@@ -91,7 +91,7 @@ def main(argv):
     elif argv[0] == "wait-heading":
         wait_for("a heading %r" % argv[1], lambda: find(pyatspi.ROLE_HEADING, argv[1]), 60)
     elif argv[0] == "wait-gone":
-        wait_for("the installer to leave the bus", lambda: application() is None, 30)
+        wait_for("the installer to leave the bus", lambda: application() is None, 60)
     else:
         fail("unknown command " + argv[0])
 

@@ -63,7 +63,7 @@ start() {
     "$installer" "$@" >>"$work/installer.log" 2>&1 &
   installer_pid=$!
   window=""
-  wait_for 15 find_window "$installer_pid" || fail "no window: $(tail -n5 "$work/installer.log")"
+  wait_for 60 find_window "$installer_pid" || fail "no window: $(tail -n5 "$work/installer.log")"
   sleep 0.5
 }
 find_window() {
@@ -81,6 +81,17 @@ click_at() {
   sleep 0.4
 }
 ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
+# The removal page lists what it found once the sizes are measured: only then is the working
+# files' check box drawn at its point, white inside or green where it is ticked.
+listed() {
+  import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  local at="p{$working_x,$working_y}" r g b
+  read -r r g b < <(convert "$work/shot.png" -format "%[fx:int(255*$at.r)] %[fx:int(255*$at.g)] %[fx:int(255*$at.b)]" info:)
+  [ "$r $g $b" = "255 255 255" ] || { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+}
+open_removal() {
+  wait_for 60 listed || fail "the removal page listed nothing: $(tail -n3 "$work/installer.log")"
+}
 quit_by_close_button() {
   click_at $close_x $bar_y
   wait_for 10 ended || fail "the close button did not end the installer"
@@ -114,10 +125,10 @@ own_game_untouched() {
 demo_build
 start
 click_at $remove_x $remove_y
-sleep 1   # the sizes are measured
+open_removal
 click_at $working_x $working_y   # untick the working files
 click_at $second_x $row_y        # Remove
-wait_for 10 sh -c "[ ! -e \"$app\" ]" || fail "Remove left the game in place"
+wait_for 60 sh -c "[ ! -e \"$app\" ]" || fail "Remove left the game in place"
 sleep 0.5
 trashed "$app" || fail "the game is not in the trash: $(ls -R "$trash" 2>&1 | head)"
 [ -d "$trash/files/Kestrune Native.app" ] || fail "the trash's files/ lacks the game"
@@ -133,9 +144,9 @@ pass "Remove without the working files: the game and its entry in the trash, the
 demo_build
 start
 click_at $remove_x $remove_y
-sleep 1
+open_removal
 click_at $second_x $row_y   # Remove, the working files ticked
-wait_for 10 sh -c "[ ! -e \"$app\" ] && [ ! -e \"$support/game\" ]" || fail "Remove left the game or its working files"
+wait_for 60 sh -c "[ ! -e \"$app\" ] && [ ! -e \"$support/game\" ]" || fail "Remove left the game or its working files"
 sleep 0.5
 for part in "$support/logs" "$support/game"; do
   [ -e "$part" ] && fail "$part is still there"
@@ -152,7 +163,7 @@ pass "Remove with the working files: all of it in the trash, the user's game unt
 step_seconds=1 start
 other_pid=$installer_pid; other_window=$window
 click_to_install
-wait_for 10 test -s "$support/logs/build.log" || fail "the other installer's build did not start"
+wait_for 60 test -s "$support/logs/build.log" || fail "the other installer's build did not start"
 before=$(ls "$trash/info" | wc -l)
 start --remove
 sleep 1

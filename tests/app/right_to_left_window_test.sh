@@ -44,7 +44,7 @@ find_window() {
   window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
   [ -n "$window" ]
 }
-wait_for 15 find_window || fail "no window titled '$title': $(cat "$work/installer.log")"
+wait_for 60 find_window || fail "no window titled '$title': $(cat "$work/installer.log")"
 info=$(xwininfo -id "$window")
 wx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
@@ -59,7 +59,7 @@ red_at() {
 }
 # Mirrored, the close button's red stands 9 points from the left edge (beside its white cross);
 # English draws it as far from the right edge, where Arabic has the window's icon.
-wait_for 15 red_at 9 15 || fail "no close button at the title bar's left"
+wait_for 60 red_at 9 15 || fail "no close button at the title bar's left"
 red_at 510 15 && fail "a close button at the title bar's right too"
 echo "ok: the title bar's close button is at its left"
 

@@ -125,7 +125,7 @@ pass "a walk by names and actions reaches the finished screen"
 
 # The headless compositor gives no window the keyboard: the window is not active, so the build's
 # end is told to the desktop.
-wait_for 10 notified || fail "no notification"
+wait_for 60 notified || fail "no notification"
 /usr/bin/python3 "$here/desktop_signals.py" check-success "$monitor_log" || fail "what the desktop was told"
 pass "the notification and the dock's progress reach the session bus"
 
@@ -133,7 +133,7 @@ pass "the notification and the dock's progress reach the session bus"
 
 walk press Minimize
 minimised() { grep -q 'xdg_toplevel@[0-9]*\.set_minimized()' "$work/installer.log"; }
-wait_for 10 minimised || fail "the minimise button did not ask the compositor to minimise"
+wait_for 60 minimised || fail "the minimise button did not ask the compositor to minimise"
 pass "the minimise button asks the compositor to minimise the window"
 
 # --- Play from the notice -------------------------------------------------------------------------
@@ -143,7 +143,7 @@ gone() { ! kill -0 "$installer_pid" 2>/dev/null; }
 wait_for 20 gone || fail "Play did not end the installer"
 status=0; wait "$installer_pid" || status=$?; installer_pid=""
 [ $status = 0 ] || fail "the installer ended with status $status after Play"
-wait_for 10 test -s "$work/home/viewer.pid" || fail "Play started no game"
+wait_for 60 test -s "$work/home/viewer.pid" || fail "Play started no game"
 viewer=$(cat "$work/home/viewer.pid"); user_programs+=("$viewer")
 kill -0 "$viewer" 2>/dev/null || fail "the game did not outlive the installer"
 pass "Play starts the game, which outlives the installer"
@@ -185,7 +185,7 @@ sleep 0.2
 glide $((from_x + 500)) $((from_y + 72))
 xdotool mouseup 1
 moved() { screenshot && find_window && [ "$box_x" = $((from_x + 100)) ] && [ "$box_y" = $((from_y + 60)) ]; }
-wait_for 10 moved || fail "the drag did not move the window by 100, 60 (from +$from_x+$from_y to $box)"
+wait_for 60 moved || fail "the drag did not move the window by 100, 60 (from +$from_x+$from_y to $box)"
 press_serial=$(sed -n 's/.*wl_pointer@[0-9]*\.button(\([0-9]*\), [0-9]*, 272, 1).*/\1/p' "$work/installer.log" | tail -1)
 move_serial=$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.move(wl_seat@[0-9]*, \([0-9]*\)).*/\1/p' "$work/installer.log" | tail -1)
 [ -n "$move_serial" ] || fail "the drag asked the compositor for no move"

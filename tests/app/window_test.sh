@@ -54,7 +54,7 @@ pass() { echo "ok ($mode): $*"; }
 # --- the X server and friends ---------------------------------------------------------------
 
 start_own_xvfb
-wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+wait_for 60 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 # No session bus: without one, libdbus would autolaunch a bus that outlives the test.
@@ -91,8 +91,16 @@ start_installer() {
     "$installer" >"$work/installer.log" 2>&1 &
   installer_pid=$!
   window=""
-  wait_for 15 find_window || fail "no window titled '$title' appeared: $(cat "$work/installer.log"); X server $(kill -0 "${helpers[0]}" 2>/dev/null && echo running || echo gone): $(cat "$work/xvfb.log")"
-  sleep 0.5  # the first frame
+  wait_for 60 find_window || fail "no window titled '$title' appeared: $(cat "$work/installer.log"); X server $(kill -0 "${helpers[0]}" 2>/dev/null && echo running || echo gone): $(cat "$work/xvfb.log")"
+  wait_for 60 first_frame || fail "the window never painted its title bar"
+}
+# The first frame is out: the title bar shows, neither the desktop nor an unpainted black.
+first_frame() {
+  measure
+  shoot
+  local bar
+  bar=$(pixel $((wx + 260)) $((wy + 15)))
+  [ "$bar" != "$(pixel 3 3)" ] && [ "$bar" != "0,0,0" ]
 }
 find_window() {
   window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
@@ -199,7 +207,7 @@ check_drag() {
   sleep 0.2
   xdotool mouseup 1
   moved() { measure; [ "$wx" = $((x0 + 60)) ] && [ "$wy" = $((y0 + 30)) ]; }
-  wait_for 3 moved || fail "dragging the title bar by (60,30) moved the window from ($x0,$y0) to ($wx,$wy)"
+  wait_for 60 moved || fail "dragging the title bar by (60,30) moved the window from ($x0,$y0) to ($wx,$wy)"
   pass "dragging the title bar moves the window"
 }
 
@@ -221,7 +229,7 @@ check_click_stays() {
 check_minimise() {
   click_at $minimise_x $bar_y
   iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
-  wait_for 3 iconic || fail "the minimise button did not iconify the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
+  wait_for 60 iconic || fail "the minimise button did not iconify the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
   xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "the window manager does not mark it hidden"
   pass "the minimise button iconifies the window"
 }
@@ -256,7 +264,7 @@ check_click_through() {
     click_at $second_x $row_y   # Next > (the game already here is chosen); Install on the last
     sleep 0.3
   done
-  wait_for 10 test -s "$log" || fail "Install started no build (no log at $log)"
+  wait_for 60 test -s "$log" || fail "Install started no build (no log at $log)"
   done_building() { grep -q '\[13/13\]' "$log" && [ -d "$home/Applications/Kestrune Native.app" ] && [ -z "$(build_processes "$home")" ]; }
   wait_for 30 done_building || fail "the demo build did not finish: $(tail -n3 "$log")"
   sleep 0.5
@@ -268,7 +276,7 @@ check_click_through() {
   wait "$installer_pid" 2>/dev/null || status=$?
   installer_pid=""
   [ $status = 0 ] || fail "the installer ended with status $status after Finish"
-  wait_for 5 test -s "$home/viewer.pid" || fail "Finish did not start the game"
+  wait_for 60 test -s "$home/viewer.pid" || fail "Finish did not start the game"
   local game finished_pid=$installer_pid_was
   game=$(cat "$home/viewer.pid")
   sleep 4
@@ -332,7 +340,7 @@ end_installer() {
 # ms of the epoch), and is not its child.
 check_user_program_runs_on() {
   local home=$1 ended_pid=$2 what=$3 ended_ms=$4 program parent
-  wait_for 5 test -s "$home/viewer.pid" || fail "$what: nothing was started for the user"
+  wait_for 60 test -s "$home/viewer.pid" || fail "$what: nothing was started for the user"
   program=$(cat "$home/viewer.pid")
   user_programs+=("$program")
   local left_ms=$((4000 - ($(date +%s%3N) - ended_ms)))
@@ -349,9 +357,9 @@ check_game_outlives_end() {
   make_installed_game "$home"
   start_installer "$home" PATH="$work/opener:$PATH" BASH_ENV="$work/stubborn.sh" KSTN_DEMO_STEP_SECONDS=20
   click_at $play_x $play_y
-  wait_for 5 test -s "$home/viewer.pid" || fail "$how: the play button started no game"
+  wait_for 60 test -s "$home/viewer.pid" || fail "$how: the play button started no game"
   click_on_to_install
-  wait_for 10 test -s "$home/worker.pid" || fail "$how: the build's stubborn worker did not start"
+  wait_for 60 test -s "$home/worker.pid" || fail "$how: the build's stubborn worker did not start"
   local worker worker_start pid=$installer_pid begun=$SECONDS
   worker=$(cat "$home/worker.pid")
   worker_start=$(start_time "$worker")
@@ -384,10 +392,12 @@ check_viewer_outlives_cancel() {
   start_installer "$home" PATH="$work/opener:$PATH" KSTN_DEMO_FAIL_AT=2
   local log="$home/Library/Application Support/Kestrune Native/logs/build.log"
   click_on_to_install
-  wait_for 10 grep -q 'FAILED at step 2' "$log" 2>/dev/null || fail "the build did not fail as asked"
-  sleep 1
+  wait_for 60 grep -q 'FAILED at step 2' "$log" 2>/dev/null || fail "the build did not fail as asked"
+  # The failed screen comes with the build's end, which its last process's exit tells.
+  build_over() { [ -z "$(build_processes "$home")" ]; }
+  wait_for 60 build_over || fail "the failed build did not end: $(build_processes "$home" | tr '\n' ' ')"
   click_at $show_log_x $show_log_y
-  wait_for 5 test -s "$home/viewer.pid" || fail "Show log started no viewer"
+  wait_for 60 test -s "$home/viewer.pid" || fail "Show log started no viewer"
   local pid=$installer_pid
   end_installer cancel
   wait_for 3 sh -c "! kill -0 $pid 2>/dev/null" || fail "Cancel on the failed screen did not end the installer"
@@ -419,7 +429,7 @@ start_slow_build() {
     click_at $second_x $row_y
     sleep 0.3
   done
-  wait_for 15 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
+  wait_for 60 grep -q '\[1/13\]' "$log" || fail "the build did not get going"
   [ -n "$(build_processes "$home")" ] || fail "no build processes seen"
 }
 

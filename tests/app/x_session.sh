@@ -56,7 +56,7 @@ start_own_xvfb() {
     { [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ]; } && continue
     Xvfb ":$candidate" -wr -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pid=$!
-    if wait_for 10 sh -c "DISPLAY=:$candidate xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
+    if wait_for 60 sh -c "DISPLAY=:$candidate xdpyinfo >/dev/null 2>&1 || ! kill -0 $pid 2>/dev/null" \
        && kill -0 "$pid" 2>/dev/null && DISPLAY=":$candidate" xdpyinfo >/dev/null 2>&1; then
       helpers+=("$pid")
       export DISPLAY=":$candidate"
@@ -71,7 +71,7 @@ start_own_xvfb() {
 start_openbox() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   helpers+=($!)
-  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+  wait_for 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
     || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 }
 

@@ -360,7 +360,16 @@ TEST_P(MonitorStopping, LeavesNothingOfTheBuild)
             arguments, output);
     ASSERT_GT(monitor, 0);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the tree is up, the forks go on
+    if (tree.stop == Stop::cancelAfter) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the monitor's own cancel is due
+    } else {
+        // A signal comes once the tree is up (the keeper, the script and a worker: any trap is
+        // set by then); the forks go on.
+        const bool up =
+            test::holds([&] { return test::processesWith(mark).size() >= 3; }, std::chrono::seconds(60));
+        if (!up) kill(-monitor, SIGKILL), waitpid(monitor, nullptr, 0);
+        ASSERT_TRUE(up) << "the build's tree never came up";
+    }
     if (tree.stop == Stop::interruptGroup) kill(-monitor, SIGINT);
     if (tree.stop == Stop::hangUp) kill(monitor, SIGHUP);
     if (tree.stop == Stop::terminate) kill(monitor, SIGTERM);

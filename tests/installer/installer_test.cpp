@@ -331,7 +331,10 @@ TEST(InstallerLockHolder, HoldsABuild)
 {
     const char* marker = std::getenv("KESTRUNE_LOCK_HOLDER_MARKER");
     if (marker == nullptr) GTEST_SKIP() << "started by OneBuildPerUserAtATime only";
-    test::TestBundle bundle("echo $$ > \"$SCRIPT_PID\"; exec sleep 60\n");
+    // The pid is written aside and renamed into place whole (mv by its path: there is no PATH), so
+    // that the file is never seen before its number is in it.
+    test::TestBundle bundle(
+        "echo $$ > \"$SCRIPT_PID.new\" && /bin/mv \"$SCRIPT_PID.new\" \"$SCRIPT_PID\"; exec sleep 60\n");
     test::TestMainQueue queue;
     Installer installer(queue, {}, test::homeLocations(),
         optionsFor(bundle, {{"SCRIPT_PID", std::string(marker) + ".script"}}));

@@ -287,7 +287,8 @@ TEST_F(KeepAwakeOnPrivateBus, WithNoSessionBusLogindIsAskedAtOnce)
     startLogind();
     DesktopKeepAwake keepAwake(disconnectedBus(), bus.connection(), generousTimeoutMs);
     auto activity = keepAwake.begin(reason.toStdString());
-    EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }, 2000));
+    EXPECT_TRUE(
+        waitUntil([&] { return logindInhibitors(bus.connection()).size() == 1; }, generousTimeoutMs / 2));
     activity.reset();
     EXPECT_TRUE(waitUntil([&] { return logindInhibitors(bus.connection()).empty(); }));
 }

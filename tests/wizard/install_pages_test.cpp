@@ -140,7 +140,7 @@ protected:
 bool detailsShow(InstallingPage& page, const std::vector<std::string>& lines)
 {
     const QString wanted = QString::fromStdString(joinedLines(lines));
-    return QTest::qWaitFor([&] { return page.detailsText()->text() == wanted; }, 2000);
+    return QTest::qWaitFor([&] { return page.detailsText()->text() == wanted; }, 20'000);
 }
 
 TEST_F(InstallPages, SampleBuildShowsStepSevenOfThirteen)
@@ -270,8 +270,19 @@ TEST_F(InstallPages, DetailsStayAtTheNewestLineUnlessScrolledUp)
         page.refresh();
         const auto last = tail.end() - std::min<std::ptrdiff_t>(tail.size(), InstallingPage::detailLines);
         ASSERT_TRUE(detailsShow(page, {last, tail.end()}));
-        // The new text's size travels up the layouts to the scroll area, one posted event a step.
-        for (int step = 0; step < 4; ++step) QApplication::processEvents();
+        // The new text's size travels up the layouts to the scroll area, one posted event a step,
+        // until the content has the height its text asks for and the range is bound to it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget* content = area->widget();
+                const int width = area->viewport()->width();
+                const int asked = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                               : content->sizeHint().height();
+                const int wanted = std::max(area->viewport()->height(), asked);
+                return content->height() == wanted &&
+                    area->verticalScrollBar()->maximum() == wanted - area->viewport()->height();
+            },
+            20'000));
     };
 
     arrive(3);

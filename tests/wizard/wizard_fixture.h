@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,25 @@ struct WizardOptions {
     SystemServices services;
     PageServices pageServices;
     Trash* trash = nullptr;  // where the removal page puts what it removes
+};
+
+// The Qt main queue, counting what was posted and has not yet run, so that a test can let the
+// queued work (and the work it queues in turn) run before it looks, however slow the machine.
+class CountingMainQueue final : public MainQueue {
+public:
+    void post(Task task) override
+    {
+        ++waiting_;
+        queue_.post([this, task = std::move(task)] {
+            task();
+            --waiting_;
+        });
+    }
+    bool idle() const { return waiting_ == 0; }
+
+private:
+    QtMainQueue queue_;
+    std::atomic<int> waiting_ = 0;
 };
 
 class WizardFixture {
@@ -60,11 +80,16 @@ public:
         return true;
     }
 
-    // Lets queued work (the phase reaction, the view's refresh) run.
-    void settle() { QTest::qWait(30); }
+    // Lets queued work (the phase reaction, the view's refresh) run, then Qt's own (layouts,
+    // repaints) have a moment.
+    void settle()
+    {
+        waitFor([&] { return queue_.idle(); });
+        QTest::qWait(30);
+    }
 
     FakeMachine machine;
-    QtMainQueue queue_;
+    CountingMainQueue queue_;
     PageServices pageServices;
     std::unique_ptr<WizardModel> model;
     std::unique_ptr<WizardFrame> view;  // goes before the model it shows

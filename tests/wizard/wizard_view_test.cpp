@@ -201,7 +201,7 @@ TEST_F(WizardViewTest, ToolsThatAppearEnableInstallWithoutAClick)
     ASSERT_FALSE(button("Install")->isEnabled());
     wizard->machine.toolsReady = true;
     // The view's own one-second timer notices.
-    EXPECT_TRUE(wizard->waitFor([&] { return button("Install")->isEnabled(); }, 3000));
+    EXPECT_TRUE(wizard->waitFor([&] { return button("Install")->isEnabled(); }));
 }
 
 TEST_F(WizardViewTest, OnlyLocalFilesLightTheRowAndLand)

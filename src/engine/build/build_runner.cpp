@@ -351,7 +351,9 @@ void BuildRunner::finished(int status)
     const bool leftNothing = watch_ && watch_->leftNothing();
     if (watch_ && watch_->startError() != 0) startError_ = watch_->startError();
     watch_.reset();
-    keeperSilent_ = status == keeperWentSilently && keeper_;
+    // Said whether or not the keeper's exit was handled first: its word of exit and the watch's
+    // come from two threads, in either order.
+    keeperSilent_ = status == keeperWentSilently;
     // What the script left running is being stopped until the keeper is gone and, should it
     // have gone without a word, what it left has been stopped too.
     if (keeper_ && (leftNothing || keeper_->waitUntilSettled(std::chrono::milliseconds(0))))
