@@ -15,11 +15,13 @@
 
 #include "engine/build/build_runner.h"
 #include "engine/process/child_processes.h"
+#include "process_figures.h"
 #include "test_main_queue.h"
 
 namespace {
 
 using namespace kestrune;
+using namespace kestrune::bench;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -48,20 +50,6 @@ struct Flood {
     }
     ~Flood() { fs::remove_all(folder); }
 };
-
-// Kilobytes from a line of /proc/self/status, e.g. "VmHWM:".
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
-    return -1;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 double secondsOfWcL(const fs::path& file)
 {

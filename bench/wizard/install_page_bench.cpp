@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include <string>
 
 #include "platform/qt_main_queue.h"
+#include "process_figures.h"
 #include "product/artwork_logo.h"
 #include "widgets/fonts.h"
 #include "widgets/frames.h"
@@ -38,30 +38,9 @@
 
 namespace kestrune {
 namespace {
+using namespace kestrune::bench;
 
 constexpr qreal scale = 2;
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Kilobytes from a line of /proc/self/status, e.g. "VmHWM:".
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
-    return -1;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Notes when a widget paints, and the longest time between two paints.
 class PaintWatch : public QObject {
