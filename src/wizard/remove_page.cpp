@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QLocale>
 
+#include "widgets/announcer.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 #include "widgets/text_block.h"
@@ -58,6 +59,7 @@ RemovePage::RemovePage(WizardState& state, const PageServices& services, QWidget
                 }});
     workingNote_ = paragraph({}, tahoma(), fixed::noteGrey);
     report_ = paragraph({}, tahoma());
+    announcer_ = new Announcer(this);
 
     auto* content = new QWidget;
     auto* stack = leadingStack(content, 8);
@@ -149,6 +151,10 @@ void RemovePage::refresh()
         const bool arrived =
             shownStage_ == GameRemoval::Stage::measuring && stage == GameRemoval::Stage::listed;
         shownStage_ = stage;
+        // What came of pressing Remove appears where the focus is not: it is said as it appears.
+        if (stage == GameRemoval::Stage::refused || stage == GameRemoval::Stage::askingToDelete ||
+            stage == GameRemoval::Stage::finished)
+            announcer_->announce(report_->text());
         if (arrived && !workingCheck_->isHidden() && !isAncestorOf(QApplication::focusWidget()) &&
             isVisible())
             workingCheck_->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 
 namespace kestrune {
 
+class Announcer;
 class TextBlock;
 class XPCheck;
 class XPWizardPage;
@@ -41,6 +42,7 @@ private:
     XPCheck* workingCheck_;
     TextBlock* workingNote_;
     TextBlock* report_;
+    Announcer* announcer_;
     bool shownWorking_ = true;
     GameRemoval::Stage shownStage_ = GameRemoval::Stage::measuring;
 };

@@ -4,9 +4,10 @@
 # walked by keys alone, Return included: once from welcome through Browse… to Finish, once to a
 # failed build, Copy log and Escape. After each key the test waits for what Orca spoke (every
 # utterance is a line with "SPEECH OUTPUT" in its debug log) and checks the page's title, the
-# focused control and the facts of the page.
+# focused control and the facts of the page. With remove: a build by keys, then the removal page
+# heard item by item, its check box unticked by Space, Remove pressed, and the result heard.
 #
-#   orca_test.sh INSTALLER [de GERMAN_QM]   (with de: a short walk in German instead)
+#   orca_test.sh INSTALLER [de GERMAN_QM | remove]   (with de: a short walk in German instead)
 #
 # Exits 77 (skipped) when a needed program or package is missing.
 set -euo pipefail
@@ -24,6 +25,7 @@ done
 work=$(mktemp -d)
 helpers=()  # stopped last, in reverse
 installer_pid=""
+installer_args=()  # after the program's path, as --remove
 bus_pid=""
 orca_pid=""
 
@@ -68,6 +70,8 @@ spoken() {
 mark() { spoken | wc -l; }
 # Whether Orca has said the text (a fixed string) since the mark.
 said_since() { spoken | tail -n +$(($1 + 1)) | grep -qF -- "$2"; }
+# Whether Orca has said something matching the extended regular expression since the mark.
+said_matching() { spoken | tail -n +$(($1 + 1)) | grep -qE -- "$2"; }
 # Waits until Orca has said something holding each text since the mark.
 heard() {
   local since=$1; shift
@@ -134,7 +138,8 @@ start_installer() {
   printf '#!/bin/sh\nexit 0\n' > "$work/toolchain/usr/bin/clang"
   chmod +x "$work/toolchain/usr/bin/clang"
   env HOME="$home" DEVELOPER_DIR="$work/toolchain" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    KSTN_DEMO_STEP_SECONDS=0.4 "$@" "$installer" >"$work/installer.log" 2>&1 &
+    KSTN_DEMO_STEP_SECONDS=0.4 "$@" "$installer" ${installer_args[@]+"${installer_args[@]}"} \
+    >"$work/installer.log" 2>&1 &
   installer_pid=$!
 }
 
@@ -179,6 +184,83 @@ walk_to_source() {
   heard "$m" "I accept the terms of this notice"
   m=$(key Return)
 }
+
+# --- the removal page: a build by keys, then each item heard, one unticked, Remove -------------
+if [ "${2:-}" = remove ]; then
+  home="$work/home-remove"
+  app="$home/Applications/Kestrune Native.app"
+  support="$home/Library/Application Support/Kestrune Native"
+  entry="$XDG_DATA_HOME/applications/io.github.kestrune.KestruneNative.desktop"
+  trash="$XDG_DATA_HOME/Trash"
+  own_game="$home/Library/Application Support/Kestrune/game"
+  mkdir -p "$own_game"
+  echo "placeholder, not a game" > "$own_game/lithtech.exe"
+
+  # The build: the game found here, the components, Install; Finish with Launch unticked.
+  m=$(mark)
+  start_installer "$home"
+  walk_to_source
+  heard "$m" "Select Game Source" "Use the game already on this"
+  m=$(key Return)
+  heard "$m" "Select Components"
+  m=$(key Return)
+  heard "$m" "Completing the Kestrune Native Setup Wizard" "Launch Kestrune Native"
+  m=$(key space)
+  heard "$m" "not checked"
+  m=$(key Return)
+  wait_for 10 ended || fail "Return on the finished page did not end the installer"
+  installer_pid=""
+  [ -x "$app/AppRun" ] && [ -f "$entry" ] && [ -d "$support/game" ] ||
+    fail "the build left no game, menu entry or working files to remove"
+
+  # The page with its list: the game and the menu entry with their sizes, then the focus on the
+  # working files' check box, ticked, and their size.
+  m=$(mark)
+  installer_args=(--remove)
+  start_installer "$home"
+  heard "$m" "Remove Kestrune Native" "Choose what to take off this computer" "It goes to the trash"
+  size='[0-9.]+ (bytes|[kKMG]B)'
+  for said in "The built game, Kestrune Native: $size" "Its applications menu entry and icon: $size" \
+    "$size\. A later build downloads the tools again"; do
+    wait_for 45 said_matching "$m" "$said" || fail "Orca did not say \"$said\""
+  done
+  heard "$m" "The build's working files: the game copy, the downloaded tools, the logs check box checked"
+  # Tab: the focus on the buttons, each said by name; then back round to the check box.
+  for control in "Back push button" "Remove push button" "Cancel push button" \
+    "the downloaded tools, the logs check box checked"; do
+    m=$(key Tab)
+    heard "$m" "$control"
+  done
+  # Space unticks the working files; Tab to Remove, Return presses it.
+  m=$(key space)
+  heard "$m" "not checked"
+  m=$(key Tab)
+  heard "$m" "Back push button"
+  m=$(key Tab)
+  heard "$m" "Remove push button"
+  m=$(key Return)
+  heard "$m" "Moved to the trash: " "The space comes back when you empty the trash"
+  wait_for 45 said_matching "$m" "Moved to the trash: $size" || fail "Orca did not say how much went to the trash"
+
+  trashed() { grep -Fxqs -e "Path=$1" -e "Path=${1// /%20}" "$trash/info/"*.trashinfo; }
+  [ ! -e "$app" ] && trashed "$app" || fail "the game is not in the trash"
+  [ ! -e "$entry" ] && trashed "$entry" || fail "the menu entry is not in the trash"
+  [ -d "$support/game" ] && [ -f "$support/logs/build.log" ] || fail "the working files went although unticked"
+  [ -f "$own_game/lithtech.exe" ] || fail "the user's own game went"
+  # The row now ends with Finish: Tab reaches it by name, Return presses it.
+  named=""
+  for _ in 1 2 3; do
+    m=$(key Tab)
+    heard "$m" "push button"
+    if said_since "$m" "Finish push button"; then named=yes; break; fi
+  done
+  [ -n "$named" ] || fail "Orca did not say the Finish button after the removal"
+  m=$(key Return)
+  wait_for 10 ended || fail "Return on Finish did not end the installer"
+  installer_pid=""
+  echo "ok: the removal page by ear, its list, a check box unticked by Space, Remove and its result"
+  exit 0
+fi
 
 # --- welcome to Finish, the source chosen with Browse… ------------------------------------------
 
