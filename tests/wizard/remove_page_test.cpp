@@ -2,6 +2,7 @@
 // the removal page lists what goes with its sizes, and the keys and buttons take it away.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include <filesystem>
@@ -143,6 +144,26 @@ TEST_F(RemovePageTest, UntickedWorkingFilesStayAndEscapeQuits)
     EXPECT_TRUE(fs::exists(fs::path(test::homeLocations().supportDir) / "tools/ffmpeg"));
     QTest::keyClick(wizard->view.get(), Qt::Key_Escape);
     EXPECT_EQ(wizard->machine.terminations, 1);
+}
+
+// The result appears away from the focus: a screen reader hears it as a notification that shows.
+TEST_F(RemovePageTest, WhatCameOfRemoveIsSaidAsANotification)
+{
+    toRemovePage();
+    RemovePage* page = shownRemovePage();
+    const auto notified = [page] {
+        QStringList names;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (face && face->role() == QAccessible::Notification && !widget->isHidden())
+                names.append(face->text(QAccessible::Name));
+        }
+        return names.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(notified(), "") << "nothing is said before Remove";
+    pressReturnUntilFinished();
+    EXPECT_TRUE(page->report()->text().startsWith(QStringLiteral("Moved to the trash: ")));
+    EXPECT_EQ(notified(), page->report()->text().toStdString());
 }
 
 // Closing the window while the removal moves things waits for it: nothing is left half-done.
