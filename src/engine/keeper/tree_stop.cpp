@@ -17,13 +17,6 @@ namespace kestrune {
 
 namespace {
 
-using Identity = std::pair<pid_t, unsigned long long>;  // a pid and its start time
-
-Identity identityOf(const ProcessEntry& entry)
-{
-    return {entry.pid, entry.startTime};
-}
-
 // Without /proc: one walk with pgrep and the group; what left the tree is out of reach.
 void signalByWalk(const BuildRoots& roots, int signalNumber)
 {
@@ -144,7 +137,7 @@ bool TerminationRound::pass()
     bool waiting = false;  // for a signalled process that does not handle SIGTERM
     for (const ProcessEntry& entry : build) {
         if (!entry.alive()) continue;
-        const Identity id = identityOf(entry);
+        const ProcessIdentity id = identityOf(entry);
         if (signalled_.count(id)) {
             if (!handles_[id]) waiting = true;
             continue;

@@ -42,13 +42,11 @@ public:
     bool pass();
 
 private:
-    using Identity = std::pair<pid_t, unsigned long long>;  // a pid and its start time
-
     BuildTree tree_;
     StopClock::time_point giveUpAt_;
     bool firstPass_ = true;
-    std::set<Identity> signalled_;
-    std::map<Identity, bool> handles_;  // of the signalled processes: whether they catch SIGTERM
+    std::set<ProcessIdentity> signalled_;
+    std::map<ProcessIdentity, bool> handles_;  // of the signalled processes: whether they catch SIGTERM
 };
 
 // SIGKILL to every process of the build; true when none was left to kill.

@@ -4,18 +4,10 @@
 #include <unistd.h>
 
 #include <set>
-#include <utility>
 
 namespace kestrune {
 
 namespace {
-
-using Identity = std::pair<pid_t, unsigned long long>;  // a pid and its start time
-
-Identity identityOf(const ProcessEntry& entry)
-{
-    return {entry.pid, entry.startTime};
-}
 
 bool isStopped(const ProcessEntry& entry)
 {
@@ -26,7 +18,7 @@ bool isStopped(const ProcessEntry& entry)
 
 std::vector<ProcessEntry> freezeProcesses(const ProcessLister& list, StopClock::time_point giveUpAt)
 {
-    std::set<Identity> sent;
+    std::set<ProcessIdentity> sent;
     for (;;) {
         const auto listed = list();
         if (!listed) return {};

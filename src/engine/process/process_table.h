@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
@@ -19,6 +20,14 @@ struct ProcessEntry {
     unsigned long long startTime = 0;  // tells a reused pid from the process it replaced
     bool alive() const { return state != 'Z' && state != 'X'; }
 };
+
+// A pid and its start time: one process, never one that later reused its pid.
+using ProcessIdentity = std::pair<pid_t, unsigned long long>;
+
+inline ProcessIdentity identityOf(const ProcessEntry& entry)
+{
+    return {entry.pid, entry.startTime};
+}
 
 // Reads one /proc/PID/stat line; nothing when it is not one.
 std::optional<ProcessEntry> parseProcessStat(std::string_view line);
