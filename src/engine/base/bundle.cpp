@@ -13,15 +13,26 @@ std::string executableFolder()
     return exe.parent_path().string();
 }
 
+namespace {
+
+std::string resourcesBeside(const std::string& programFolder)
+{
+    return programFolder + "/../Resources";
+}
+
+}  // namespace
+
 std::string resourceFolderPath()
 {
-    return executableFolder() + "/../Resources";
+    return resourcesBeside(executableFolder());
 }
 
 std::optional<std::string> resourceFolder()
 {
-    if (executableFolder().empty()) return std::nullopt;
-    const std::string resources = resourceFolderPath();
+    // The link is read once: the folder found is the one checked.
+    const std::string folder = executableFolder();
+    if (folder.empty()) return std::nullopt;
+    const std::string resources = resourcesBeside(folder);
     std::error_code error;
     if (!std::filesystem::is_directory(resources, error)) return std::nullopt;
     return resources;
