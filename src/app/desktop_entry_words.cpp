@@ -1,10 +1,20 @@
 #include "app/desktop_entry_words.h"
 
 #include <QCoreApplication>
+#include <string_view>
+
+#include "product/desktop_words.h"
 
 namespace kestrune {
 
 namespace {
+
+// The translators' tools read only a literal; the menu writes these same words untranslated.
+constexpr const char* commentSource = QT_TRANSLATE_NOOP(
+    "DesktopEntry", "The game Kestrune, built for this computer by the Kestrune Native Installer");
+constexpr const char* removeActionSource = QT_TRANSLATE_NOOP("DesktopEntry", "Remove Kestrune Native");
+static_assert(std::string_view(commentSource) == gameEntryWords.comment);
+static_assert(std::string_view(removeActionSource) == gameEntryWords.removeAction);
 
 // Each text as it stands in packaging/desktop-entry.desktop.in and packaging/metainfo.xml.in;
 // the package's build merges their translations into those files. The Name is productName's.
@@ -33,13 +43,12 @@ namespace {
 
 QString gameMenuRemoveAction()
 {
-    return QCoreApplication::translate("DesktopEntry", "Remove Kestrune Native");
+    return QCoreApplication::translate("DesktopEntry", removeActionSource);
 }
 
 QString gameMenuComment()
 {
-    return QCoreApplication::translate(
-        "DesktopEntry", "The game Kestrune, built for this computer by the Kestrune Native Installer");
+    return QCoreApplication::translate("DesktopEntry", commentSource);
 }
 
 }  // namespace kestrune

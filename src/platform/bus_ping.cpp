@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/unique_fd.h"
+
 namespace kestrune {
 
 namespace {
@@ -76,11 +78,11 @@ bool socketAnswers(const std::string& name, Clock::time_point deadline)
     std::memcpy(address.sun_path, name.data(), name.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
 
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0) return false;
+    const UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket) return false;
     bool answered = false;
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
-        (errno == EINPROGRESS && waitFor(socket, POLLOUT, deadline))) {
+    if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
+        (errno == EINPROGRESS && waitFor(socket.get(), POLLOUT, deadline))) {
         std::string uid;
         for (const char digit : std::to_string(getuid())) {
             static constexpr char hex[] = "0123456789abcdef";
@@ -88,11 +90,12 @@ bool socketAnswers(const std::string& name, Clock::time_point deadline)
             uid += hex[static_cast<unsigned char>(digit) & 0xF];
         }
         const std::string hello = std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n";
-        if (send(socket, hello.data(), hello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(hello.size())) {
+        if (send(socket.get(), hello.data(), hello.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(hello.size())) {
             // Any line at all is an answer; a closed socket is none.
             char reply[64];
-            while (!answered && waitFor(socket, POLLIN, deadline)) {
-                const ssize_t got = recv(socket, reply, sizeof reply, 0);
+            while (!answered && waitFor(socket.get(), POLLIN, deadline)) {
+                const ssize_t got = recv(socket.get(), reply, sizeof reply, 0);
                 if (got > 0)
                     answered = true;
                 else if (got == 0 || (errno != EINTR && errno != EAGAIN))
@@ -100,7 +103,6 @@ bool socketAnswers(const std::string& name, Clock::time_point deadline)
             }
         }
     }
-    close(socket);
     return answered;
 }
 
