@@ -120,12 +120,17 @@ void InstallingPage::refresh()
 {
     const Installer& inst = state_.installer();
 
-    // Once Cancel has been heard, the line says so until nothing of the build is left.
-    const QString step = inst.stopping() ? tr("Stopping the build…")
-                                         : stepLineText(inst.step(), inst.steps(), inst.stepTitle());
-    if (step != stepLine_->fullText()) {
-        stepLine_->setFullText(step);
-        progress_->setLabel(step);  // the bar measures the step: a screen reader names it so
+    // The step line is worked out again only when what it says changed, not on every tick.
+    if (!shownStep_ || shownStep_->stopping != inst.stopping() || shownStep_->step != inst.step() ||
+        shownStep_->steps != inst.steps() || shownStep_->title != inst.stepTitle()) {
+        shownStep_ = ShownStep {inst.stopping(), inst.step(), inst.steps(), inst.stepTitle()};
+        // Once Cancel has been heard, the line says so until nothing of the build is left.
+        const QString step = inst.stopping() ? tr("Stopping the build…")
+                                             : stepLineText(inst.step(), inst.steps(), inst.stepTitle());
+        if (step != stepLine_->fullText()) {
+            stepLine_->setFullText(step);
+            progress_->setLabel(step);  // the bar measures the step: a screen reader names it so
+        }
     }
 
     const double fraction = stepFraction(inst.step(), inst.steps());

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ private:
     QString spokenStep_;  // the step last said to assistive technology
 
     // What shows, to leave the widgets alone when nothing changed.
+    struct ShownStep {
+        bool stopping;
+        std::int64_t step;
+        std::int64_t steps;
+        std::string title;
+    };
+    std::optional<ShownStep> shownStep_;
     bool detailsShown_ = false;
     struct ShownLine {
         std::string start;  // the part of the line that shows
